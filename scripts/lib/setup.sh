@@ -1,0 +1,39 @@
+# Shared set-up of scripts/run and scripts/test: install what is missing, configure and build.
+# Sourced, not run. Idempotent: with every package present and nothing changed it only asks ninja.
+
+BW_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+BW_PRESET="${BW_PRESET:-release}"
+BW_BUILD_DIR="$BW_ROOT/build/$BW_PRESET"
+
+# Everything the build, the tests and the off-screen renderer need, by Debian package name.
+BW_PACKAGES=(
+  build-essential g++ cmake ninja-build pkg-config git
+  libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  libbullet-dev libbullet-extras-dev nlohmann-json3-dev libstb-dev libmeshoptimizer-dev libglm-dev
+  fonts-comfortaa libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+bw_log() { printf '[brindlewick] %s\n' "$*" >&2; }
+
+bw_install_packages() {
+  local missing=()
+  for pkg in "${BW_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  bw_log "installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+bw_build() {
+  cd "$BW_ROOT"
+  if [ ! -f "$BW_BUILD_DIR/build.ninja" ]; then
+    cmake --preset "$BW_PRESET" >&2
+  fi
+  cmake --build "$BW_BUILD_DIR" -j "$(nproc)" "$@" >&2
+}
