@@ -1,0 +1,112 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/core/Application.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/time/Time.h"
+
+namespace bw {
+namespace {
+Engine* gCurrent = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;  // a slow frame must not snowball into ever more steps
+}  // namespace
+
+Engine::Engine() : scene_(std::make_unique<Scene>()) {
+    gCurrent = this;
+    RoutineScheduler::SetCurrent(&scene_->routines());
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    if (gCurrent == this) gCurrent = nullptr;
+    RoutineScheduler::SetCurrent(nullptr);
+}
+
+Engine* Engine::Current() { return gCurrent; }
+
+Scene& Engine::LoadScene(std::unique_ptr<Scene> scene) {
+    scene_.reset();
+    scene_ = std::move(scene);
+    RoutineScheduler::SetCurrent(&scene_->routines());
+    Time::timeSinceLevelLoad = 0.0;
+    return *scene_;
+}
+
+void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
+void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+
+void Engine::AdvanceClock(float realSeconds) {
+    Time::unscaledDeltaTime = realSeconds;
+    Time::deltaTime = std::min(realSeconds, Time::maximumDeltaTime) * Time::timeScale;
+    Time::unscaledTime += realSeconds;
+    Time::time += Time::deltaTime;
+    Time::timeSinceLevelLoad += Time::deltaTime;
+    ++Time::frameCount;
+}
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator_ += Time::deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        ++steps;
+        for (Component* c : scene_->ActiveComponents()) {
+            if (c->IsActiveAndEnabled()) c->FixedUpdate();
+        }
+        for (EngineSystem* s : systems_) s->FixedStep(Time::fixedDeltaTime);
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
+}
+
+void Engine::CallStarts(const std::vector<Component*>& active) {
+    for (Component* c : active) {
+        if (!c->started_ && c->IsActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+// One frame, in this order (and nothing else changes the order):
+//   1. input: systems poll their devices (touches, keys, window events)
+//   2. fixed steps due by the accumulated scaled time: FixedUpdate of every component, then one physics
+//      step with its contact and trigger calls
+//   3. Start of components that are active and enabled and have not started
+//   4. Update, objects in scene order (depth first), components in order
+//   5. routines whose waits are over, in the order they were started
+//   6. LateUpdate
+//   7. the main-thread queue: completions of saves, loads, slices and icon writes
+//   8. deferred destroys (OnDisable already ran at Destroy; OnDestroy runs here)
+//   9. render
+// Objects created during a step get their Start in the next frame. Destroyed objects are skipped from
+// the moment Destroy is called but their memory lives until step 8, so pointers held within a frame are
+// safe; across frames hold a Ref.
+void Engine::Frame(float realSeconds) {
+    AdvanceClock(realSeconds);
+    for (EngineSystem* s : systems_) s->PollInput();
+    RunFixedSteps();
+
+    const std::vector<Component*> active = scene_->ActiveComponents();
+    CallStarts(active);
+    for (Component* c : active) {
+        if (c->IsActiveAndEnabled()) c->Update();
+    }
+    RoutineScheduler::SetCurrent(&scene_->routines());
+    scene_->routines().ResumeDue();
+    for (Component* c : scene_->ActiveComponents()) {
+        if (c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+    MainThreadQueue::Main().Drain();
+    scene_->FlushDestroyed();
+    for (EngineSystem* s : systems_) s->Render(*scene_);
+}
+
+void Engine::SetPaused(bool paused) {
+    Application::isPaused = paused;
+    for (Component* c : scene_->ActiveComponents()) {
+        if (c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+    }
+}
+
+}  // namespace bw

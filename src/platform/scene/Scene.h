@@ -1,0 +1,85 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace bw {
+
+// Owns every GameObject of one scene, its root order, the routines and the deferred destroys.
+// Objects and components are never freed in the middle of a frame, so raw pointers stay valid until
+// the destroy step; Refs are what survive across frames.
+class Scene {
+public:
+    explicit Scene(std::string sceneName = "Scene");
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // A new active object with a plain Transform, under parent (or a root).
+    GameObject* CreateObject(std::string objectName, Transform* parent = nullptr);
+    // The same with a Transform subclass (RectTransform for interface objects).
+    template <class T>
+    GameObject* CreateObjectWith(std::string objectName, Transform* parent = nullptr) {
+        return Create(std::move(objectName), std::make_unique<T>(), parent);
+    }
+    // Copies an object tree: every component that can Clone(), transforms, names, flags. The copy is
+    // awoken as a whole, after it is complete.
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+    // Deferred to the end of the frame; the object leaves its parent's children at once and is no longer
+    // updated. Children go with it.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Runs the queued destroys (the frame's destroy step).
+    void FlushDestroyed();
+
+    // First active object with this name, depth first over the roots (inactive ones too when asked).
+    GameObject* Find(std::string_view objectName, bool includeInactive = false) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Transform* root : roots_) {
+            if (T* t = root->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Transform* root : roots_) {
+            for (T* t : root->gameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        }
+        return out;
+    }
+
+    const std::vector<Transform*>& Roots() const { return roots_; }
+    std::vector<Transform*>& RootList() { return roots_; }
+    RoutineScheduler& routines() { return routines_; }
+    size_t ObjectCount() const { return owned_.size(); }
+
+    // Every enabled component of every active object, in scene order (depth first, components in order).
+    std::vector<Component*> ActiveComponents() const;
+
+private:
+    GameObject* Create(std::string objectName, std::unique_ptr<Transform> transform, Transform* parent);
+    GameObject* CloneTree(const GameObject& original, Transform* parent);
+    void MarkDestroying(GameObject& object);
+    void Free(GameObject& object);
+
+    std::string name_;
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned_;
+    std::vector<Transform*> roots_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    RoutineScheduler routines_;
+};
+
+}  // namespace bw
