@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bw {
+
+// What the command line asked for. See README.md for the flags.
+struct AppOptions {
+    bool headless = false;
+    std::optional<long long> frames;  // stop after this many frames
+    std::optional<double> seconds;    // stop after this much simulated (headless) or real time
+    std::string dataDir;              // empty: the platform's per-user folder
+    float frameSeconds = 1.0f / 60.0f;  // the simulated clock's step in headless runs
+    std::string scriptFile;
+    std::string screenshotFile;
+    int windowWidth = 720;
+    int windowHeight = 1280;
+    bool fullscreen = false;
+    bool autoplay = false;
+    int autoplayLevels = 1;
+    std::string autoplayMode;
+    std::string playToy;  // MODE:INDEX
+    bool showHelp = false;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;  // empty when the arguments were understood
+};
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+const char* AppUsage();
+
+}  // namespace bw

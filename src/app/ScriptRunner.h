@@ -1,0 +1,62 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace bw {
+
+// What a script needs from the running game. Every call happens on the main thread between frames.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    // False with a reason when no visible, interactable element has that name or the tap did not reach it.
+    virtual bool Tap(const std::string& name, std::string& error) = 0;
+    virtual void Type(const std::string& text) = 0;
+    virtual bool Key(const std::string& name, std::string& error) = 0;
+    // A touch in screen pixels, origin bottom-left.
+    virtual void PointerDown(glm::vec2 position) = 0;
+    virtual void PointerMove(glm::vec2 position) = 0;
+    virtual void PointerUp(glm::vec2 position) = 0;
+    virtual bool Screenshot(const std::string& file, std::string& error) = 0;
+    virtual bool Dump(const std::string& file, std::string& error) = 0;
+};
+
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, Type, Drag, Key, Screenshot, Dump };
+    Kind kind = Kind::Wait;
+    std::string text;  // name, typed text or file
+    double seconds = 0.0;
+    glm::vec2 from{0.0f}, to{0.0f};
+    int line = 0;
+};
+
+// Drives the game from a text file, one command per line:
+//   wait SECONDS | tap NAME | type TEXT | drag X1 Y1 X2 Y2 SECONDS | key NAME | screenshot FILE | dump FILE
+// Blank lines and lines starting with '#' are skipped. Time is the game's simulated time.
+class ScriptRunner {
+public:
+    // Reads the whole script first, so a bad line stops the run before anything happens.
+    static std::optional<ScriptRunner> Parse(const std::string& text, std::string& error);
+    static std::optional<ScriptRunner> Load(const std::string& file, std::string& error);
+
+    enum class Status { Running, Finished, Failed };
+    // Call once per frame before the frame runs, with the frame's duration in seconds.
+    Status Step(ScriptHost& host, double frameSeconds);
+    const std::string& error() const { return error_; }
+    bool finished() const { return next_ >= commands_.size() && !activeDrag_; }
+
+private:
+    bool StartCommand(ScriptHost& host, const ScriptCommand& command);
+    void Fail(const ScriptCommand& command, const std::string& why);
+
+    std::vector<ScriptCommand> commands_;
+    size_t next_ = 0;
+    double waitLeft_ = 0.0;
+    std::optional<ScriptCommand> activeDrag_;
+    double dragElapsed_ = 0.0;
+    std::string error_;
+};
+
+}  // namespace bw
