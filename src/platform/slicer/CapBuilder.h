@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Mesh.h"
+#include "platform/slicer/CutPoints.h"
+#include "platform/slicer/Plane.h"
+#include "platform/slicer/PolygonTriangulator.h"
+#include "platform/slicer/SliceSettings.h"
+#include "platform/slicer/SliceSide.h"
+
+namespace bw {
+
+// Closes the open cut of one piece: joins its cut segments into loops, nests them even-odd (a loop inside
+// one loop is a hole, inside two it is an island again), triangulates each outer loop with its holes and
+// appends the faces with flat normals facing out of the piece.
+class CapBuilder {
+public:
+    // `upper` says which piece this is: its faces face -plane.normal, the lower piece's +plane.normal.
+    // Returns the number of loops that did not close (open input mesh); those are closed straight.
+    size_t Build(const CutPoints& points, const std::vector<CutSegment>& segments, const Plane& plane,
+                 bool upper, const SliceSettings& settings, Mesh& piece, size_t subMesh);
+
+private:
+    struct Loop {
+        uint32_t offset;
+        uint32_t count;
+        double area;  // signed, counter-clockwise positive, in plane coordinates
+        glm::dvec2 lo, hi;
+        int depth = 0;
+        int parent = -1;
+    };
+
+    void Project(const CutPoints& points, const Plane& plane);
+    size_t TraceLoops(const std::vector<CutSegment>& segments, size_t pointCount);
+    void EndLoop(size_t from);
+    bool Contains(const Loop& loop, const glm::dvec2& p) const;
+    bool IsDegenerate(const Loop& loop) const;
+    void Nest();
+    void Triangulate();
+    void AppendRing(const Loop& loop, bool counterClockwise);
+    void Emit(const CutPoints& points, const Plane& plane, bool upper, const SliceSettings& settings,
+              Mesh& piece, size_t subMesh);
+
+    std::vector<glm::dvec2> coords_;
+    std::vector<uint32_t> outStart_;
+    std::vector<uint32_t> outSegments_;
+    std::vector<uint8_t> done_;
+    std::vector<uint32_t> pathIndex_;
+    std::vector<uint32_t> path_;
+    std::vector<uint32_t> loopPoints_;
+    std::vector<Loop> loops_;
+    std::vector<uint32_t> ringPoints_;
+    std::vector<PolygonRing> rings_;
+    std::vector<uint32_t> triangles_;
+    std::vector<uint32_t> vertexOf_;
+    PolygonTriangulator triangulator_;
+};
+
+}  // namespace bw

@@ -1,0 +1,299 @@
+#include "platform/slicer/MeshSlicer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace bw {
+namespace {
+
+constexpr uint32_t kNone = UINT32_MAX;
+constexpr int kReachesUpper = 1;
+constexpr int kReachesLower = 2;
+constexpr int kReachesBoth = kReachesUpper | kReachesLower;
+// A cap slot further than this past the mesh's sub-meshes is taken for a mistake.
+constexpr size_t kMaxAddedSubMeshes = 16;
+
+int8_t SideOf(float distance, float epsilon) {
+    return distance > epsilon ? int8_t{1} : (distance < -epsilon ? int8_t{-1} : int8_t{0});
+}
+
+// Which pieces a triangle ends up on. A triangle lying in the plane belongs to the solid behind it: one
+// facing the upper side bounds the lower piece.
+int TriangleReach(const int8_t* s, const Mesh& mesh, const uint32_t* v, const glm::vec3& normal) {
+    bool up = s[0] > 0 || s[1] > 0 || s[2] > 0;
+    bool down = s[0] < 0 || s[1] < 0 || s[2] < 0;
+    if (up || down) return (up ? kReachesUpper : 0) | (down ? kReachesLower : 0);
+    const glm::vec3& a = mesh.positions[v[0]];
+    glm::vec3 facing = glm::cross(mesh.positions[v[1]] - a, mesh.positions[v[2]] - a);
+    return glm::dot(facing, normal) >= 0.0f ? kReachesLower : kReachesUpper;
+}
+
+template <typename SideFn>
+int MeshReach(const Mesh& mesh, const glm::vec3& normal, SideFn sideOf) {
+    int reach = 0;
+    for (const auto& indices : mesh.subMeshes) {
+        for (size_t i = 0; i + 2 < indices.size() && reach != kReachesBoth; i += 3) {
+            const uint32_t* v = &indices[i];
+            int8_t s[3] = {sideOf(v[0]), sideOf(v[1]), sideOf(v[2])};
+            reach |= TriangleReach(s, mesh, v, normal);
+        }
+    }
+    return reach;
+}
+
+// Orders the ends of an edge by position, so that every copy of an edge (both triangles, both sides of
+// a uv seam) computes a bit-identical cut point.
+bool PositionLess(const glm::vec3& a, const glm::vec3& b) {
+    if (a.x != b.x) return a.x < b.x;
+    if (a.y != b.y) return a.y < b.y;
+    return a.z < b.z;
+}
+
+}  // namespace
+
+SliceResult MeshSlicer::Slice(const Mesh& mesh, const Plane& plane, const SliceSettings& settings) {
+    if (!plane.IsValid()) {
+        log::Error("MeshSlicer: plane with a zero or non-finite normal; '" + mesh.name + "' not cut");
+        return {};
+    }
+    if (!Validate(mesh)) return {};
+    Classify(mesh, plane, std::max(settings.epsilon, 0.0f));
+    if (MeshReach(mesh, plane.normal, [this](uint32_t v) { return sides_[v]; }) != kReachesBoth) return {};
+
+    mesh_ = &mesh;
+    plane_ = plane;
+    weld_ = settings.weld;
+    collectSegments_ = settings.capCut;
+    Begin(mesh);
+    for (size_t sub = 0; sub < mesh.subMeshes.size(); ++sub) {
+        const auto& indices = mesh.subMeshes[sub];
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) SplitTriangle(sub, &indices[i]);
+    }
+    if (settings.capCut) CloseCuts(settings);
+    mesh_ = nullptr;
+    return {true, pieces_[kUpper].Release(), pieces_[kLower].Release()};
+}
+
+bool MeshSlicer::Cuts(const Mesh& mesh, const Plane& plane, float epsilon) {
+    if (!plane.IsValid() || !Validate(mesh)) return false;
+    epsilon = std::max(epsilon, 0.0f);
+    auto sideOf = [&](uint32_t v) { return SideOf(plane.SignedDistance(mesh.positions[v]), epsilon); };
+    return MeshReach(mesh, plane.normal, sideOf) == kReachesBoth;
+}
+
+std::vector<MeshPtr> MeshSlicer::Shatter(const Mesh& mesh, int pieceCount, uint32_t seed, SliceSettings settings) {
+    std::vector<MeshPtr> pieces{std::make_shared<Mesh>(mesh)};
+    if (pieceCount < 1) log::Warning("MeshSlicer: shatter into " + std::to_string(pieceCount) + " pieces; kept whole");
+    if (pieceCount <= 1 || !Validate(mesh)) return pieces;
+
+    settings.capSubMesh = mesh.subMeshes.size();
+    std::vector<Bounds> bounds{mesh.ComputeBounds()};
+    std::mt19937 rng(seed);
+    auto signedUnit = [&rng] { return static_cast<float>(rng() >> 8) * (2.0f / 16777216.0f) - 1.0f; };
+    auto insideSphere = [&] {
+        for (;;) {
+            glm::vec3 p(signedUnit(), signedUnit(), signedUnit());
+            if (glm::dot(p, p) <= 1.0f) return p;
+        }
+    };
+    auto diagonal = [](const Bounds& b) { return glm::dot(b.Size(), b.Size()); };
+
+    const int maxMisses = 4 * pieceCount + 8;
+    for (int misses = 0; static_cast<int>(pieces.size()) < pieceCount && misses < maxMisses;) {
+        size_t largest = 0;
+        for (size_t i = 1; i < pieces.size(); ++i) {
+            if (diagonal(bounds[i]) > diagonal(bounds[largest])) largest = i;
+        }
+        glm::vec3 point = bounds[largest].Center() + insideSphere() * bounds[largest].Size() * 0.25f;
+        glm::vec3 normal = insideSphere();
+        SliceResult result = Slice(*pieces[largest], Plane::FromPointNormal(point, normal), settings);
+        if (!result) {
+            ++misses;
+            continue;
+        }
+        pieces[largest] = result.upper;
+        bounds[largest] = result.upper->ComputeBounds();
+        pieces.push_back(result.lower);
+        bounds.push_back(result.lower->ComputeBounds());
+    }
+    return pieces;
+}
+
+bool MeshSlicer::Validate(const Mesh& mesh) {
+    const size_t count = mesh.positions.size();
+    auto mismatched = [count](size_t size) { return size != 0 && size != count; };
+    if (mismatched(mesh.normals.size()) || mismatched(mesh.uvs.size()) || mismatched(mesh.colors.size())) {
+        log::Error("MeshSlicer: '" + mesh.name + "' has vertex arrays of different lengths; not cut");
+        return false;
+    }
+    for (const auto& indices : mesh.subMeshes) {
+        if (indices.size() % 3 != 0) {
+            log::Warning("MeshSlicer: '" + mesh.name + "' has a sub-mesh with a partial triangle; it is ignored");
+        }
+        for (uint32_t index : indices) {
+            if (index >= count) {
+                log::Error("MeshSlicer: '" + mesh.name + "' has index " + std::to_string(index) + " past its " +
+                           std::to_string(count) + " vertices; not cut");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void MeshSlicer::Classify(const Mesh& mesh, const Plane& plane, float epsilon) {
+    const size_t count = mesh.positions.size();
+    distances_.resize(count);
+    sides_.resize(count);
+    counts_[0] = counts_[1] = counts_[2] = 0;
+    for (size_t i = 0; i < count; ++i) {
+        float d = plane.SignedDistance(mesh.positions[i]);
+        int8_t side = SideOf(d, epsilon);
+        distances_[i] = d;
+        sides_[i] = side;
+        ++counts_[side > 0 ? kUpper : (side < 0 ? kLower : 2)];
+    }
+}
+
+void MeshSlicer::Begin(const Mesh& mesh) {
+    const size_t vertices = std::max<size_t>(mesh.positions.size(), 1);
+    const size_t indices = mesh.TriangleCount() * 3;
+    // Vertices made along the cut grow with the square root of the triangle count on a smooth mesh.
+    const size_t border = 64 + 4 * static_cast<size_t>(std::sqrt(static_cast<double>(mesh.TriangleCount())));
+    for (int side : {kUpper, kLower}) {
+        size_t share = counts_[side] + counts_[2];
+        pieces_[side].Begin(mesh, share + border, indices * share / vertices + 3 * border);
+    }
+    planePoints_.assign(mesh.positions.size(), kNone);
+    edgeCuts_.Clear();
+    points_.Clear();
+}
+
+void MeshSlicer::SplitTriangle(size_t subMesh, const uint32_t* v) {
+    int8_t s[3] = {sides_[v[0]], sides_[v[1]], sides_[v[2]]};
+    int reach = TriangleReach(s, *mesh_, v, plane_.normal);
+    if (reach == kReachesBoth) {
+        CrossingTriangle(subMesh, v, s);
+    } else {
+        WholeTriangle(reach == kReachesUpper ? kUpper : kLower, subMesh, v, s);
+    }
+}
+
+// Edges of the triangle that lie in the plane are open edges of this piece, unless a neighbour on the same
+// piece shares them (the cap builder cancels those pairs).
+void MeshSlicer::WholeTriangle(int side, size_t subMesh, const uint32_t* v, const int8_t* s) {
+    SliceSide& piece = pieces_[side];
+    piece.AddTriangle(subMesh, piece.CopyVertex(v[0]), piece.CopyVertex(v[1]), piece.CopyVertex(v[2]));
+    if (!collectSegments_) return;
+    for (int k = 0; k < 3; ++k) {
+        int next = (k + 1) % 3;
+        if (s[k] == 0 && s[next] == 0) AddSegment(side, PlanePoint(v[k]), PlanePoint(v[next]));
+    }
+}
+
+void MeshSlicer::CrossingTriangle(size_t subMesh, const uint32_t* v, const int8_t* s) {
+    // One corner on the plane: the opposite edge is cut and the triangle splits in two.
+    for (int k = 0; k < 3; ++k) {
+        if (s[k] != 0) continue;
+        uint32_t z = v[k], b = v[(k + 1) % 3], c = v[(k + 2) % 3];
+        int sideB = s[(k + 1) % 3] > 0 ? kUpper : kLower;
+        int sideC = 1 - sideB;
+        EdgeCut p = CutEdge(b, c);
+        SliceSide& pieceB = pieces_[sideB];
+        SliceSide& pieceC = pieces_[sideC];
+        pieceB.AddTriangle(subMesh, pieceB.CopyVertex(z), pieceB.CopyVertex(b), p.vertex[sideB]);
+        pieceC.AddTriangle(subMesh, pieceC.CopyVertex(z), p.vertex[sideC], pieceC.CopyVertex(c));
+        uint32_t zPoint = collectSegments_ ? PlanePoint(z) : 0;
+        AddSegment(sideB, p.point, zPoint);
+        AddSegment(sideC, zPoint, p.point);
+        return;
+    }
+    // One corner alone on its side: a triangle there, a quad on the other side.
+    int k = s[0] != s[1] && s[0] != s[2] ? 0 : (s[1] != s[0] && s[1] != s[2] ? 1 : 2);
+    uint32_t a = v[k], b = v[(k + 1) % 3], c = v[(k + 2) % 3];
+    int lone = s[k] > 0 ? kUpper : kLower;
+    int other = 1 - lone;
+    EdgeCut p = CutEdge(a, b);
+    EdgeCut q = CutEdge(a, c);
+    SliceSide& lonePiece = pieces_[lone];
+    lonePiece.AddTriangle(subMesh, lonePiece.CopyVertex(a), p.vertex[lone], q.vertex[lone]);
+    AddQuad(other, subMesh, p, b, c, q);
+    AddSegment(lone, p.point, q.point);
+    AddSegment(other, q.point, p.point);
+}
+
+// Quad p, b, c, q split along its shorter diagonal, which avoids needless slivers.
+void MeshSlicer::AddQuad(int side, size_t subMesh, const EdgeCut& p, uint32_t b, uint32_t c, const EdgeCut& q) {
+    SliceSide& piece = pieces_[side];
+    uint32_t pv = p.vertex[side], bv = piece.CopyVertex(b), cv = piece.CopyVertex(c), qv = q.vertex[side];
+    const auto& positions = piece.Piece().positions;
+    glm::vec3 pc = positions[cv] - positions[pv], bq = positions[qv] - positions[bv];
+    if (glm::dot(pc, pc) <= glm::dot(bq, bq)) {
+        piece.AddTriangle(subMesh, pv, bv, cv);
+        piece.AddTriangle(subMesh, pv, cv, qv);
+    } else {
+        piece.AddTriangle(subMesh, pv, bv, qv);
+        piece.AddTriangle(subMesh, bv, cv, qv);
+    }
+}
+
+MeshSlicer::EdgeCut MeshSlicer::CutEdge(uint32_t a, uint32_t b) {
+    const uint64_t key = uint64_t{std::min(a, b)} << 32 | std::max(a, b);
+    if (weld_) {
+        if (const EdgeCut* cached = edgeCuts_.Find(key)) return *cached;
+    }
+    const Mesh& mesh = *mesh_;
+    if (PositionLess(mesh.positions[b], mesh.positions[a])) std::swap(a, b);
+    const float t = distances_[a] / (distances_[a] - distances_[b]);
+
+    CutVertex vertex;
+    vertex.position = mesh.positions[a] + (mesh.positions[b] - mesh.positions[a]) * t;
+    if (!mesh.normals.empty()) {
+        glm::vec3 n = mesh.normals[a] + (mesh.normals[b] - mesh.normals[a]) * t;
+        float length = glm::length(n);
+        vertex.normal = length > 1e-12f ? n / length : mesh.normals[a];
+    }
+    if (!mesh.uvs.empty()) vertex.uv = mesh.uvs[a] + (mesh.uvs[b] - mesh.uvs[a]) * t;
+    if (!mesh.colors.empty()) vertex.color = mesh.colors[a] + (mesh.colors[b] - mesh.colors[a]) * t;
+
+    EdgeCut cut{{pieces_[kUpper].AddVertex(vertex), pieces_[kLower].AddVertex(vertex)},
+                collectSegments_ ? points_.Insert(vertex.position) : 0};
+    if (weld_) edgeCuts_.Insert(key, cut);
+    return cut;
+}
+
+uint32_t MeshSlicer::PlanePoint(uint32_t vertex) {
+    uint32_t& point = planePoints_[vertex];
+    if (point == kNone) point = points_.Insert(mesh_->positions[vertex]);
+    return point;
+}
+
+void MeshSlicer::AddSegment(int side, uint32_t fromPoint, uint32_t toPoint) {
+    if (collectSegments_) pieces_[side].AddSegment(fromPoint, toPoint);
+}
+
+void MeshSlicer::CloseCuts(const SliceSettings& settings) {
+    const size_t own = mesh_->subMeshes.size();
+    size_t slot = settings.capSubMesh == SliceSettings::kNewSubMesh ? own : settings.capSubMesh;
+    if (slot > own + kMaxAddedSubMeshes) {
+        log::Warning("MeshSlicer: cut-face sub-mesh " + std::to_string(slot) + " is far past the " +
+                     std::to_string(own) + " of '" + mesh_->name + "'; using a new one after them");
+        slot = own;
+    }
+    size_t open = 0;
+    for (int side : {kUpper, kLower}) {
+        Mesh& piece = pieces_[side].Piece();
+        if (piece.subMeshes.size() <= slot) piece.subMeshes.resize(slot + 1);
+        open += capBuilder_.Build(points_, pieces_[side].Segments(), plane_, side == kUpper, settings, piece, slot);
+    }
+    if (open > 0) {
+        log::Warning("MeshSlicer: '" + mesh_->name + "' is open along the cut (" + std::to_string(open) +
+                     " unclosed outlines); their cut faces were closed straight");
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+#include "platform/slicer/CapBuilder.h"
+#include "platform/slicer/CutPoints.h"
+#include "platform/slicer/FlatMap.h"
+#include "platform/slicer/Plane.h"
+#include "platform/slicer/SliceResult.h"
+#include "platform/slicer/SliceSettings.h"
+#include "platform/slicer/SliceSide.h"
+
+namespace bw {
+
+// Cuts meshes by planes. Every sub-mesh keeps its index on both pieces (materials stay with their slots);
+// cut faces go to the cross-section sub-mesh named by the settings. A closed mesh gives closed pieces.
+// An instance keeps scratch buffers between calls, so reuse one per thread; it is not thread-safe.
+class MeshSlicer {
+public:
+    // Nothing cut when the plane misses or only touches the mesh, or for bad input (logged); `mesh` is
+    // never changed.
+    SliceResult Slice(const Mesh& mesh, const Plane& plane, const SliceSettings& settings = {});
+    // Whether Slice would cut, without building anything.
+    static bool Cuts(const Mesh& mesh, const Plane& plane, float epsilon = SliceSettings{}.epsilon);
+    // Up to `pieceCount` capped pieces made by random plane cuts through the largest piece so far; roughly
+    // convex when the mesh is. The same seed gives the same pieces. All cut faces share one sub-mesh, the one
+    // after the mesh's own, whatever settings.capSubMesh says.
+    std::vector<MeshPtr> Shatter(const Mesh& mesh, int pieceCount, uint32_t seed,
+                                 SliceSettings settings = SliceSettings::Glass());
+
+private:
+    static constexpr int kUpper = 0;
+    static constexpr int kLower = 1;
+
+    struct EdgeCut {
+        uint32_t vertex[2];  // on the upper and the lower piece
+        uint32_t point;
+    };
+    struct EdgeHash {
+        uint32_t operator()(uint64_t key) const { return MixHash(key); }
+    };
+
+    static bool Validate(const Mesh& mesh);
+    void Classify(const Mesh& mesh, const Plane& plane, float epsilon);
+    void Begin(const Mesh& mesh);
+    void SplitTriangle(size_t subMesh, const uint32_t* v);
+    void WholeTriangle(int side, size_t subMesh, const uint32_t* v, const int8_t* s);
+    void CrossingTriangle(size_t subMesh, const uint32_t* v, const int8_t* s);
+    void AddQuad(int side, size_t subMesh, const EdgeCut& p, uint32_t b, uint32_t c, const EdgeCut& q);
+    EdgeCut CutEdge(uint32_t a, uint32_t b);
+    uint32_t PlanePoint(uint32_t vertex);
+    void AddSegment(int side, uint32_t fromPoint, uint32_t toPoint);
+    void CloseCuts(const SliceSettings& settings);
+
+    const Mesh* mesh_ = nullptr;
+    Plane plane_;
+    bool weld_ = true;
+    bool collectSegments_ = true;
+    size_t counts_[3] = {};  // vertices on the upper side, the lower side, the plane
+    std::vector<float> distances_;
+    std::vector<int8_t> sides_;
+    std::vector<uint32_t> planePoints_;
+    SliceSide pieces_[2];
+    CutPoints points_;
+    FlatMap<uint64_t, EdgeCut, EdgeHash> edgeCuts_;
+    CapBuilder capBuilder_;
+};
+
+}  // namespace bw

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+
+namespace bw {
+
+// A vertex made where a slice crosses an edge; attributes the source mesh lacks are ignored.
+struct CutVertex {
+    glm::vec3 position{0.0f};
+    glm::vec3 normal{0.0f};
+    glm::vec2 uv{0.0f};
+    glm::vec4 color{1.0f};
+};
+
+// A piece's open edge in the plane, as cut point ids in the winding of the piece's own triangles.
+struct CutSegment {
+    uint32_t from;
+    uint32_t to;
+};
+
+// One piece of a slice while it is being built: source vertices are copied the first time a triangle of
+// this piece uses them, so a piece holds only the vertices it needs.
+class SliceSide {
+public:
+    // `source` must outlive the build; the piece gets the source's sub-mesh count and name.
+    void Begin(const Mesh& source, size_t reserveVertices, size_t reserveIndices);
+    uint32_t CopyVertex(uint32_t sourceIndex);
+    uint32_t AddVertex(const CutVertex& vertex);
+    void AddTriangle(size_t subMesh, uint32_t a, uint32_t b, uint32_t c) {
+        auto& indices = piece_->subMeshes[subMesh];
+        indices.push_back(a);
+        indices.push_back(b);
+        indices.push_back(c);
+        ++triangleCount_;
+    }
+    void AddSegment(uint32_t fromPoint, uint32_t toPoint) { segments_.push_back({fromPoint, toPoint}); }
+
+    size_t TriangleCount() const { return triangleCount_; }
+    const std::vector<CutSegment>& Segments() const { return segments_; }
+    Mesh& Piece() { return *piece_; }
+    // Hands the finished piece over; Begin must be called before the next build.
+    MeshPtr Release();
+
+private:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    const Mesh* source_ = nullptr;
+    MeshPtr piece_;
+    std::vector<uint32_t> remap_;
+    std::vector<CutSegment> segments_;
+    size_t triangleCount_ = 0;
+};
+
+}  // namespace bw
