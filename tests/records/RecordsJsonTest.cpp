@@ -8,7 +8,7 @@
 #include "core/StatData.h"
 #include "core/UnlocksData.h"
 #include "core/UserCreatedData.h"
-#include "storage/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace bw {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/core/MainThreadQueue.h"
 #include "platform/storage/SaveSystem.h"
-#include "storage/TempDataFolder.h"
+#include "support/TempDataFolder.h"
 
 namespace bw {
 namespace {

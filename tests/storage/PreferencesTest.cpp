@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/storage/Preferences.h"
-#include "storage/LogCapture.h"
-#include "storage/TempDataFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempDataFolder.h"
 
 namespace bw {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "platform/core/MainThreadQueue.h"
 #include "platform/storage/SaveSystem.h"
-#include "storage/LogCapture.h"
-#include "storage/TempDataFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempDataFolder.h"
 
 namespace bw {
 namespace {

@@ -17,7 +17,7 @@ namespace bw {
 class TempDataFolder {
 public:
     TempDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bw-storage-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "bw-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
         DataFolder::Set(path_);
         Preferences::Reload();
