@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +13,13 @@ struct AudioClip {
     int channels = 1;
     std::vector<float> samples;
 
+    // Whole frames; 0 for a clip whose format makes no sense.
+    size_t FrameCount() const {
+        return channels > 0 && sampleRate > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
+    }
+    // Seconds at pitch 1.
     float Length() const {
-        return samples.empty() ? 0.0f
-                               : static_cast<float>(samples.size() / channels) / static_cast<float>(sampleRate);
+        return static_cast<float>(FrameCount()) / static_cast<float>(sampleRate > 0 ? sampleRate : 1);
     }
 };
 
