@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/input/KeyCode.h"
+
+namespace bw {
+
+// Raw pointer, key and text events in arrival order, as a backend or an automation script reports them
+// between frames. InputSystem drains it once per frame. Positions are screen pixels, origin bottom left.
+class InputFeed {
+public:
+    struct Event {
+        enum class Kind { PointerDown, PointerMove, PointerUp, Cancel, KeyDown, KeyUp, Text };
+        Kind kind;
+        int fingerId = 0;
+        glm::vec2 position{0.0f};
+        KeyCode key = KeyCode::None;
+        std::string text;
+    };
+
+    void PointerDown(int fingerId, glm::vec2 position);
+    // A move of a finger that is not down only moves the mouse position (hover).
+    void PointerMove(int fingerId, glm::vec2 position);
+    void PointerUp(int fingerId, glm::vec2 position);
+    void Cancel(int fingerId);
+    void KeyDown(KeyCode key);
+    void KeyUp(KeyCode key);
+    void TextInput(std::string utf8);
+
+    bool Empty() const { return events_.empty(); }
+    std::vector<Event>& Pending() { return events_; }
+
+private:
+    std::vector<Event> events_;
+};
+
+}  // namespace bw
