@@ -1,0 +1,266 @@
+#include "content/pictures/Pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "content/pictures/IconArt.h"
+#include "content/pictures/PictureCanvas.h"
+#include "content/pictures/PicturePainters.h"
+#include "platform/core/Log.h"
+
+namespace bw {
+namespace {
+
+constexpr int kMaxRadius = 256;
+constexpr int kStretchPx = 2;
+
+struct Cache {
+    // Recursive: some pictures are composed from others (the phone toy shows the phone screen).
+    std::recursive_mutex mutex;
+    std::map<std::string, SpritePtr> sprites;
+    std::map<std::string, TexturePtr> textures;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+template <typename T>
+std::shared_ptr<T> Cached(std::map<std::string, std::shared_ptr<T>>& map, const std::string& key,
+                          const std::function<std::shared_ptr<T>()>& make) {
+    std::lock_guard lock(TheCache().mutex);
+    auto it = map.find(key);
+    if (it == map.end()) it = map.emplace(key, make()).first;
+    return it->second;
+}
+
+SpritePtr CachedSprite(const std::string& key, const std::function<SpritePtr()>& make) {
+    return Cached(TheCache().sprites, key, make);
+}
+
+TexturePtr CachedTexture(const std::string& key, const std::function<TexturePtr()>& make) {
+    return Cached(TheCache().textures, key, make);
+}
+
+SpritePtr MakeSprite(const std::string& name, TexturePtr texture, glm::vec4 border) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->rect =
+        glm::vec4(0.0f, 0.0f, static_cast<float>(texture->width), static_cast<float>(texture->height));
+    sprite->border = border;
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
+TexturePtr Painted(const std::string& name, int width, int height,
+                   const std::function<void(PictureCanvas&)>& paint, bool tileable = false) {
+    PictureCanvas canvas(width, height);
+    paint(canvas);
+    TexturePtr texture = canvas.ToTexture(name);
+    texture->mipmaps = true;
+    texture->repeat = tileable;
+    return texture;
+}
+
+// An identifier in [0, count), or 0 with a log line.
+int CheckedIdentifier(const char* what, int identifier, int count) {
+    if (identifier >= 0 && identifier < count) return identifier;
+    log::Warning(std::string("Pictures: ") + what + " identifier " + std::to_string(identifier) +
+                 " out of [0, " + std::to_string(count) + "), showing 0");
+    return 0;
+}
+
+int ClampRadius(int radiusPx) {
+    if (radiusPx < 1 || radiusPx > kMaxRadius) {
+        log::Warning("Pictures: rounded rect radius " + std::to_string(radiusPx) + " px out of [1, " +
+                     std::to_string(kMaxRadius) + "], clamped");
+    }
+    return std::clamp(radiusPx, 1, kMaxRadius);
+}
+
+std::string ColorKey(glm::vec4 c) {
+    const glm::u8vec4 b = glm::u8vec4(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f));
+    return std::to_string(b.r) + "," + std::to_string(b.g) + "," + std::to_string(b.b) + "," +
+           std::to_string(b.a);
+}
+
+}  // namespace
+
+int Pictures::ShadowMarginPx(int radiusPx, bool shadow) {
+    const int r = std::clamp(radiusPx, 1, kMaxRadius);
+    return shadow ? 8 + r / 4 : 1;
+}
+
+SpritePtr Pictures::RoundedRect(int radiusPx, bool shadow) {
+    const int r = ClampRadius(radiusPx);
+    const std::string name = "RoundedRect" + std::to_string(r) + (shadow ? "Shadow" : "");
+    return CachedSprite(name, [&] {
+        const int margin = ShadowMarginPx(r, shadow);
+        const int side = 2 * (margin + r) + kStretchPx;
+        PictureCanvas canvas(side, side);
+        const float half = static_cast<float>(side) * 0.5f;
+        const Shape box = Shape::RoundedBox(glm::vec2(half), glm::vec2(half - static_cast<float>(margin)),
+                                            static_cast<float>(r));
+        if (shadow) {
+            const float m = static_cast<float>(margin);
+            canvas.Shadow(box, glm::vec2(0.0f, m * 0.3f), m * 0.6f, Hex(0x4A2F5A, 0.28f));
+        }
+        canvas.Fill(box, Hex(0xFFFFFF));
+        const float border = static_cast<float>(margin + r);
+        return MakeSprite(name, canvas.ToTexture(name), glm::vec4(border));
+    });
+}
+
+SpritePtr Pictures::Circle() {
+    return CachedSprite("Circle", [] {
+        PictureCanvas canvas(128, 128);
+        canvas.Fill(Shape::Circle(glm::vec2(64.0f), 63.0f), Hex(0xFFFFFF));
+        return MakeSprite("Circle", canvas.ToTexture("Circle"), glm::vec4(0.0f));
+    });
+}
+
+SpritePtr Pictures::Pill() {
+    return CachedSprite("Pill", [] {
+        PictureCanvas canvas(256, 128);
+        canvas.Fill(Shape::Capsule(glm::vec2(64.0f, 64.0f), glm::vec2(192.0f, 64.0f), 63.0f), Hex(0xFFFFFF));
+        return MakeSprite("Pill", canvas.ToTexture("Pill"), glm::vec4(64.0f));
+    });
+}
+
+SpritePtr Pictures::Gradient(glm::vec4 top, glm::vec4 bottom) {
+    const std::string name = "Gradient" + ColorKey(top) + "-" + ColorKey(bottom);
+    return CachedSprite(name, [&] {
+        PictureCanvas canvas(4, 256);
+        canvas.FillAll(Paint::Linear(glm::vec2(0.0f, 0.5f), top, glm::vec2(0.0f, 255.5f), bottom));
+        return MakeSprite(name, canvas.ToTexture(name), glm::vec4(0.0f));
+    });
+}
+
+SpritePtr Pictures::Icon(IconId id) {
+    int index = static_cast<int>(id);
+    if (index < 0 || index >= kIconCount) {
+        log::Warning("Pictures: unknown icon " + std::to_string(index) + ", showing the star");
+        index = static_cast<int>(IconId::Star);
+    }
+    const std::string name = "Icon" + std::to_string(index);
+    return CachedSprite(name, [&] {
+        TexturePtr texture = Painted(name, kIconSize, kIconSize,
+                                     [&](PictureCanvas& c) { PaintIcon(static_cast<IconId>(index), c); });
+        return MakeSprite(name, std::move(texture), glm::vec4(0.0f));
+    });
+}
+
+SpritePtr Pictures::Mascot(MascotMood mood) {
+    int index = static_cast<int>(mood);
+    if (index < 0 || index >= kMascotMoodCount) {
+        log::Warning("Pictures: unknown mascot mood " + std::to_string(index) + ", showing Happy");
+        index = 0;
+    }
+    const std::string name = "Mascot" + std::to_string(index);
+    return CachedSprite(name, [&] {
+        TexturePtr texture = Painted(name, kMascotSize, kMascotSize, [&](PictureCanvas& c) {
+            PaintMascot(static_cast<MascotMood>(index), c);
+        });
+        return MakeSprite(name, std::move(texture), glm::vec4(0.0f));
+    });
+}
+
+SpritePtr Pictures::LoadingBackground(int index) {
+    const int wrapped =
+        ((index % kLoadingBackgroundCount) + kLoadingBackgroundCount) % kLoadingBackgroundCount;
+    const std::string name = "LoadingBackground" + std::to_string(wrapped);
+    return CachedSprite(name, [&] {
+        TexturePtr texture =
+            Painted(name, kLoadingBackgroundWidth, kLoadingBackgroundHeight, [&](PictureCanvas& c) {
+                c.SetUnitScale(static_cast<float>(kLoadingBackgroundWidth) / kLoadingBackgroundUnitsWide);
+                PaintLoadingBackground(wrapped, c);
+            });
+        return MakeSprite(name, std::move(texture), glm::vec4(0.0f));
+    });
+}
+
+TexturePtr Pictures::Glitter() {
+    return CachedTexture("Glitter", [] { return Painted("Glitter", 256, 256, PaintGlitter, true); });
+}
+
+TexturePtr Pictures::Fur() {
+    return CachedTexture("Fur", [] { return Painted("Fur", 256, 256, PaintFur, true); });
+}
+
+TexturePtr Pictures::SoapGrain() {
+    return CachedTexture("SoapGrain", [] { return Painted("SoapGrain", 256, 256, PaintSoapGrain, true); });
+}
+
+TexturePtr Pictures::SandGrain() {
+    return CachedTexture("SandGrain", [] { return Painted("SandGrain", 256, 256, PaintSandGrain, true); });
+}
+
+TexturePtr Pictures::PhoneScreen(PhoneScreenState state) {
+    int index = static_cast<int>(state);
+    if (index < 0 || index > static_cast<int>(PhoneScreenState::Cracked)) {
+        log::Warning("Pictures: unknown phone screen state " + std::to_string(index) + ", showing Normal");
+        index = 0;
+    }
+    const std::string name = "PhoneScreen" + std::to_string(index);
+    return CachedTexture(name, [&] {
+        return Painted(name, 256, 512,
+                       [&](PictureCanvas& c) { PaintPhoneScreen(static_cast<PhoneScreenState>(index), c); });
+    });
+}
+
+SpritePtr Pictures::ToyCard(GameModes mode, int identifier) {
+    int modeIndex = static_cast<int>(mode);
+    if (modeIndex < 0 || modeIndex >= kGameModeCount) {
+        log::Warning("Pictures: unknown game mode " + std::to_string(modeIndex) + ", showing soap toys");
+        modeIndex = 0;
+    }
+    const int id = CheckedIdentifier("toy", identifier, kToysPerMode);
+    const std::string name = "ToyCard" + std::to_string(modeIndex) + "-" + std::to_string(id);
+    return CachedSprite(name, [&] {
+        TexturePtr texture = Painted(name, kRewardCardSize, kRewardCardSize, [&](PictureCanvas& c) {
+            PaintToyCard(static_cast<GameModes>(modeIndex), id, c);
+        });
+        return MakeSprite(name, std::move(texture), glm::vec4(0.0f));
+    });
+}
+
+SpritePtr Pictures::KnifeCard(int identifier) {
+    const int id = CheckedIdentifier("knife", identifier, kThemeCount);
+    const std::string name = "KnifeCard" + std::to_string(id);
+    return CachedSprite(name, [&] {
+        TexturePtr texture =
+            Painted(name, kRewardCardSize, kRewardCardSize, [&](PictureCanvas& c) { PaintKnifeCard(id, c); });
+        return MakeSprite(name, std::move(texture), glm::vec4(0.0f));
+    });
+}
+
+TexturePtr Pictures::PlatformCard(int identifier) {
+    const int id = CheckedIdentifier("platform", identifier, kThemeCount);
+    const std::string name = "PlatformCard" + std::to_string(id);
+    return CachedTexture(name, [&] {
+        return Painted(name, kRewardCardSize, kRewardCardSize,
+                       [&](PictureCanvas& c) { PaintPlatformCard(id, c); });
+    });
+}
+
+TexturePtr Pictures::EnvironmentCard(int identifier) {
+    const int id = CheckedIdentifier("environment", identifier, kThemeCount);
+    const std::string name = "EnvironmentCard" + std::to_string(id);
+    return CachedTexture(name, [&] {
+        return Painted(name, kRewardCardSize, kRewardCardSize,
+                       [&](PictureCanvas& c) { PaintEnvironmentCard(id, c); });
+    });
+}
+
+void Pictures::ClearCache() {
+    std::lock_guard lock(TheCache().mutex);
+    TheCache().sprites.clear();
+    TheCache().textures.clear();
+}
+
+}  // namespace bw

@@ -1,0 +1,123 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+
+#include "core/GameModes.h"
+#include "platform/render/Texture.h"
+
+namespace bw {
+
+// Replay: play again; Flag: finish the level; ArrowUp/ArrowDown: move the knife forward/back;
+// SwapDirection: switch the cutting direction; Hand: the tutorial's pointing hand.
+enum class IconId {
+    Coin,
+    Star,
+    StarOutline,
+    Gear,
+    Gallery,
+    Brush,
+    Play,
+    Close,
+    Back,
+    Share,
+    Cards,
+    Wheel,
+    Chest,
+    Music,
+    Sound,
+    Vibrate,
+    Tips,
+    Check,
+    Plus,
+    Trash,
+    Lock,
+    Video,
+    Trophy,
+    Clock,
+    Heart,
+    Crown,
+    Knife,
+    Table,
+    Sky,
+    GuideLine,
+    Mail,
+    Privacy,
+    Gift,
+    Replay,
+    Home,
+    Flag,
+    Palette,
+    ArrowUp,
+    ArrowDown,
+    SwapDirection,
+    Hand
+};
+inline constexpr int kIconCount = static_cast<int>(IconId::Hand) + 1;
+
+enum class MascotMood { Happy, Cheer, Wink, Think };
+inline constexpr int kMascotMoodCount = 4;
+
+enum class PhoneScreenState { Normal, Corrupted, Cracked };
+
+// The game's procedural pictures. Each is made on first request and then shared: callers must not change
+// the returned pixels. Thread-safe (one lock; a picture is made once even when asked from two threads).
+// Sizes are in pixels of the 1080 x 1920 reference layout.
+class Pictures {
+public:
+    static constexpr int kIconSize = 256;
+    static constexpr int kMascotSize = 512;
+    static constexpr int kLoadingBackgroundCount = 4;
+    static constexpr int kLoadingBackgroundWidth = 1080;
+    static constexpr int kLoadingBackgroundHeight = 1920;
+    static constexpr int kRewardCardSize = 256;
+    static constexpr int kToysPerMode = 12;
+    static constexpr int kThemeCount = 8;  // knives, platforms and environments each
+
+    // White rounded rectangle to tint; nine-slice borders (margin + radius) keep the corners. radiusPx is
+    // clamped to [1, 256]. ShadowMarginPx pixels surround the box on every side: 1 clear pixel for a
+    // clean edge, or with shadow a wider margin whose soft shadow falls below the box. An image showing
+    // the shadowed sprite should be that much larger than the box on each side.
+    static SpritePtr RoundedRect(int radiusPx, bool shadow);
+    static int ShadowMarginPx(int radiusPx, bool shadow = true);
+    // White anti-aliased disc, 128 x 128, no borders.
+    static SpritePtr Circle();
+    // White capsule 256 x 128 whose borders (64 each side) keep the round ends when stretched.
+    static SpritePtr Pill();
+    // Vertical gradient, 4 x 256, top colour at the top; straight-alpha colours in [0, 1].
+    static SpritePtr Gradient(glm::vec4 top, glm::vec4 bottom);
+    // Full-colour icon, kIconSize square, no borders.
+    static SpritePtr Icon(IconId id);
+    // The soap-bar mascot, kMascotSize square, no borders.
+    static SpritePtr Mascot(MascotMood mood);
+    // Full-screen pastel loading scene, kLoadingBackgroundWidth x kLoadingBackgroundHeight, no borders;
+    // index wraps into [0, kLoadingBackgroundCount). About 0.1 s to make: ask for the next one ahead.
+    static SpritePtr LoadingBackground(int index = 0);
+
+    // Reward pictures, kRewardCardSize square flat illustrated cards with clear rounded corners. Toys and
+    // knives are sprites, platforms (tables) and environments (skies) textures, as the reward sets hold
+    // them. An identifier out of range is logged and shows identifier 0.
+    static SpritePtr ToyCard(GameModes mode, int identifier);
+    static SpritePtr KnifeCard(int identifier);
+    static TexturePtr PlatformCard(int identifier);
+    static TexturePtr EnvironmentCard(int identifier);
+
+    // Glitter flakes on transparency (alpha is the flake mask), 256 x 256, tileable.
+    static TexturePtr Glitter();
+    // Near-white fur strands to tint, 256 x 256, tileable, opaque.
+    static TexturePtr Fur();
+    // Near-white soap speckle to multiply with the soap colour, 256 x 256, tileable, opaque.
+    static TexturePtr SoapGrain();
+    // Warm sand grain to multiply with the sand colour, 256 x 256, tileable, opaque.
+    static TexturePtr SandGrain();
+    // The toy phone's screen, 256 x 512 portrait, opaque.
+    static TexturePtr PhoneScreen(PhoneScreenState state);
+
+    // Everything above on one sheet, for looking at the pictures during development (not cached).
+    static TexturePtr ContactSheetPicture();
+    // Writes ContactSheetPicture() as a PNG file; false and a log line when it cannot.
+    static bool ContactSheet(const std::string& path);
+    // Forgets every cached picture (tests); pictures already handed out stay valid.
+    static void ClearCache();
+};
+
+}  // namespace bw
