@@ -1,0 +1,72 @@
+#include "platform/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Application.h"
+#include "platform/scene/Scene.h"
+
+namespace bw {
+
+glm::ivec2 Camera::TargetSize() const {
+    if (targetTexture) return {targetTexture->width, targetTexture->height};
+    return Application::screenSize;
+}
+
+glm::ivec4 Camera::PixelViewport() const {
+    const glm::vec2 size(TargetSize());
+    const glm::ivec2 origin = glm::ivec2(glm::round(glm::vec2(rect.x, rect.y) * size));
+    const glm::ivec2 extent = glm::ivec2(glm::round(glm::vec2(rect.z, rect.w) * size));
+    return {origin, glm::max(extent, glm::ivec2(1))};
+}
+
+float Camera::Aspect() const {
+    const glm::ivec4 vp = PixelViewport();
+    return static_cast<float>(vp.z) / static_cast<float>(vp.w);
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+    const Transform& t = transform();
+    const glm::mat4 world = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    return glm::inverse(world);
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    const float aspect = Aspect();
+    if (orthographic) {
+        const float h = orthographicSize;
+        return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearClipPlane, farClipPlane);
+    }
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    const glm::vec4 viewPos = ViewMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = ProjectionMatrix() * viewPos;
+    const glm::vec2 ndc = clip.w != 0.0f ? glm::vec2(clip) / clip.w : glm::vec2(0.0f);
+    const glm::ivec4 vp = PixelViewport();
+    const glm::vec2 px = glm::vec2(vp.x, vp.y) + (ndc * 0.5f + 0.5f) * glm::vec2(vp.z, vp.w);
+    return {px, viewPos.z};
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& pixel) const {
+    const glm::ivec4 vp = PixelViewport();
+    const glm::vec2 ndc = (pixel - glm::vec2(vp.x, vp.y)) / glm::vec2(vp.z, vp.w) * 2.0f - 1.0f;
+    const glm::mat4 inv = glm::inverse(ProjectionMatrix() * ViewMatrix());
+    glm::vec4 nearPoint = inv * glm::vec4(ndc, -1.0f, 1.0f);
+    glm::vec4 farPoint = inv * glm::vec4(ndc, 1.0f, 1.0f);
+    const glm::vec3 a = glm::vec3(nearPoint) / nearPoint.w;
+    const glm::vec3 b = glm::vec3(farPoint) / farPoint.w;
+    return {a, glm::normalize(b - a)};
+}
+
+Camera* Camera::Main(const Scene& scene) {
+    Camera* first = nullptr;
+    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
+        if (!camera->enabled()) continue;
+        if (camera->gameObject().tag == "MainCamera") return camera;
+        if (!first) first = camera;
+    }
+    return first;
+}
+
+}  // namespace bw
