@@ -21,6 +21,7 @@ struct AppOptions {
     int autoplayLevels = 1;
     std::string autoplayMode;
     std::string playToy;  // MODE:INDEX
+    std::string exportSoundsDir;
     bool showHelp = false;
 };
 

@@ -1,8 +1,25 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
 #include "app/Version.h"
+#include "content/sounds/ExportSounds.h"
 
-int main() {
-    std::printf("%s\n", bw::VersionText());
-    return 0;
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const bw::ParsedOptions parsed = bw::ParseAppOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), bw::AppUsage());
+        return 2;
+    }
+    if (parsed.options.showHelp) {
+        std::printf("%s\n%s", bw::VersionText(), bw::AppUsage());
+        return 0;
+    }
+    if (!parsed.options.exportSoundsDir.empty()) return bw::ExportSounds(parsed.options.exportSoundsDir);
+    bw::GameApp app(parsed.options);
+    app.Start();
+    return app.RunHeadless();
 }

@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppOptions.h"
+#include "app/ScriptRunner.h"
+
+namespace bw {
+
+class AudioSystem;
+class Engine;
+class GameController;
+class InputSystem;
+
+// The running game: data folder, backends, the game scene and its frame loop. Headless runs use the null
+// backends and a simulated clock that advances by the options' frame step.
+class GameApp : public ScriptHost {
+public:
+    explicit GameApp(AppOptions options);
+    ~GameApp() override;
+
+    // Chooses the data folder and backends and loads the game scene.
+    void Start();
+    // One frame of `seconds` (simulated in headless runs).
+    void Frame(float seconds);
+    // Frames of the options' step until `seconds` of game time have passed.
+    void Advance(double seconds);
+    // Runs headless until --frames, --seconds or the script ends; the process exit code.
+    int RunHeadless();
+
+    Engine& engine() { return *engine_; }
+    InputSystem& input() { return *input_; }
+    // The game state as JSON: state, the controller's totals and the interface tree.
+    nlohmann::ordered_json DumpState() const;
+
+    bool Tap(const std::string& name, std::string& error) override;
+    void Type(const std::string& text) override;
+    bool Key(const std::string& name, std::string& error) override;
+    void PointerDown(glm::vec2 position) override;
+    void PointerMove(glm::vec2 position) override;
+    void PointerUp(glm::vec2 position) override;
+    bool Screenshot(const std::string& file, std::string& error) override;
+    bool Dump(const std::string& file, std::string& error) override;
+
+private:
+    bool StepScript(double frameSeconds, int& exitCode);
+
+    AppOptions options_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::optional<ScriptRunner> script_;
+    double elapsed_ = 0.0;
+};
+
+}  // namespace bw

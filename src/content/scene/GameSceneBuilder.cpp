@@ -1,0 +1,79 @@
+#include "content/scene/GameSceneBuilder.h"
+
+#include "content/scene/SceneWiring.h"
+#include "content/scene/SoundWiring.h"
+#include "content/scene/UiStyle.h"
+#include "content/scene/WorldBuilder.h"
+#include "core/GameController.h"
+#include "interface/components/SafeArea.h"
+#include "interface/UIController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RectTransform.h"
+#include "presentation/SoundManager.h"
+
+namespace bw {
+namespace {
+
+// Roots stay inactive while the scene is put together, so that no component wakes up half wired; they
+// wake in creation order once everything is set.
+class HeldRoots {
+public:
+    template <class T = Transform>
+    GameObject& Create(Scene& scene, std::string name) {
+        GameObject& root = *scene.CreateObjectWith<T>(std::move(name));
+        root.SetActive(false);
+        roots_.push_back(&root);
+        return root;
+    }
+    void Release() {
+        for (GameObject* root : roots_) root->SetActive(true);
+    }
+
+private:
+    std::vector<GameObject*> roots_;
+};
+
+RectTransform& BuildCanvas(Scene& scene, HeldRoots& roots, GameController& gc) {
+    GameObject& canvasObject = roots.Create<RectTransform>(scene, "GameCanvas");
+    Canvas& canvas = *canvasObject.AddComponent<Canvas>();
+    canvas.referenceResolution = {ui_style::kReferenceWidth, ui_style::kReferenceHeight};
+    canvas.matchWidthOrHeight = 0.5f;
+    canvasObject.AddComponent<GraphicRaycaster>();
+    gc.GCCanvas = &canvas;
+    UiKit kit(scene);
+    RectTransform& safe = kit.Node(&canvasObject.transform(), "SafeArea", Box::Fill());
+    safe.gameObject().AddComponent<SafeArea>();
+    return safe;
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> BuildGameScene() {
+    auto scene = std::make_unique<Scene>("Game");
+    HeldRoots roots;
+    roots.Create(*scene, "EventSystem").AddComponent<EventSystem>();
+    GameObject& root = roots.Create(*scene, "GameController");
+    // Added first so their Awake runs before the controller's start-up reads the switches.
+    SoundManager& snd = *root.AddComponent<SoundManager>();
+    UIController& ui = *root.AddComponent<UIController>();
+    GameController& gc = *root.AddComponent<GameController>();
+    gc.Snd = &snd;
+    gc.UI = &ui;
+    WireSounds(*scene, root, snd, gc);
+    BuildWorld(*scene, roots.Create(*scene, "World"), gc, ui);
+
+    SceneWiring wiring{UiKit(*scene), gc, ui, snd, BuildCanvas(*scene, roots, gc)};
+    BuildLevelPanels(wiring);
+    BuildMenuPanels(wiring);
+    BuildSettingsPanel(wiring);
+    BuildTopBar(wiring);
+    BuildNameBox(wiring);
+    roots.Release();
+    return scene;
+}
+
+}  // namespace bw

@@ -1,0 +1,169 @@
+// The menu side of the interface: the gallery, the toy choice, and the share and star-chest boxes.
+#include "content/pictures/Pictures.h"
+#include "content/scene/SceneWiring.h"
+#include "content/scene/UiStyle.h"
+#include "core/GameController.h"
+#include "core/MyUtils.h"
+#include "interface/UIController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace bw {
+namespace {
+
+using namespace ui_style;
+
+constexpr float kMenuTop = 230.0f;  // below the top bar
+constexpr float kRoundButton = 150.0f;
+
+Box MenuArea() {
+    Box box = Box::Fill();
+    box.size = {-48.0f, -kMenuTop - 24.0f};
+    box.position = {0.0f, -kMenuTop / 2.0f};
+    return box;
+}
+
+// A round menu button that is shown and hidden like a panel.
+CanvasGroup& RoundButton(SceneWiring& w, Transform* parent, const char* name, float x, IconId icon, glm::vec4 color,
+                         std::function<void()> onClick) {
+    Button& button = w.kit.IconButton(parent, name, Box::At({0.5f, 0.0f}, {x, 40.0f}, {kRoundButton, kRoundButton}),
+                                      Pictures::Icon(icon), color, std::move(onClick));
+    return w.kit.MakePanel(button.gameObject());
+}
+
+// The "ready again in a day" badge on a daily button.
+CanvasGroup& DailyBadge(SceneWiring& w, CanvasGroup& button, const char* name) {
+    Image& badge = w.kit.Picture(&button.transform(), name, Box::At({1.0f, 1.0f}, {10.0f, 10.0f}, {64.0f, 64.0f}),
+                                 Pictures::Icon(IconId::Clock), kWhite);
+    badge.raycastTarget = false;
+    CanvasGroup& group = *badge.gameObject().AddComponent<CanvasGroup>();
+    MyUtils::DisableCG(&group);
+    return group;
+}
+
+Button& CloseButton(SceneWiring& w, CanvasGroup& popup, const Ref<CanvasGroup>& panel);
+
+void BuildGallery(SceneWiring& w) {
+    UiKit& kit = w.kit;
+    GameController& gc = w.gc;
+    CanvasGroup& gallery = kit.Panel(&w.safeArea, "GALLERY", MenuArea(), kPanel);
+    gc.GALLERY = &gallery;
+    Transform* root = &gallery.transform();
+    kit.Label(root, "GalleryTitle", Box::Row(1.0f, -30.0f, 110.0f, 40.0f), "My Toys", kTitleSize, kInk).bold = true;
+    kit.Label(root, "GalleryEmptyText", Box::Row(0.55f, 0.0f, 300.0f, 80.0f),
+              "Paint a toy and it will wait for you here.", kBodySize, kInkSoft);
+    kit.TextButton(root, "NewToyButton", Box::Row(0.0f, 240.0f, 150.0f, 140.0f), "Paint a new toy", kPink, [&w] {
+        w.ui.CloseNormalPanel(w.gc.GALLERY.Get());
+        w.ui.OpenNormalPanel(w.gc.TOYSELECT.Get());
+    });
+    gc.ShareToFriendButton = &RoundButton(w, root, "ShareToFriendButton", -330.0f, IconId::Share, kSky,
+                                          [&w] { w.ui.OpenNormalPanel(w.gc.SHAREGAME.Get()); });
+    RoundButton(w, root, "DailyTasksButton", -110.0f, IconId::Trophy, kPeach, [&w] {
+        w.ui.OpenNormalPanel(w.ui.DAILYTASKS.Get());
+        w.gc.UpdateDailyBox();
+    });
+    // The card game and the wheel keep their daily state here; their buttons appear with the games.
+    gc.PlayCardsButton = &RoundButton(w, root, "PlayCardsButton", 0.0f, IconId::Cards, kPeach, nullptr);
+    gc.Cards24Icon = &DailyBadge(w, *gc.PlayCardsButton, "Cards24Icon");
+    gc.PlayCardsButton->gameObject().SetActive(false);
+    gc.SpinWheelButton = &RoundButton(w, root, "SpinWheelButton", 0.0f, IconId::Wheel, kMint, nullptr);
+    gc.Wheel24Icon = &DailyBadge(w, *gc.SpinWheelButton, "Wheel24Icon");
+    gc.SpinWheelButton->gameObject().SetActive(false);
+    RoundButton(w, root, "StarChestButton", 110.0f, IconId::Chest, kLemon,
+                [&w] { w.ui.OpenNormalPanel(w.gc.STARCHESTBOX.Get()); });
+}
+
+void BuildDailyTasks(SceneWiring& w) {
+    UiKit& kit = w.kit;
+    GameController& gc = w.gc;
+    CanvasGroup& box = kit.Popup(&w.safeArea, "DAILYTASKS", {920.0f, 1100.0f}, "Daily tasks");
+    w.ui.DAILYTASKS = &box;
+    Transform* card = box.transform().Find("Card");
+    const char* tasks[GameController::kDailyTasks] = {"Finish 3 levels", "Finish 6 levels", "Watch one video"};
+    for (int i = 0; i < GameController::kDailyTasks; ++i) {
+        const std::string n = std::to_string(i);
+        Image& row = kit.Rounded(card, "Task" + n, Box::Row(1.0f, -190.0f - 220.0f * static_cast<float>(i), 190.0f, 40.0f),
+                                 kCream, 36, false);
+        row.raycastTarget = false;
+        Transform* r = &row.transform();
+        kit.Label(r, "TaskText" + n, Box::At({0.0f, 1.0f}, {30.0f, -20.0f}, {520.0f, 70.0f}), tasks[i], kBodySize, kInk)
+            .alignment = TextAnchor::MiddleLeft;
+        gc.ChallengeProgressSlider[i] = &kit.FillBar(r, "TaskProgress" + n, Box::At({0.0f, 0.0f}, {30.0f, 36.0f}, {520.0f, 30.0f}), kMint);
+        gc.Challenge_ToRewardText[i] = &kit.Label(r, "TaskReward" + n, Box::At({1.0f, 0.5f}, {-30.0f, 0.0f}, {260.0f, 80.0f}),
+                                                  "+100", kHeadingSize, kPeach).gameObject();
+        gc.Challenge_RewardedText[i] = &kit.Label(r, "TaskRewarded" + n, Box::At({1.0f, 0.5f}, {-30.0f, 0.0f}, {260.0f, 80.0f}),
+                                                  "Paid", kBodySize, kInkSoft).gameObject();
+        gc.ChallengeDoneTick[i] = &kit.Picture(r, "TaskTick" + n, Box::At({1.0f, 0.5f}, {-300.0f, 0.0f}, {90.0f, 90.0f}),
+                                               Pictures::Icon(IconId::Check), kWhite).gameObject();
+        gc.ChallengeDoneTick[i]->SetActive(false);
+        gc.ChallengeRewardEffect[i] = &kit.Picture(r, "TaskCoins" + n, Box::At({1.0f, 0.5f}, {-140.0f, 60.0f}, {110.0f, 110.0f}),
+                                                   Pictures::Icon(IconId::Coin), kWhite).gameObject();
+        gc.ChallengeRewardEffect[i]->SetActive(false);
+    }
+    gc.AllChallengesCompleted = &kit.Label(card, "AllChallengesCompleted", Box::Row(0.0f, 200.0f, 90.0f, 60.0f),
+                                           "All done for today. Well cut!", kBodySize, kMint).gameObject();
+    gc.AllChallengesCompleted->SetActive(false);
+    Ref<CanvasGroup> panel = &box;
+    gc.CloseDailyTasksButton[0] = &CloseButton(w, box, panel);
+    gc.CloseDailyTasksButton[1] = &kit.TextButton(card, "DailyTasksOkButton", Box::At({0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 130.0f}),
+                                                  "OK", kPink, [&w, panel] { w.ui.CloseNormalPanel(panel.Get()); });
+}
+
+void BuildToySelect(SceneWiring& w) {
+    UiKit& kit = w.kit;
+    CanvasGroup& select = kit.Panel(&w.safeArea, "TOYSELECT", MenuArea(), kPanel);
+    w.gc.TOYSELECT = &select;
+    Transform* root = &select.transform();
+    kit.Label(root, "ToySelectTitle", Box::Row(1.0f, -30.0f, 110.0f, 40.0f), "Pick a toy to paint", kTitleSize, kInk)
+        .bold = true;
+    RectTransform& parent = kit.Node(root, "DefaultToyButtons", Box::Fill(60.0f));
+    parent.sizeDelta = {-80.0f, -420.0f};
+    w.gc.DefaultToyButtonsParent = &parent.gameObject();
+    kit.IconButton(root, "BackToGalleryButton", Box::At({0.0f, 1.0f}, {30.0f, -30.0f}, {110.0f, 110.0f}),
+                   Pictures::Icon(IconId::Back), kLilac, [&w] {
+                       w.ui.CloseNormalPanel(w.gc.TOYSELECT.Get());
+                       w.ui.OpenNormalPanel(w.gc.GALLERY.Get());
+                   });
+}
+
+Button& CloseButton(SceneWiring& w, CanvasGroup& popup, const Ref<CanvasGroup>& panel) {
+    Transform* card = popup.transform().Find("Card");
+    return w.kit.IconButton(card, "CloseButton", Box::At({1.0f, 1.0f}, {20.0f, 20.0f}, {110.0f, 110.0f}),
+                            Pictures::Icon(IconId::Close), kPink, [&w, panel] { w.ui.CloseNormalPanel(panel.Get()); });
+}
+
+void BuildShareAndChest(SceneWiring& w) {
+    UiKit& kit = w.kit;
+    CanvasGroup& share = kit.Popup(&w.safeArea, "SHAREGAME", {900.0f, 760.0f}, "Share the fun");
+    w.gc.SHAREGAME = &share;
+    CloseButton(w, share, w.gc.SHAREGAME);
+    Transform* shareCard = share.transform().Find("Card");
+    kit.Label(shareCard, "ShareText", Box::Row(0.5f, 60.0f, 260.0f, 70.0f),
+              "Tell a friend about Brindlewick and get 50 coins!", kBodySize, kInkSoft);
+    kit.Picture(shareCard, "ShareCoin", Box::At({0.5f, 0.0f}, {0.0f, 230.0f}, {120.0f, 120.0f}),
+                Pictures::Icon(IconId::Coin), kWhite);
+
+    CanvasGroup& chest = kit.Popup(&w.safeArea, "STARCHESTBOX", {900.0f, 900.0f}, "Star chest");
+    w.gc.STARCHESTBOX = &chest;
+    CloseButton(w, chest, w.gc.STARCHESTBOX);
+    Transform* chestCard = chest.transform().Find("Card");
+    kit.Picture(chestCard, "ChestPicture", Box::At({0.5f, 0.5f}, {0.0f, 40.0f}, {360.0f, 360.0f}),
+                Pictures::Icon(IconId::Chest), kWhite);
+    kit.Label(chestCard, "ChestText", Box::Row(0.0f, 150.0f, 160.0f, 60.0f),
+              "Find nine stars hidden on your toys to open it.", kBodySize, kInkSoft);
+}
+
+}  // namespace
+
+void BuildMenuPanels(SceneWiring& w) {
+    BuildGallery(w);
+    BuildToySelect(w);
+    BuildShareAndChest(w);
+    BuildDailyTasks(w);
+}
+
+}  // namespace bw

@@ -1,0 +1,26 @@
+#pragma once
+#include "content/scene/UiKit.h"
+
+namespace bw {
+
+class GameController;
+class RectTransform;
+class SoundManager;
+class UIController;
+
+// What the parts of the game scene's builder share: the kit, the components they wire and the interface root.
+struct SceneWiring {
+    UiKit kit;
+    GameController& gc;
+    UIController& ui;
+    SoundManager& snd;
+    RectTransform& safeArea;
+};
+
+void BuildTopBar(SceneWiring& w);
+void BuildMenuPanels(SceneWiring& w);
+void BuildLevelPanels(SceneWiring& w);
+void BuildSettingsPanel(SceneWiring& w);
+void BuildNameBox(SceneWiring& w);
+
+}  // namespace bw

@@ -1,0 +1,219 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+#include "core/StatData.h"
+#include "core/UnlocksData.h"
+#include "core/UserCreatedData.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace bw {
+
+class Animator;
+class AudioSource;
+class Camera;
+class Canvas;
+class CanvasGroup;
+class GameObject;
+class Button;
+class Image;
+class InputField;
+class RectTransform;
+class SetChildSoftMasks;
+class SoundManager;
+class Text;
+class Toggle;
+class UIController;
+
+// The one central component of the game scene: the player's totals, the loaded records, the panels and the
+// moves between menu, level and level end. Published in Instance while its scene lives.
+class GameController : public Component {
+public:
+    // Totals for the whole run of the program; copied from StatData_Current once the records are loaded.
+    static inline Ref<GameController> Instance;
+    static inline GameState gameState = GameState::MENU;
+    static inline int COINS = 0;
+    static inline int LEVEL = 0;  // from 0; shown as LEVEL + 1
+    static inline int EXP = 0;
+    static inline int CURRENTSTARS = 0;  // 0..kMaxStars
+    static inline int BESTSCORE = 0;
+    static inline int CURRENTSCORE = 0;
+    static inline int SCORE_AT_LEVEL_START = 0;
+    static inline int EXP_AT_LEVEL_START = 0;
+    static inline int COINS_AT_LEVEL_START = 0;
+    static inline int KS_PIECES_CUT = 0;
+    // Present from the end of GetStatData on; absent (null) before.
+    static inline std::shared_ptr<StatData> StatData_Current;
+    static inline std::shared_ptr<UserCreatedData> UserCreatedData_Current;
+    static inline std::shared_ptr<UnlocksData> UnlocksData_Current;
+
+    static constexpr int kMaxStars = 9;
+    static constexpr int kMinFrameRate = 30;
+    static constexpr int kMaxFrameRate = 60;
+
+    bool StageRepeated = false;
+    int CoinsDeltaPurchaseOrSell = 0;
+
+    RoutineHandle DailyTasksCloseBtn_CR;
+    RoutineHandle StarBarFill_CR;
+    RoutineHandle ExpBarFill_CR;
+    RoutineHandle GameProgressBarFill_CR;
+    RoutineHandle MainCamShortEnableDisable_CR;
+    RoutineHandle MainCamDelayedDisable_CR;
+
+    int EXPVariancePerLevel = 3000;
+
+    // Testing switches; false in the released game.
+    bool DebugUnlockAll = false;
+    bool NoCollectablesOrOffersDuringTesting = false;
+    bool NoInitialTutorials = false;
+    bool TestDoubleSizedToys = false;
+
+    Ref<SoundManager> Snd;
+    Ref<UIController> UI;
+    Ref<AudioSource> levelCompleteSound;
+
+    // Panels.
+    Ref<CanvasGroup> GAME, LEVELREPEAT, GALLERY, TOYSELECT, SUMMARYBOX, COIN_x15_END_OFFER, SHAREGAME, STARCHESTBOX;
+    // Single controls.
+    Ref<CanvasGroup> PlayCardsButton, SpinWheelButton, Cards24Icon, Wheel24Icon, ShareToFriendButton;
+    Ref<CanvasGroup> NonKS_LevelProgressBarCG, NonKS_LevelProgressFillerEdgeCG, KS_PiecesCutCG;
+    // The four main panels, filled once the records are loaded.
+    std::vector<Ref<CanvasGroup>> canvases;
+
+    // Player-name box.
+    Ref<Animator> FadeInAnim, InitialNameBoxAnim;
+    Ref<Image> FadeInImg;
+    Ref<CanvasGroup> FadeInCG;
+    Ref<GameObject> InitialNameBoxObj;
+    Ref<InputField> InitialNameInput;
+    Ref<Button> NameDoneButton;
+
+    // Progress display.
+    Ref<Image> ExpLevelFillerBar, StarCollectionFillerBar, LevelProgressFillerBar;
+    Ref<GameObject> AllStarsCollectedGlowBox;
+    Ref<RectTransform> LevelProgressFillerEdgeRect;
+
+    // Daily tasks box, one entry per task.
+    static constexpr int kDailyTasks = 3;
+    std::array<Ref<GameObject>, kDailyTasks> ChallengeDoneTick, Challenge_ToRewardText, Challenge_RewardedText,
+        ChallengeRewardEffect;
+    std::array<Ref<Image>, kDailyTasks> ChallengeProgressSlider;
+    Ref<GameObject> AllChallengesCompleted;
+    std::array<Ref<Button>, 2> CloseDailyTasksButton;
+
+    // Cameras.
+    Ref<Camera> GameMainCamera, CanvasCam;
+    Ref<Canvas> GCCanvas;
+    Ref<Image> CamTransitionBlocker;
+
+    Ref<Animator> LevelRepeatAnimator, LevelUpAnimator;
+    Ref<Toggle> CuttingLine_Toggle;
+    Ref<SetChildSoftMasks> ColPaletteSoftMasks;
+    Ref<GameObject> GuideLineProjector;
+    Ref<GameObject> DefaultToyButtonsParent;
+
+    Ref<Text> coinsText, levelText, expText, bestScoreText, currentScoreText, NameTxt, StarsCollectedTxt;
+    Ref<Text> LevelUpAnimMsgTxt, LevelUpAnimNumberTxt, KS_PiecesCutTxt;
+
+    // Soap-level progress, written by the cutting code.
+    int CurrentStageSoapParticlesCut = 0;
+    int TotalSoapParticlesCurrentStage = 0;
+    int TargetSoapHitParticlesThreshold = 0;
+    int CurrentSoapStage = 0;
+    int TotalSoapStages = 0;
+
+    // Records.
+    void GetStatData();
+    static void SaveStatData();
+    static void SaveUnlockData();
+    static void SaveUserData();
+    // type: 0 soap .. 4 plastic; any other type changes and saves nothing.
+    void UnlockToy(int type, int iden);
+    void UnlockPalette(int Iden);
+
+    // States and panels.
+    void ToggleValueChangedCutGuideLine(bool enabled);
+    void SetGame();
+    void SetGameFromGallery();
+    // Only in GAME; a second call in the same level does nothing.
+    void BeginLevelCompleteProcess();
+    void SetLevelComplete();
+    Routine LevelCompleteCoroutine();
+    void ShowGameSummary();
+    void ShowGalleryAfterGameEndingFinal();
+    void UpdateAllUI_Delayed();
+
+    // Daily games and tasks.
+    void CheckDailyData();
+    void UpdateDailyBox();
+    static bool DailyTaskConditionMet(int num);
+    void DailyTasksBlockClosingBoxDuringReward();
+    Routine DailyTasksCloseBtn_DisableEnable();
+
+    // Player name.
+    void CheckNameValidity();
+    void SetPlayerName();
+    Routine DisablePlayerNameBox();
+    // A name may be confirmed when it is not empty, not only white space and not only digits.
+    static bool IsValidPlayerName(const std::string& name);
+
+    // Cameras.
+    void MainCamShortEnable();
+    void MainCamDelayedDisable();
+    void StopDelayedDisabledCR();
+    void SetCardGameRenderMode(bool SetCardsView);
+
+    // Totals and their display.
+    void UpdateCoins(int TargetAmount);
+    void UpdateCoinsWithoutSaving(int TargetAmount);
+    void UpdateExpTextAndBar();
+    Routine LevelUpWithAnimation();
+    void UpdateLevelText();
+    void UpdateStarsTextAndBar();
+    void UpdateBestScoreText();
+    void UpdateCurrentScoreText();
+    void UpdateGameLevelProgressFillerBar(float targetFillVal);
+    void AnimateExpFillerBar(Image* Filler, float targetvalue, float duration);
+    void AnimateStarFillerBar(Image* Filler, float targetvalue, float duration);
+    void AnimateGameProgressFillerBarWithEdge(Image* Filler, float targetvalue, float duration);
+    static Routine UpdateFillBarCR(Ref<Image> Filler, float TargetFillValue, float duration);
+    static Routine UpdateFillBarWithEdgeMovingCR(Ref<Image> Filler, float TargetFillValue, float duration,
+                                                 Ref<RectTransform> EdgeRect, Ref<CanvasGroup> EdgeCG);
+    static Routine Lerp_COINS_UI_Integer_Gradually(int CurrentAmt, int TargetAmt, Ref<Text> Txt, float duration);
+    static Routine Increment_Gameover_UI_Integer_Gradually(int CurrentAmt, int TargetAmt, Ref<Text> Txt,
+                                                           float duration);
+
+    // The level's progress fill in a soap level: finished stages plus the cut share of the current one.
+    float SoapLevelProgress();
+    // The level-up threshold of `level`: V x (2 level + 1).
+    int LevelUpThreshold(int level) const;
+    // True once loading has finished and the start-up refresh ran.
+    bool RecordsLoaded() const { return !canvases.empty(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnRecordsLoaded();
+    void ShowPlayerNameOrAskForIt();
+    void CheckDailyFeature(std::string& stamp, bool done, CanvasGroup* button, CanvasGroup* badge);
+    void PayDailyTask(int task);
+    void ApplyLoadedTotals();
+    Routine MainCamDelayedDisableCR();
+    Routine MainCamShortEnableCR();
+};
+
+// The rule of the level's display and the counters: a + (b - a) s with s clamped to 0..1, and 3t^2 - 2t^3
+// with t clamped to 0..1.
+float Lerp01(float a, float b, float s);
+float SmoothStep01(float t);
+
+}  // namespace bw

@@ -1,0 +1,110 @@
+// Loading and saving the controller's three records, and the start-up refresh that follows the load.
+#include <algorithm>
+#include <functional>
+
+#include "core/GameController.h"
+#include "core/MyUtils.h"
+#include "core/StringConstants.h"
+#include "core/TimeDifference.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/SaveSystem.h"
+#include "platform/ui/Text.h"
+
+namespace bw {
+namespace {
+
+// Loads `id` and hands the record to `done` on the main thread. A missing or unreadable file (the latter
+// already moved aside and logged by the save system) gives `fresh()`.
+template <class Record, class Fresh>
+void LoadRecord(const char* id, Fresh fresh, std::function<void(std::shared_ptr<Record>)> done) {
+    SaveSystem::Main().Load(id, [id, fresh, done = std::move(done)](LoadResult loaded) {
+        if (loaded.status == LoadStatus::Ok) {
+            done(std::make_shared<Record>(Record::FromJson(loaded.record)));
+            return;
+        }
+        if (loaded.status == LoadStatus::Corrupt) log::Warning(std::string(id) + ": starting a new record");
+        done(std::make_shared<Record>(fresh()));
+    });
+}
+
+template <class Record>
+void SaveRecord(const char* id, const std::shared_ptr<Record>& record) {
+    if (record) SaveSystem::Main().Save(id, record->ToJson());
+}
+
+}  // namespace
+
+void GameController::GetStatData() {
+    TimeDifference::SaveStatData = &GameController::SaveStatData;
+    Ref<GameController> self = this;
+    LoadRecord<StatData>(StringConstants::StatData_FileName, [] { return StatData(); }, [self](auto stats) {
+        if (!self) return;
+        StatData_Current = std::move(stats);
+        LoadRecord<UserCreatedData>(
+            StringConstants::UserCreatedData_FileName, [] { return UserCreatedData(); }, [self](auto toys) {
+                if (!self) return;
+                UserCreatedData_Current = std::move(toys);
+                LoadRecord<UnlocksData>(StringConstants::UnlocksData_FileName, &UnlocksData::NewForFirstStart,
+                                        [self](auto unlocks) {
+                                            if (!self) return;
+                                            UnlocksData_Current = std::move(unlocks);
+                                            self->OnRecordsLoaded();
+                                        });
+            });
+    });
+}
+
+void GameController::SaveStatData() { SaveRecord(StringConstants::StatData_FileName, StatData_Current); }
+
+void GameController::SaveUnlockData() { SaveRecord(StringConstants::UnlocksData_FileName, UnlocksData_Current); }
+
+void GameController::SaveUserData() { SaveRecord(StringConstants::UserCreatedData_FileName, UserCreatedData_Current); }
+
+void GameController::UnlockToy(int type, int iden) {
+    if (!UnlocksData_Current) return;
+    auto* toys = UnlocksData_Current->ToyUnlocks(type);
+    if (toys == nullptr || iden < 0 || iden >= static_cast<int>(toys->size())) return;
+    (*toys)[iden] = true;
+    SaveUnlockData();
+}
+
+void GameController::UnlockPalette(int Iden) {
+    if (!UnlocksData_Current || Iden < 0 || Iden >= UnlocksData::kPaletteCount) return;
+    UnlocksData_Current->Palette_Unlocks[Iden] = true;
+    SaveUnlockData();
+}
+
+void GameController::OnRecordsLoaded() {
+    ShowPlayerNameOrAskForIt();
+    ApplyLoadedTotals();
+    UpdateAllUI_Delayed();
+}
+
+void GameController::ApplyLoadedTotals() {
+    COINS = StatData_Current->COINS;
+    if (coinsText) coinsText->text = std::to_string(COINS);
+    LEVEL = StatData_Current->LEVEL;
+    EXP = StatData_Current->EXP;
+    BESTSCORE = StatData_Current->BESTSCORE;
+    CURRENTSCORE = 0;
+    CURRENTSTARS = std::clamp(StatData_Current->CURRENTSTARS, 0, kMaxStars);
+}
+
+void GameController::UpdateAllUI_Delayed() {
+    UpdateLevelText();
+    UpdateStarsTextAndBar();
+    UpdateDailyBox();
+    UpdateExpTextAndBar();
+    UpdateBestScoreText();
+    UpdateCurrentScoreText();
+    CheckDailyData();
+    canvases = {GAME, LEVELREPEAT, GALLERY, TOYSELECT};
+    if (StatData_Current->SHARED_TO_FRIENDS_DONE) {
+        MyUtils::DisableCG(ShareToFriendButton.Get());
+    } else {
+        MyUtils::EnableCG(ShareToFriendButton.Get());
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TempDataFolder.h"
+
+namespace bw {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Runs the real game binary with `args`; returns its exit code and fills `output` with stdout and stderr.
+int RunGame(const std::string& args, std::string& output) {
+    const char* binary = std::getenv("BW_TEST_BINARY");
+    if (binary == nullptr) return -1;
+    const std::string command = std::string(binary) + " " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const Json* Find(const Json& tree, const std::string& name) {
+    if (tree.is_array()) {
+        for (const Json& element : tree) {
+            if (const Json* found = Find(element, name)) return found;
+        }
+        return nullptr;
+    }
+    if (tree.value("name", "") == name) return &tree;
+    return tree.contains("children") ? Find(tree["children"], name) : nullptr;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("BW_TEST_BINARY") == nullptr) GTEST_SKIP() << "BW_TEST_BINARY is not set (run through ctest)";
+    }
+    TempDataFolder data;
+    TempDataFolder scratch;
+};
+
+TEST_F(HeadlessRunTest, FirstStartWritesOnlyTheStatisticsAndShowsTheGallery) {
+    scratch.Write("start.txt", "# first look\nwait 1\ndump " + (scratch / "state.json").string() + "\n");
+    std::string output;
+    ASSERT_EQ(RunGame("--headless --seconds 5 --data-dir " + (data / "").string() + " --script " +
+                          (scratch / "start.txt").string(),
+                      output),
+              0)
+        << output;
+
+    const Json stats = Json::parse(data.Read("StatData.json"), nullptr, false);
+    ASSERT_TRUE(stats.is_object()) << data.Read("StatData.json");
+    const char* keys[] = {"PLAYERNAME", "SET_NAME", "COINS", "LEVEL", "EXP", "BESTSCORE", "CURRENTSTARS",
+                          "DAILY_NO_OF_CHALLENGES", "DAILY_WATCHED_ADS", "DAILYTASKSFINISHED", "TASKS_REWARDED",
+                          "WATCHED_ADS_REWARDED", "DAILY_PLAYING_CARDS_DONE", "DAILY_SPIN_WHEEL_DONE",
+                          "LAST_TIMESTAMP_CARDS", "LAST_TIMESTAMP_WHEEL", "SHARED_TO_FRIENDS_DONE"};
+    ASSERT_EQ(stats.size(), std::size(keys));
+    size_t i = 0;
+    for (const auto& [key, value] : stats.items()) EXPECT_EQ(key, keys[i++]);
+    EXPECT_EQ(stats["PLAYERNAME"], "PLAYER");
+    EXPECT_EQ(stats["COINS"], 100);
+    EXPECT_EQ(stats["DAILYTASKSFINISHED"], Json::array({false, false, false}));
+    EXPECT_FALSE(std::filesystem::exists(data / "UnlocksData.json"));
+    EXPECT_FALSE(std::filesystem::exists(data / "UserCreatedData.json"));
+
+    const Json state = Json::parse(scratch.Read("state.json"), nullptr, false);
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state["gameState"], "MENU");
+    EXPECT_EQ((*Find(state["interface"], "GALLERY"))["alpha"], 1.0);
+    EXPECT_EQ((*Find(state["interface"], "CoinsText"))["text"], "100");
+    EXPECT_EQ((*Find(state["interface"], "LevelText"))["text"], "1");
+}
+
+TEST_F(HeadlessRunTest, BadScriptsStopWithTheLineAndAnError) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {{"wait 0.1\njump 3\n", "jump"}, {"wait 0.5\ntap NoSuchButton\n", "NoSuchButton"}};
+    for (const Case& c : cases) {
+        scratch.Write("bad.txt", c.script);
+        std::string output;
+        EXPECT_NE(RunGame("--headless --data-dir " + (data / "").string() + " --script " + (scratch / "bad.txt").string(),
+                          output),
+                  0);
+        EXPECT_NE(output.find(c.message), std::string::npos) << output;
+    }
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,93 @@
+#include "support/GameFixture.h"
+
+#include "core/GameController.h"
+#include "interface/UIController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/SaveSystem.h"
+#include "platform/core/Engine.h"
+
+namespace bw {
+namespace {
+
+// The controller's statics outlive a scene by design; each test starts a new run of the program.
+void ResetRunStatics() {
+    GameController::gameState = GameState::MENU;
+    GameController::COINS = GameController::LEVEL = GameController::EXP = 0;
+    GameController::CURRENTSTARS = GameController::BESTSCORE = GameController::CURRENTSCORE = 0;
+    GameController::SCORE_AT_LEVEL_START = GameController::EXP_AT_LEVEL_START = 0;
+    GameController::COINS_AT_LEVEL_START = GameController::KS_PIECES_CUT = 0;
+    GameController::StatData_Current.reset();
+    GameController::UserCreatedData_Current.reset();
+    GameController::UnlocksData_Current.reset();
+}
+
+}  // namespace
+
+GameFixture::~GameFixture() {
+    app.reset();
+    ResetRunStatics();
+}
+
+void GameFixture::StartGame() {
+    app.reset();
+    ResetRunStatics();
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = (folder / "").string();
+    options.frameSeconds = kFrame;
+    app = std::make_unique<GameApp>(options);
+    app->Start();
+    app->Frame(kFrame);
+}
+
+void GameFixture::StartAndLoad() {
+    StartGame();
+    // The three records load one after another, each through the worker and back.
+    for (int i = 0; i < 10 && !controller().RecordsLoaded(); ++i) {
+        FlushSaves();
+        Advance(kFrame);
+    }
+    ASSERT_TRUE(controller().RecordsLoaded());
+}
+
+void GameFixture::Advance(double seconds) { app->Advance(seconds); }
+
+void GameFixture::Tap(const std::string& name) {
+    std::string error;
+    ASSERT_TRUE(app->Tap(name, error)) << error;
+    Advance(kFrame * 3);
+}
+
+GameController& GameFixture::controller() const { return *GameController::Instance; }
+
+UIController& GameFixture::ui() const { return *controller().UI; }
+
+GameObject& GameFixture::Object(const std::string& name) const {
+    GameObject* object = app->engine().scene().Find(name, true);
+    EXPECT_NE(object, nullptr) << name;
+    return *object;
+}
+
+const nlohmann::ordered_json* GameFixture::FindElement(const nlohmann::ordered_json& tree, const std::string& name) {
+    if (tree.is_object()) {
+        if (tree.value("name", "") == name) return &tree;
+        if (tree.contains("children")) return FindElement(tree["children"], name);
+        return nullptr;
+    }
+    if (tree.is_array()) {
+        for (const auto& element : tree) {
+            if (const auto* found = FindElement(element, name)) return found;
+        }
+    }
+    return nullptr;
+}
+
+void GameFixture::FlushSaves() const { SaveSystem::Main().WaitIdle(); }
+
+nlohmann::ordered_json GameFixture::ReadRecord(const std::string& file) const {
+    FlushSaves();
+    return nlohmann::ordered_json::parse(folder.Read(file), nullptr, false);
+}
+
+}  // namespace bw

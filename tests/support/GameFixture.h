@@ -1,0 +1,46 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameApp.h"
+#include "support/TempDataFolder.h"
+
+namespace bw {
+
+class GameController;
+class UIController;
+class GameObject;
+
+// The real game scene with the null backends, a fresh data folder and a clock the test advances.
+class GameFixture : public ::testing::Test {
+protected:
+    ~GameFixture() override;
+
+    // Builds the game scene over whatever the data folder holds now; runs one frame.
+    void StartGame();
+    // Starts a game whose records are loaded (a new player unless files were written first).
+    void StartAndLoad();
+    void Advance(double seconds);
+    // Clicks the visible, interactable element with this object name; fails the test if there is none.
+    void Tap(const std::string& name);
+
+    GameController& controller() const;
+    UIController& ui() const;
+    GameObject& Object(const std::string& name) const;
+    nlohmann::ordered_json Dump() const { return app->DumpState(); }
+    // The first element of the interface dump with this name, or null.
+    static const nlohmann::ordered_json* FindElement(const nlohmann::ordered_json& tree, const std::string& name);
+    // Waits until every save requested so far is on disk.
+    void FlushSaves() const;
+    nlohmann::ordered_json ReadRecord(const std::string& file) const;
+
+    TempDataFolder folder;
+    std::unique_ptr<GameApp> app;
+    static constexpr float kFrame = 1.0f / 60.0f;
+};
+
+}  // namespace bw
