@@ -1,10 +1,19 @@
 #include "platform/slicer/AsyncSlicer.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/core/Log.h"
 
 namespace bw {
+namespace {
+
+bool HasMesh(const std::shared_ptr<const Mesh>& mesh, int sliceId) {
+    if (!mesh) log::Warning("AsyncSlicer: request " + std::to_string(sliceId) + " has no mesh; nothing cut");
+    return mesh != nullptr;
+}
+
+}  // namespace
 
 AsyncSlicer::AsyncSlicer(MainThreadQueue& results) : results_(results), worker_([this] { Run(); }) {}
 
@@ -19,15 +28,42 @@ AsyncSlicer::~AsyncSlicer() {
     wake_.notify_all();
     idle_.notify_all();
     worker_.join();
-    if (dropped > 0) log::Info("AsyncSlicer: shut down with " + std::to_string(dropped) + " slices not started");
+    if (dropped > 0)
+        log::Info("AsyncSlicer: shut down with " + std::to_string(dropped) + " requests not started");
 }
 
-int AsyncSlicer::Request(MeshPtr mesh, const Plane& plane, const SliceSettings& settings, Callback callback) {
+int AsyncSlicer::Request(std::shared_ptr<const Mesh> mesh, const Plane& plane, const SliceSettings& settings,
+                         SliceCallback callback) {
+    return Enqueue([mesh = std::move(mesh), plane, settings, callback = std::move(callback)](
+                       MeshSlicer& slicer, int id) mutable -> std::function<void()> {
+        SliceResult result;
+        if (HasMesh(mesh, id)) result = slicer.Slice(*mesh, plane, settings);
+        if (!callback) return {};
+        return [callback = std::move(callback), id, result = std::move(result)]() mutable {
+            callback(id, std::move(result));
+        };
+    });
+}
+
+int AsyncSlicer::RequestShatter(std::shared_ptr<const Mesh> mesh, int pieceCount, uint32_t seed,
+                                const SliceSettings& settings, ShatterCallback callback) {
+    return Enqueue([mesh = std::move(mesh), pieceCount, seed, settings, callback = std::move(callback)](
+                       MeshSlicer& slicer, int id) mutable -> std::function<void()> {
+        std::vector<Shard> shards;
+        if (HasMesh(mesh, id)) shards = slicer.Shatter(*mesh, pieceCount, seed, settings);
+        if (!callback) return {};
+        return [callback = std::move(callback), id, shards = std::move(shards)]() mutable {
+            callback(id, std::move(shards));
+        };
+    });
+}
+
+int AsyncSlicer::Enqueue(Work work) {
     int id = 0;
     {
         std::lock_guard lock(mutex_);
         id = nextId_++;
-        jobs_.push_back({id, std::move(mesh), plane, settings, std::move(callback)});
+        jobs_.push_back({id, std::move(work)});
     }
     wake_.notify_one();
     return id;
@@ -54,20 +90,11 @@ void AsyncSlicer::Run() {
             jobs_.pop_front();
             running_ = 1;
         }
-        SliceResult result;
-        if (job.mesh) {
-            result = slicer_.Slice(*job.mesh, job.plane, job.settings);
-        } else {
-            log::Warning("AsyncSlicer: slice " + std::to_string(job.id) + " has no mesh; nothing cut");
-        }
-        // Posting under the lock keeps results in request order with respect to WaitIdle.
+        std::function<void()> completion = job.work(slicer_, job.id);
+        // Posting under the lock: once WaitIdle returns, every completion is in the queue.
         {
             std::lock_guard lock(mutex_);
-            if (job.callback) {
-                results_.Post([callback = std::move(job.callback), id = job.id, result = std::move(result)]() mutable {
-                    callback(id, std::move(result));
-                });
-            }
+            if (completion) results_.Post(std::move(completion));
             running_ = 0;
         }
         idle_.notify_all();

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/render/Mesh.h"
 #include "platform/slicer/CutPoints.h"
@@ -48,6 +47,7 @@ private:
     std::vector<uint32_t> outStart_;
     std::vector<uint32_t> outSegments_;
     std::vector<uint8_t> done_;
+    std::vector<uint32_t> inDegree_;
     std::vector<uint32_t> pathIndex_;
     std::vector<uint32_t> path_;
     std::vector<uint32_t> loopPoints_;

@@ -22,7 +22,7 @@ public:
     // Null when absent. The pointer is valid until the next Insert.
     Value* Find(const Key& key) {
         if (slots_.empty()) return nullptr;
-        for (size_t i = Hash{}(key) & Mask();; i = (i + 1) & Mask()) {
+        for (size_t i = Hash{}(key)&Mask();; i = (i + 1) & Mask()) {
             Slot& slot = slots_[i];
             if (slot.generation != generation_) return nullptr;
             if (slot.key == key) return &slot.value;
@@ -46,7 +46,7 @@ private:
     size_t Mask() const { return slots_.size() - 1; }
 
     void Place(const Key& key, const Value& value) {
-        size_t i = Hash{}(key) & Mask();
+        size_t i = Hash{}(key)&Mask();
         while (slots_[i].generation == generation_) i = (i + 1) & Mask();
         slots_[i] = Slot{key, value, generation_};
     }

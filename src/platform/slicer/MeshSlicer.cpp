@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -69,10 +68,7 @@ SliceResult MeshSlicer::Slice(const Mesh& mesh, const Plane& plane, const SliceS
     weld_ = settings.weld;
     collectSegments_ = settings.capCut;
     Begin(mesh);
-    for (size_t sub = 0; sub < mesh.subMeshes.size(); ++sub) {
-        const auto& indices = mesh.subMeshes[sub];
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) SplitTriangle(sub, &indices[i]);
-    }
+    for (size_t sub = 0; sub < mesh.subMeshes.size(); ++sub) SplitSubMesh(sub);
     if (settings.capCut) CloseCuts(settings);
     mesh_ = nullptr;
     return {true, pieces_[kUpper].Release(), pieces_[kLower].Release()};
@@ -85,44 +81,6 @@ bool MeshSlicer::Cuts(const Mesh& mesh, const Plane& plane, float epsilon) {
     return MeshReach(mesh, plane.normal, sideOf) == kReachesBoth;
 }
 
-std::vector<MeshPtr> MeshSlicer::Shatter(const Mesh& mesh, int pieceCount, uint32_t seed, SliceSettings settings) {
-    std::vector<MeshPtr> pieces{std::make_shared<Mesh>(mesh)};
-    if (pieceCount < 1) log::Warning("MeshSlicer: shatter into " + std::to_string(pieceCount) + " pieces; kept whole");
-    if (pieceCount <= 1 || !Validate(mesh)) return pieces;
-
-    settings.capSubMesh = mesh.subMeshes.size();
-    std::vector<Bounds> bounds{mesh.ComputeBounds()};
-    std::mt19937 rng(seed);
-    auto signedUnit = [&rng] { return static_cast<float>(rng() >> 8) * (2.0f / 16777216.0f) - 1.0f; };
-    auto insideSphere = [&] {
-        for (;;) {
-            glm::vec3 p(signedUnit(), signedUnit(), signedUnit());
-            if (glm::dot(p, p) <= 1.0f) return p;
-        }
-    };
-    auto diagonal = [](const Bounds& b) { return glm::dot(b.Size(), b.Size()); };
-
-    const int maxMisses = 4 * pieceCount + 8;
-    for (int misses = 0; static_cast<int>(pieces.size()) < pieceCount && misses < maxMisses;) {
-        size_t largest = 0;
-        for (size_t i = 1; i < pieces.size(); ++i) {
-            if (diagonal(bounds[i]) > diagonal(bounds[largest])) largest = i;
-        }
-        glm::vec3 point = bounds[largest].Center() + insideSphere() * bounds[largest].Size() * 0.25f;
-        glm::vec3 normal = insideSphere();
-        SliceResult result = Slice(*pieces[largest], Plane::FromPointNormal(point, normal), settings);
-        if (!result) {
-            ++misses;
-            continue;
-        }
-        pieces[largest] = result.upper;
-        bounds[largest] = result.upper->ComputeBounds();
-        pieces.push_back(result.lower);
-        bounds.push_back(result.lower->ComputeBounds());
-    }
-    return pieces;
-}
-
 bool MeshSlicer::Validate(const Mesh& mesh) {
     const size_t count = mesh.positions.size();
     auto mismatched = [count](size_t size) { return size != 0 && size != count; };
@@ -132,17 +90,22 @@ bool MeshSlicer::Validate(const Mesh& mesh) {
     }
     for (const auto& indices : mesh.subMeshes) {
         if (indices.size() % 3 != 0) {
-            log::Warning("MeshSlicer: '" + mesh.name + "' has a sub-mesh with a partial triangle; it is ignored");
+            log::Warning("MeshSlicer: '" + mesh.name +
+                         "' has a sub-mesh with a partial triangle; it is ignored");
         }
         for (uint32_t index : indices) {
             if (index >= count) {
-                log::Error("MeshSlicer: '" + mesh.name + "' has index " + std::to_string(index) + " past its " +
-                           std::to_string(count) + " vertices; not cut");
+                log::Error("MeshSlicer: '" + mesh.name + "' has index " + std::to_string(index) +
+                           " past its " + std::to_string(count) + " vertices; not cut");
                 return false;
             }
         }
     }
     return true;
+}
+
+size_t MeshSlicer::CapSlot(const Mesh& mesh, const SliceSettings& settings) {
+    return settings.capSubMesh == SliceSettings::kNewSubMesh ? mesh.subMeshes.size() : settings.capSubMesh;
 }
 
 void MeshSlicer::Classify(const Mesh& mesh, const Plane& plane, float epsilon) {
@@ -168,9 +131,31 @@ void MeshSlicer::Begin(const Mesh& mesh) {
         size_t share = counts_[side] + counts_[2];
         pieces_[side].Begin(mesh, share + border, indices * share / vertices + 3 * border);
     }
+    pieces_[kUpper].CopyVerticesOnSide(sides_, 1);
+    pieces_[kLower].CopyVerticesOnSide(sides_, -1);
     planePoints_.assign(mesh.positions.size(), kNone);
     edgeCuts_.Clear();
     points_.Clear();
+}
+
+// The hot loop: most triangles lie clear of the plane, and their vertices are copied already.
+void MeshSlicer::SplitSubMesh(size_t subMesh) {
+    const std::vector<uint32_t>& indices = mesh_->subMeshes[subMesh];
+    std::vector<uint32_t>* out[2] = {&pieces_[kUpper].Piece().subMeshes[subMesh],
+                                     &pieces_[kLower].Piece().subMeshes[subMesh]};
+    const uint32_t* remap[2] = {pieces_[kUpper].Remap(), pieces_[kLower].Remap()};
+    const int8_t* sides = sides_.data();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const uint32_t* v = &indices[i];
+        const int8_t s = sides[v[0]];
+        if (s == 0 || s != sides[v[1]] || s != sides[v[2]]) {
+            SplitTriangle(subMesh, v);
+            continue;
+        }
+        const int side = s > 0 ? kUpper : kLower;
+        const uint32_t* map = remap[side];
+        out[side]->insert(out[side]->end(), {map[v[0]], map[v[1]], map[v[2]]});
+    }
 }
 
 void MeshSlicer::SplitTriangle(size_t subMesh, const uint32_t* v) {
@@ -227,7 +212,8 @@ void MeshSlicer::CrossingTriangle(size_t subMesh, const uint32_t* v, const int8_
 }
 
 // Quad p, b, c, q split along its shorter diagonal, which avoids needless slivers.
-void MeshSlicer::AddQuad(int side, size_t subMesh, const EdgeCut& p, uint32_t b, uint32_t c, const EdgeCut& q) {
+void MeshSlicer::AddQuad(int side, size_t subMesh, const EdgeCut& p, uint32_t b, uint32_t c,
+                         const EdgeCut& q) {
     SliceSide& piece = pieces_[side];
     uint32_t pv = p.vertex[side], bv = piece.CopyVertex(b), cv = piece.CopyVertex(c), qv = q.vertex[side];
     const auto& positions = piece.Piece().positions;
@@ -278,7 +264,7 @@ void MeshSlicer::AddSegment(int side, uint32_t fromPoint, uint32_t toPoint) {
 
 void MeshSlicer::CloseCuts(const SliceSettings& settings) {
     const size_t own = mesh_->subMeshes.size();
-    size_t slot = settings.capSubMesh == SliceSettings::kNewSubMesh ? own : settings.capSubMesh;
+    size_t slot = CapSlot(*mesh_, settings);
     if (slot > own + kMaxAddedSubMeshes) {
         log::Warning("MeshSlicer: cut-face sub-mesh " + std::to_string(slot) + " is far past the " +
                      std::to_string(own) + " of '" + mesh_->name + "'; using a new one after them");
@@ -288,7 +274,8 @@ void MeshSlicer::CloseCuts(const SliceSettings& settings) {
     for (int side : {kUpper, kLower}) {
         Mesh& piece = pieces_[side].Piece();
         if (piece.subMeshes.size() <= slot) piece.subMeshes.resize(slot + 1);
-        open += capBuilder_.Build(points_, pieces_[side].Segments(), plane_, side == kUpper, settings, piece, slot);
+        open += capBuilder_.Build(points_, pieces_[side].Segments(), plane_, side == kUpper, settings, piece,
+                                  slot);
     }
     if (open > 0) {
         log::Warning("MeshSlicer: '" + mesh_->name + "' is open along the cut (" + std::to_string(open) +

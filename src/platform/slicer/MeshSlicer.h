@@ -23,11 +23,14 @@ public:
     SliceResult Slice(const Mesh& mesh, const Plane& plane, const SliceSettings& settings = {});
     // Whether Slice would cut, without building anything.
     static bool Cuts(const Mesh& mesh, const Plane& plane, float epsilon = SliceSettings{}.epsilon);
-    // Up to `pieceCount` capped pieces made by random plane cuts through the largest piece so far; roughly
-    // convex when the mesh is. The same seed gives the same pieces. All cut faces share one sub-mesh, the one
-    // after the mesh's own, whatever settings.capSubMesh says.
-    std::vector<MeshPtr> Shatter(const Mesh& mesh, int pieceCount, uint32_t seed,
-                                 SliceSettings settings = SliceSettings::Glass());
+    // Up to `pieceCount` capped chunks made by random plane cuts through the largest chunk so far; convex
+    // when the mesh is. The same seed gives the same chunks. Cut faces go to settings.capSubMesh; kNewSubMesh
+    // means the one slot after the mesh's own, shared by every cut.
+    std::vector<Shard> Shatter(const Mesh& mesh, int pieceCount, uint32_t seed,
+                               SliceSettings settings = SliceSettings::Glass());
+    // Cuts the mesh's bounds into `columns` (along x) by `rows` (along z) equal cells, in column-major order;
+    // cells the mesh does not reach are left out. Cut faces go to settings.capSubMesh as for Shatter.
+    std::vector<DiceCell> Dice(const Mesh& mesh, int columns, int rows, SliceSettings settings = {});
 
 private:
     static constexpr int kUpper = 0;
@@ -37,13 +40,23 @@ private:
         uint32_t vertex[2];  // on the upper and the lower piece
         uint32_t point;
     };
+    // Cell boundaries along one axis: boundary i lies at origin + i * step.
+    struct GridAxis {
+        int axis;
+        float origin;
+        float step;
+    };
     struct EdgeHash {
         uint32_t operator()(uint64_t key) const { return MixHash(key); }
     };
 
     static bool Validate(const Mesh& mesh);
+    static size_t CapSlot(const Mesh& mesh, const SliceSettings& settings);
+    void DiceAlong(const Mesh& piece, MeshPtr owner, const GridAxis& axis, int first, int last,
+                   const SliceSettings& settings, std::vector<MeshPtr>& out);
     void Classify(const Mesh& mesh, const Plane& plane, float epsilon);
     void Begin(const Mesh& mesh);
+    void SplitSubMesh(size_t subMesh);
     void SplitTriangle(size_t subMesh, const uint32_t* v);
     void WholeTriangle(int side, size_t subMesh, const uint32_t* v, const int8_t* s);
     void CrossingTriangle(size_t subMesh, const uint32_t* v, const int8_t* s);

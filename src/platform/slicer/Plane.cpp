@@ -21,6 +21,13 @@ Plane Plane::FromPointNormal(const glm::vec3& point, const glm::vec3& n) {
     return plane;
 }
 
+// With world = L * local + t: dot(n, L * x + t) = d  <=>  dot(transpose(L) * n, x) = d - dot(n, t).
+Plane Plane::ToLocal(const glm::mat4& localToWorld) const {
+    const glm::mat3 linear(localToWorld);
+    const glm::vec3 offset(localToWorld[3]);
+    return Plane(glm::transpose(linear) * normal, distance - glm::dot(normal, offset));
+}
+
 bool Plane::IsValid() const {
     bool finite = std::isfinite(normal.x) && std::isfinite(normal.y) && std::isfinite(normal.z) &&
                   std::isfinite(distance);

@@ -16,6 +16,9 @@ struct Plane {
 
     // Positive on the upper side, in mesh units.
     float SignedDistance(const glm::vec3& point) const { return glm::dot(normal, point) - distance; }
+    // This plane, given in the space that `localToWorld` maps to, in that matrix's local space (an affine
+    // matrix, scale and shear allowed): how a world cut reaches a mesh's own vertices.
+    Plane ToLocal(const glm::mat4& localToWorld) const;
     // False for a zero or non-finite normal or distance; slicing by an invalid plane cuts nothing.
     bool IsValid() const;
 };

@@ -24,19 +24,32 @@ constexpr int kAllowFlat = 1;
 constexpr int kAnyConvex = 2;
 constexpr int kForce = 3;
 
+// Cut points come from float positions: a point that lies within this many float steps of the coordinates'
+// size off a line is on it.
+constexpr double kFlatUlps = 16.0;
+
 }  // namespace
 
-void PolygonTriangulator::Triangulate(std::span<const glm::dvec2> points, std::span<const uint32_t> ringPoints,
+void PolygonTriangulator::Triangulate(std::span<const glm::dvec2> points,
+                                      std::span<const uint32_t> ringPoints,
                                       std::span<const PolygonRing> rings, std::vector<uint32_t>& triangles) {
     if (rings.empty() || rings[0].count < 3) return;
     nodes_.clear();
     holes_.clear();
+    runPoints_.clear();
+    double largest = 0.0;
+    for (uint32_t id : ringPoints)
+        largest = std::max({largest, std::abs(points[id].x), std::abs(points[id].y)});
+    flatTolerance_ = kFlatUlps * std::numeric_limits<float>::epsilon() * largest;
+    nodes_.reserve(ringPoints.size() + 2 * rings.size());
     size_t count = 0;
     uint32_t outer = kNone;
     for (size_t r = 0; r < rings.size(); ++r) {
         if (rings[r].count < 3) continue;
+        size_t ringCount = rings[r].count;
         uint32_t first = LinkRing(points, ringPoints.subspan(rings[r].offset, rings[r].count));
-        count += rings[r].count;
+        first = DropStraightRuns(first, ringCount);
+        count += ringCount;
         if (r == 0) {
             outer = first;
             continue;
@@ -56,7 +69,8 @@ uint32_t PolygonTriangulator::LinkRing(std::span<const glm::dvec2> points, std::
     auto first = static_cast<uint32_t>(nodes_.size());
     auto n = static_cast<uint32_t>(ids.size());
     for (uint32_t i = 0; i < n; ++i) {
-        nodes_.push_back({ids[i], points[ids[i]], first + (i + n - 1) % n, first + (i + 1) % n});
+        nodes_.push_back(
+            {ids[i], points[ids[i]], first + (i + n - 1) % n, first + (i + 1) % n, false, 0, 0, kNone});
     }
     return first;
 }
@@ -147,31 +161,50 @@ bool PolygonTriangulator::IsEar(uint32_t ear, int leniency) const {
     if (area < 0 || (area == 0 && leniency == kStrict)) return false;
     if (leniency == kAnyConvex) return true;
 
-    glm::dvec2 lo = glm::min(a.p, glm::min(b.p, c.p)), hi = glm::max(a.p, glm::max(b.p, c.p));
-    for (uint32_t n = c.next; n != b.prev; n = nodes_[n].next) {
-        const Node& q = nodes_[n];
-        // Copies made by bridges, and welded points, share the ear's own corners.
-        if (q.point == a.point || q.point == b.point || q.point == c.point) continue;
-        if (q.p.x < lo.x || q.p.x > hi.x || q.p.y < lo.y || q.p.y > hi.y) continue;
-        if (leniency == kStrict) {
-            if (InTriangle(a.p, b.p, c.p, q.p)) return false;
-        } else if (Area(a.p, b.p, q.p) > 0 && Area(b.p, c.p, q.p) > 0 && Area(c.p, a.p, q.p) > 0) {
-            return false;
+    // Only a reflex corner can lie inside an ear, and clipping never makes a corner reflex: testing the
+    // corners that were reflex at the start is enough, and a convex cross-section needs no tests at all.
+    const glm::dvec2 lo = glm::min(a.p, glm::min(b.p, c.p)), hi = glm::max(a.p, glm::max(b.p, c.p));
+    return reflexGrid_.ForEachNear(lo, hi, [&](uint32_t n) {
+        const glm::dvec2 q = nodes_[n].p;
+        bool inBox = q.x >= lo.x && q.x <= hi.x && q.y >= lo.y && q.y <= hi.y;
+        return !inBox || !Spoils(nodes_[n], a, b, c, leniency);
+    });
+}
+
+bool PolygonTriangulator::Spoils(const Node& q, const Node& a, const Node& b, const Node& c, int leniency) {
+    if (q.clipped) return false;
+    // Copies made by bridges, and welded points, share the ear's own corners.
+    if (q.point == a.point || q.point == b.point || q.point == c.point) return false;
+    if (leniency == kStrict) return InTriangle(a.p, b.p, c.p, q.p);
+    return Area(a.p, b.p, q.p) > 0 && Area(b.p, c.p, q.p) > 0 && Area(c.p, a.p, q.p) > 0;
+}
+
+void PolygonTriangulator::FindReflexCorners(uint32_t start) {
+    reflex_.clear();
+    reflexPoints_.clear();
+    uint32_t n = start;
+    do {
+        if (Area(nodes_[nodes_[n].prev].p, nodes_[n].p, nodes_[nodes_[n].next].p) <= 0) {
+            reflex_.push_back(n);
+            reflexPoints_.push_back(nodes_[n].p);
         }
-    }
-    return true;
+        n = nodes_[n].next;
+    } while (n != start);
+    reflexGrid_.Build(reflex_, reflexPoints_);
 }
 
 void PolygonTriangulator::ClipEars(uint32_t start, size_t count, std::vector<uint32_t>& triangles) {
+    FindReflexCorners(start);
     uint32_t ear = start;
     uint32_t stop = ear;
     int leniency = kStrict;
     while (count > 3) {
         uint32_t prev = nodes_[ear].prev, next = nodes_[ear].next;
         if (IsEar(ear, leniency)) {
-            triangles.insert(triangles.end(), {nodes_[prev].point, nodes_[ear].point, nodes_[next].point});
+            Emit(prev, ear, next, triangles);
             nodes_[prev].next = next;
             nodes_[next].prev = prev;
+            nodes_[ear].clipped = true;
             --count;
             ear = next;
             stop = ear;
@@ -182,8 +215,7 @@ void PolygonTriangulator::ClipEars(uint32_t start, size_t count, std::vector<uin
         if (ear == stop && leniency < kForce) ++leniency;
     }
     if (count == 3) {
-        triangles.insert(triangles.end(),
-                         {nodes_[nodes_[ear].prev].point, nodes_[ear].point, nodes_[nodes_[ear].next].point});
+        Emit(nodes_[ear].prev, ear, nodes_[ear].next, triangles);
     }
 }
 

@@ -17,7 +17,31 @@ void SliceSide::Begin(const Mesh& source, size_t reserveVertices, size_t reserve
     if (!source.colors.empty()) piece_->colors.reserve(reserveVertices);
     remap_.assign(source.positions.size(), kNone);
     segments_.clear();
-    triangleCount_ = 0;
+}
+
+namespace {
+
+template <typename T>
+void Gather(const std::vector<T>& from, const std::vector<uint32_t>& indices, std::vector<T>& to) {
+    if (from.empty()) return;
+    to.reserve(to.size() + indices.size());
+    for (uint32_t index : indices) to.push_back(from[index]);
+}
+
+}  // namespace
+
+void SliceSide::CopyVerticesOnSide(const std::vector<int8_t>& sides, int8_t side) {
+    copied_.clear();
+    auto next = static_cast<uint32_t>(piece_->positions.size());
+    for (uint32_t i = 0; i < sides.size(); ++i) {
+        if (sides[i] != side) continue;
+        remap_[i] = next++;
+        copied_.push_back(i);
+    }
+    Gather(source_->positions, copied_, piece_->positions);
+    Gather(source_->normals, copied_, piece_->normals);
+    Gather(source_->uvs, copied_, piece_->uvs);
+    Gather(source_->colors, copied_, piece_->colors);
 }
 
 uint32_t SliceSide::CopyVertex(uint32_t sourceIndex) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -26,31 +27,34 @@ class SliceSide {
 public:
     // `source` must outlive the build; the piece gets the source's sub-mesh count and name.
     void Begin(const Mesh& source, size_t reserveVertices, size_t reserveIndices);
+    // Copies every source vertex whose entry in `sides` equals `side`, one attribute array at a time; nearly
+    // all of them are used by this piece, and copying them up front keeps the triangle loop lean.
+    void CopyVerticesOnSide(const std::vector<int8_t>& sides, int8_t side);
     uint32_t CopyVertex(uint32_t sourceIndex);
+    // Piece vertex of each source vertex; kNone where not copied yet.
+    const uint32_t* Remap() const { return remap_.data(); }
     uint32_t AddVertex(const CutVertex& vertex);
     void AddTriangle(size_t subMesh, uint32_t a, uint32_t b, uint32_t c) {
         auto& indices = piece_->subMeshes[subMesh];
         indices.push_back(a);
         indices.push_back(b);
         indices.push_back(c);
-        ++triangleCount_;
     }
     void AddSegment(uint32_t fromPoint, uint32_t toPoint) { segments_.push_back({fromPoint, toPoint}); }
 
-    size_t TriangleCount() const { return triangleCount_; }
     const std::vector<CutSegment>& Segments() const { return segments_; }
     Mesh& Piece() { return *piece_; }
     // Hands the finished piece over; Begin must be called before the next build.
     MeshPtr Release();
 
-private:
     static constexpr uint32_t kNone = UINT32_MAX;
 
+private:
     const Mesh* source_ = nullptr;
     MeshPtr piece_;
     std::vector<uint32_t> remap_;
+    std::vector<uint32_t> copied_;
     std::vector<CutSegment> segments_;
-    size_t triangleCount_ = 0;
 };
 
 }  // namespace bw
