@@ -1,0 +1,57 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+namespace bw {
+
+Collider::~Collider() {
+    Leave();
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    Rigidbody* body = gameObject().GetComponent<Rigidbody>();
+    return body && body->IsActiveAndEnabled() ? body : nullptr;
+}
+
+void Collider::OnEnable() {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Add(*this);
+}
+
+void Collider::OnDisable() {
+    Leave();
+}
+void Collider::OnDestroy() {
+    Leave();
+}
+
+void Collider::Leave() {
+    if (world_) world_->Remove(*this);
+}
+
+ColliderShape BoxCollider::Describe() const {
+    ColliderShape shape;
+    shape.center = center;
+    shape.size = size;
+    return shape;
+}
+
+ColliderShape SphereCollider::Describe() const {
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Sphere;
+    shape.center = center;
+    shape.radius = radius;
+    return shape;
+}
+
+ColliderShape MeshCollider::Describe() const {
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Mesh;
+    shape.mesh = sharedMesh;
+    shape.meshVersion = sharedMesh ? sharedMesh->version : 0;
+    shape.convex = convex;
+    return shape;
+}
+
+}  // namespace bw

@@ -1,0 +1,60 @@
+#pragma once
+#include "platform/physics/ColliderShape.h"
+#include "platform/scene/Component.h"
+
+namespace bw {
+
+class PhysicsWorld;
+class Rigidbody;
+
+// A shape in the physics world. Without a Rigidbody on its object it is static (it still follows its
+// transform when moved). A trigger reports overlaps and never pushes. Settings are read every physics step.
+class Collider : public Component {
+public:
+    Collider() = default;
+    Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
+    ~Collider() override;
+
+    bool isTrigger = false;
+
+    // The enabled Rigidbody on the same object, or null.
+    Rigidbody* attachedRigidbody() const;
+    // The shape in object space (the transform's scale is applied by the world).
+    virtual ColliderShape Describe() const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+    void Leave();
+    PhysicsWorld* world_ = nullptr;  // set while registered
+};
+
+// An axis-aligned box in object space.
+class BoxCollider : public Cloneable<BoxCollider, Collider> {
+public:
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+    ColliderShape Describe() const override;
+};
+
+class SphereCollider : public Cloneable<SphereCollider, Collider> {
+public:
+    glm::vec3 center{0.0f};
+    float radius = 0.5f;
+    ColliderShape Describe() const override;
+};
+
+// Triangles of a mesh. Convex: the hull of its vertices. Non-convex: the triangles themselves, as a static
+// tree when no body moves it, or as a moving triangle shape on a Rigidbody (slower, but pieces need it).
+class MeshCollider : public Cloneable<MeshCollider, Collider> {
+public:
+    MeshPtr sharedMesh;
+    bool convex = false;
+    ColliderShape Describe() const override;
+};
+
+}  // namespace bw
