@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Application.h"
@@ -7,13 +8,24 @@
 
 namespace bw {
 
+namespace {
+constexpr float kMinNearPlane = 1e-4f;
+constexpr float kMinDepthRange = 1e-3f;
+constexpr float kMinFieldOfView = 0.1f;  // degrees
+constexpr float kMaxFieldOfView = 179.0f;
+}  // namespace
+
 glm::ivec2 Camera::TargetSize() const {
     if (targetTexture) return {targetTexture->width, targetTexture->height};
     return Application::screenSize;
 }
 
 glm::ivec4 Camera::PixelViewport() const {
-    const glm::vec2 size(TargetSize());
+    return PixelViewport(TargetSize());
+}
+
+glm::ivec4 Camera::PixelViewport(glm::ivec2 targetSize) const {
+    const glm::vec2 size(targetSize);
     const glm::ivec2 origin = glm::ivec2(glm::round(glm::vec2(rect.x, rect.y) * size));
     const glm::ivec2 extent = glm::ivec2(glm::round(glm::vec2(rect.z, rect.w) * size));
     return {origin, glm::max(extent, glm::ivec2(1))};
@@ -31,12 +43,19 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    const float aspect = Aspect();
+    return ProjectionMatrix(Aspect());
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+    // A zero near plane or an empty depth range would make the matrix singular.
+    const float nearPlane = std::max(nearClipPlane, kMinNearPlane);
+    const float farPlane = std::max(farClipPlane, nearPlane + kMinDepthRange);
     if (orthographic) {
         const float h = orthographicSize;
-        return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearClipPlane, farClipPlane);
+        return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearPlane, farPlane);
     }
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+    const float fov = glm::radians(std::clamp(fieldOfView, kMinFieldOfView, kMaxFieldOfView));
+    return glm::perspectiveLH_NO(fov, aspect, nearPlane, farPlane);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

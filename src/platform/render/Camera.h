@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "platform/render/Texture.h"
@@ -21,8 +20,8 @@ struct Ray {
 class Camera : public Cloneable<Camera> {
 public:
     bool orthographic = false;
-    float fieldOfView = 60.0f;       // vertical, degrees
-    float orthographicSize = 5.0f;   // half the vertical extent, world units
+    float fieldOfView = 60.0f;      // vertical, degrees
+    float orthographicSize = 5.0f;  // half the vertical extent, world units
     float nearClipPlane = 0.1f;
     float farClipPlane = 100.0f;
     CameraClear clearFlags = CameraClear::Sky;
@@ -35,9 +34,12 @@ public:
     // Pixel size of what this camera draws into (the screen or its target texture).
     glm::ivec2 TargetSize() const;
     glm::ivec4 PixelViewport() const;  // x, y, width, height
+    // The same for a target of another size (a screenshot of a different size than the screen).
+    glm::ivec4 PixelViewport(glm::ivec2 targetSize) const;
     float Aspect() const;
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;
+    glm::mat4 ProjectionMatrix(float aspect) const;
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
 
     // Pixels with the origin at the bottom left of the target; z of the result is the view depth.

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace bw {
 
@@ -18,6 +17,8 @@ struct Texture {
     bool linearFilter = true;
     bool repeat = false;
     bool mipmaps = false;
+    // Drawn into by a camera: the GPU copy is the picture, and pixels only hold it after a read-back.
+    bool renderTexture = false;
     uint64_t version = 0;
 
     void Resize(int w, int h) {

@@ -1,11 +1,11 @@
 #pragma once
+#include "platform/render/ImageFill.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
 
 namespace bw {
 
 enum class ImageType { Simple, Sliced, Filled };
-enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // A sprite in a rectangle: stretched, nine-sliced, or partly filled.
 class Image : public Cloneable<Image, Graphic> {

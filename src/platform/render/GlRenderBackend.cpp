@@ -1,0 +1,221 @@
+#include "platform/render/GlRenderBackend.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/render/BillboardRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/gl/GlCanvasRenderer.h"
+#include "platform/render/gl/GlFrameTarget.h"
+#include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlSceneRenderer.h"
+#include "platform/render/gl/GlShaderLibrary.h"
+#include "platform/render/gl/GlShadowPass.h"
+#include "platform/render/gl/GlTextureCache.h"
+#include "platform/scene/Scene.h"
+
+namespace bw {
+
+namespace {
+
+bool HasEs3() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version) return false;
+    int major = 0;
+    return std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
+}
+
+gl::LightingUniforms SceneLighting(const Scene& scene) {
+    gl::LightingUniforms lighting;
+    if (const Light* sun = Light::Sun(scene)) {
+        lighting.sunDir = sun->Direction();
+        lighting.sunColor = sun->color * sun->intensity;
+    }
+    lighting.ambient = RenderSettings::CurrentAmbient();
+    lighting.sky = RenderSettings::CurrentSky();
+    lighting.reflectionIntensity = RenderSettings::reflectionIntensity;
+    lighting.fog = {RenderSettings::fog ? 1.0f : 0.0f, RenderSettings::fogStartDistance,
+                    RenderSettings::fogEndDistance};
+    lighting.fogColor = RenderSettings::fogColor;
+    return lighting;
+}
+
+std::vector<Camera*> CamerasByDepth(const Scene& scene) {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
+        if (camera->enabled()) cameras.push_back(camera);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+constexpr float kBillboardReach = 0.71f;  // half the diagonal of a quad of size 1
+
+// Centre and half size of the world box around a mesh's bounds: each axis gathers |M| times the local
+// half size. grow widens it (billboards reach past their centres).
+void WorldBox(const gl::GpuMesh& gpu, const glm::mat4& model, float grow, gl::DrawItem& item) {
+    const glm::mat3 linear(model);
+    const glm::vec3 half = gpu.bounds.Size() * 0.5f;
+    item.center = glm::vec3(model * glm::vec4(gpu.bounds.Center(), 1.0f));
+    item.extent = glm::abs(linear[0]) * half.x + glm::abs(linear[1]) * half.y + glm::abs(linear[2]) * half.z +
+                  glm::vec3(grow);
+}
+
+}  // namespace
+
+struct GlRenderBackend::Impl {
+    gl::GlMeshCache meshes;
+    gl::GlTextureCache textures;
+    gl::GlShaderLibrary shaders;
+    gl::GlShadowPass shadows;
+    gl::GlCanvasRenderer canvas;
+    gl::GlSceneRenderer sceneRenderer{shaders, textures};
+    gl::GlFrameTarget frame;
+    DrawList2D overlay;
+    std::vector<gl::DrawItem> items;
+    RenderStats stats;
+
+    void CollectItems(const Scene& scene);
+    void DrawCameras(const Scene& scene, glm::ivec2 screenSize, GLuint screenFramebuffer);
+    // The overlay is already built for this frame.
+    void Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer);
+};
+
+void GlRenderBackend::Impl::CollectItems(const Scene& scene) {
+    items.clear();
+    for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
+        if (!renderer->enabled()) continue;
+        const gl::GpuMesh* gpu = meshes.Get(renderer->mesh);
+        if (!gpu) continue;
+        gl::DrawItem item{.mesh = gpu,
+                          .model = renderer->transform().LocalToWorldMatrix(),
+                          .layer = renderer->gameObject().layer,
+                          .castShadows = renderer->castShadows,
+                          .receiveShadows = renderer->receiveShadows};
+        WorldBox(*gpu, item.model, 0.0f, item);
+        for (size_t i = 0; i < gpu->subMeshes.size(); ++i) {
+            item.material = renderer->MaterialFor(i);
+            item.subMesh = static_cast<uint32_t>(i);
+            if (item.material && gpu->subMeshes[i].indexCount > 0) items.push_back(item);
+        }
+    }
+    // Billboards blend in the order the main camera sees them.
+    const Camera* main = Camera::Main(scene);
+    const glm::vec3 eye = main ? main->transform().position() : glm::vec3(0.0f);
+    for (BillboardRenderer* renderer : scene.FindObjectsOfType<BillboardRenderer>()) {
+        if (!renderer->enabled() || !renderer->material || renderer->billboards.empty()) continue;
+        const glm::vec3 viewer =
+            renderer->worldSpace ? eye : renderer->transform().InverseTransformPoint(eye);
+        const gl::GpuMesh* gpu = meshes.Get(renderer->BuildMesh(viewer));
+        if (!gpu) continue;
+        gl::DrawItem item{
+            .material = renderer->material.get(),
+            .mesh = gpu,
+            .model = renderer->worldSpace ? glm::mat4(1.0f) : renderer->transform().LocalToWorldMatrix(),
+            .layer = renderer->gameObject().layer,
+            .castShadows = false,
+            .receiveShadows = false};
+        WorldBox(*gpu, item.model, renderer->MaxSize() * kBillboardReach, item);
+        items.push_back(item);
+    }
+}
+
+void GlRenderBackend::Impl::DrawCameras(const Scene& scene, glm::ivec2 screenSize, GLuint screenFramebuffer) {
+    gl::LightingUniforms lighting = SceneLighting(scene);
+    stats.shadowDrawCalls = shadows.Render(Light::Sun(scene), items, lighting);
+    stats.drawCalls += stats.shadowDrawCalls;
+    const std::vector<Camera*> cameras = CamerasByDepth(scene);
+    // Render textures first, so that screen cameras can show them in the same frame.
+    for (const Camera* camera : cameras) {
+        if (!camera->targetTexture) continue;
+        const gl::GpuRenderTarget& target = textures.RenderTarget(camera->targetTexture);
+        if (!target.framebuffer) continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        stats.drawCalls += sceneRenderer.DrawCamera(*camera, target.size, items, lighting);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const Camera* camera : cameras) {
+        if (!camera->targetTexture)
+            stats.drawCalls += sceneRenderer.DrawCamera(*camera, screenSize, items, lighting);
+    }
+}
+
+void GlRenderBackend::Impl::Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer) {
+    stats.drawCalls = 0;
+    CollectItems(scene);
+    DrawCameras(scene, size, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    stats.canvasDrawCalls = canvas.Draw(overlay, size, textures);
+    stats.drawCalls += stats.canvasDrawCalls;
+    meshes.Purge();
+    textures.Purge();
+    stats.meshUploads = meshes.uploads();
+    stats.textureUploads = textures.uploads();
+}
+
+GlRenderBackend::GlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+GlRenderBackend::~GlRenderBackend() = default;
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
+    if (!HasEs3()) {
+        log::Error("Render: the current context is not OpenGL ES 3");
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    if (!impl->shadows.valid() || !impl->canvas.valid()) {
+        log::Error("Render: the renderer's shaders do not build on this driver");
+        return nullptr;
+    }
+    return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(impl)));
+}
+
+void GlRenderBackend::DrawFrame(Scene& scene, glm::ivec2 size, unsigned framebuffer) {
+    impl_->overlay.Clear();
+    BuildOverlay(impl_->overlay, size);
+    impl_->Frame(scene, size, framebuffer);
+}
+
+void GlRenderBackend::Render(Scene& scene) {
+    DrawFrame(scene, Application::screenSize, 0);
+}
+
+bool GlRenderBackend::RenderToTexture(Scene& scene, Texture& target) {
+    const glm::ivec2 size(target.width, target.height);
+    if (size.x <= 0 || size.y <= 0) {
+        log::Error("Render: cannot draw into the empty texture '" + target.name + "'");
+        return false;
+    }
+    if (!impl_->frame.Bind(size, QualitySettings::antiAliasing)) return false;
+    DrawFrame(scene, size, impl_->frame.framebuffer());
+    impl_->frame.ReadInto(target);
+    return true;
+}
+
+bool GlRenderBackend::ReadBack(Texture& renderTexture) {
+    const gl::GpuRenderTarget* target = impl_->textures.TargetOf(renderTexture);
+    if (!target) {
+        log::Warning("Render: no camera has drawn '" + renderTexture.name + "', nothing to read back");
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    gl::GlFrameTarget::ReadPixels(target->size, renderTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+RenderStats GlRenderBackend::stats() const {
+    return impl_->stats;
+}
+
+}  // namespace bw

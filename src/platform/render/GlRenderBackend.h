@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "platform/render/RenderBackend.h"
+
+namespace bw {
+
+// The OpenGL ES 3.0 renderer (also WebGL2-compatible shaders). Needs a current context for its whole
+// life: the Window's, or an OffscreenGlContext. Each frame: the sun's shadow map, the cameras that draw
+// into render textures, the screen cameras in increasing depth, then the interface overlay.
+class GlRenderBackend : public RenderBackend {
+public:
+    ~GlRenderBackend() override;
+
+    // Null and a log line when the current context cannot run the renderer's shaders.
+    static std::unique_ptr<GlRenderBackend> Create();
+
+    // Draws to the window's framebuffer at Application::screenSize; the caller swaps buffers.
+    void Render(Scene& scene) override;
+    bool RenderToTexture(Scene& scene, Texture& target) override;
+    bool ReadBack(Texture& renderTexture) override;
+    RenderStats stats() const override;
+
+private:
+    struct Impl;
+    explicit GlRenderBackend(std::unique_ptr<Impl> impl);
+    void DrawFrame(Scene& scene, glm::ivec2 size, unsigned framebuffer);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace bw

@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/render/Texture.h"
+
+namespace bw {
+
+// Counts of the last rendered frame.
+struct RenderStats {
+    int drawCalls = 0;  // every pass: shadows, cameras, sky, interface
+    int shadowDrawCalls = 0;
+    int canvasDrawCalls = 0;
+    int meshUploads = 0;     // since the backend started
+    int textureUploads = 0;  // since the backend started
+};
+
+// Draws the scene's cameras and then the interface. Chosen once at start-up: GL or null.
+class RenderBackend : public EngineSystem {
+public:
+    // Fills the interface drawing of a frame for a target of the given pixel size; called once per frame
+    // rendered (screen or texture), after the cameras.
+    using OverlayBuilder = std::function<void(DrawList2D& list, glm::ivec2 targetSizePx)>;
+    void SetOverlay(OverlayBuilder builder) { overlay_ = std::move(builder); }
+
+    // Renders a full frame into target (its current size) and reads the pixels back into it.
+    // False when this backend cannot draw.
+    virtual bool RenderToTexture(Scene& scene, Texture& target) = 0;
+    // Copies what cameras drew into a render texture into its pixels (for PNG encoding).
+    virtual bool ReadBack(Texture& renderTexture) = 0;
+    // A frame of screen size rendered off-screen and written as PNG; false and a log line on failure.
+    bool WriteScreenshot(Scene& scene, const std::string& path);
+    virtual RenderStats stats() const { return {}; }
+
+protected:
+    void BuildOverlay(DrawList2D& list, glm::ivec2 size) const {
+        if (overlay_) overlay_(list, size);
+    }
+
+private:
+    OverlayBuilder overlay_;
+};
+
+// Draws nothing: headless runs and tests.
+class NullRenderBackend : public RenderBackend {
+public:
+    bool RenderToTexture(Scene& scene, Texture& target) override;
+    bool ReadBack(Texture& renderTexture) override;
+};
+
+}  // namespace bw

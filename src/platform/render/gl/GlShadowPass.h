@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/render/Light.h"
+#include "platform/render/gl/GlDrawItem.h"
+#include "platform/render/gl/GlProgram.h"
+
+namespace bw::gl {
+
+// The sun's shadow map: an orthographic depth picture fitted around every shadow caster of the frame.
+class GlShadowPass {
+public:
+    GlShadowPass();
+    ~GlShadowPass();
+    GlShadowPass(const GlShadowPass&) = delete;
+    GlShadowPass& operator=(const GlShadowPass&) = delete;
+
+    bool valid() const { return program_ != nullptr; }
+    // Draws the casters and fills the shadow fields of lighting; leaves shadows off when there is
+    // nothing to cast or the light casts none. Returns the draw calls made.
+    int Render(const Light* sun, const std::vector<DrawItem>& items, LightingUniforms& lighting);
+
+private:
+    void Resize(int size);
+    std::unique_ptr<GlProgram> program_;
+    GLuint depthTexture_ = 0;
+    GLuint framebuffer_ = 0;
+    int size_ = 0;
+};
+
+}  // namespace bw::gl

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/render/Font.h"
+#include "support/LogCapture.h"
+
+namespace bw {
+namespace {
+
+class FontTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        font = Font::Get("Comfortaa-Regular");
+        if (!font) GTEST_SKIP() << "Comfortaa is not in the asset folder (fonts-comfortaa not installed)";
+    }
+    FontPtr font;
+    static constexpr float kSize = 40.0f;
+};
+
+TEST_F(FontTest, MeasureGrowsWithTextAndLines) {
+    const glm::vec2 one = font->MeasureText("Coins", kSize);
+    const glm::vec2 two = font->MeasureText("Coins Coins", kSize);
+    EXPECT_GT(one.x, kSize);  // five glyphs are wider than one em
+    EXPECT_GT(two.x, 2.0f * one.x);
+    EXPECT_FLOAT_EQ(two.y, one.y);
+    const glm::vec2 lines = font->MeasureText("Coins\nCoins", kSize);
+    EXPECT_FLOAT_EQ(lines.x, one.x);
+    EXPECT_NEAR(lines.y - one.y, font->LineHeight(kSize), 1e-3f);
+    EXPECT_NEAR(font->MeasureText("Coins", 2.0f * kSize).x, 2.0f * one.x, 1.0f);
+}
+
+TEST_F(FontTest, WrapsAtSpacesWithinTheWidth) {
+    const std::u32string text = DecodeUtf8("Cut the soap toy with the knife");
+    const float width = font->MeasureText("Cut the soap", kSize).x + 1.0f;
+    const std::vector<TextLine> lines = font->BreakLines(text, kSize, width);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::u32string(text.begin() + lines[0].begin, text.begin() + lines[0].end), U"Cut the soap");
+    size_t covered = 0;
+    for (const TextLine& line : lines) {
+        EXPECT_LE(line.width, width);
+        covered += line.end - line.begin;
+    }
+    EXPECT_EQ(covered + lines.size() - 1, text.size());  // only the breaking spaces are dropped
+}
+
+TEST_F(FontTest, AWordWiderThanTheLineIsCut) {
+    const std::u32string text = DecodeUtf8("Unbelievable");
+    const float width = font->MeasureText("Unbel", kSize).x;
+    const std::vector<TextLine> lines = font->BreakLines(text, kSize, width);
+    ASSERT_GT(lines.size(), 1u);
+    for (const TextLine& line : lines) {
+        EXPECT_LE(line.width, width + 0.01f);
+        EXPECT_GT(line.end, line.begin);
+    }
+    EXPECT_EQ(lines.back().end, text.size());
+}
+
+TEST_F(FontTest, AlignmentPlacesLinesInsideTheRectangle) {
+    const glm::vec4 rect(100, 200, 600, 300);
+    auto layoutX = [&](TextAlign align) {
+        TextStyle style;
+        style.sizePx = kSize;
+        style.align = align;
+        const TextLayout layout = font->Layout("Level 12", rect, style);
+        EXPECT_FALSE(layout.glyphs.empty());
+        float lo = 1e9f, hi = -1e9f;
+        for (const GlyphQuad& g : layout.glyphs) {
+            lo = std::min(lo, g.rect.x);
+            hi = std::max(hi, g.rect.x + g.rect.z);
+            EXPECT_GE(g.rect.y, rect.y);
+            EXPECT_LE(g.rect.y + g.rect.w, rect.y + rect.w);
+        }
+        return glm::vec2(lo, hi);
+    };
+    const glm::vec2 left = layoutX(TextAlign::Left);
+    const glm::vec2 center = layoutX(TextAlign::Center);
+    const glm::vec2 right = layoutX(TextAlign::Right);
+    EXPECT_NEAR(left.x, rect.x, 4.0f);
+    EXPECT_NEAR(right.y, rect.x + rect.z, 4.0f);
+    EXPECT_NEAR((center.x + center.y) * 0.5f, rect.x + rect.z * 0.5f, 4.0f);
+}
+
+TEST_F(FontTest, BoldIsItsOwnWiderFace) {
+    FontPtr bold = Font::Get("Comfortaa-Bold");
+    ASSERT_NE(bold, nullptr);
+    EXPECT_GT(bold->MeasureText("Gallery", kSize).x, font->MeasureText("Gallery", kSize).x);
+}
+
+TEST(FontLoadTest, MissingOrBrokenFilesAreLoggedNotFatal) {
+    LogCapture log;
+    EXPECT_EQ(Font::Load("/nonexistent/font.ttf"), nullptr);
+    EXPECT_EQ(Font::Get("NoSuchFont"), nullptr);
+    EXPECT_EQ(log.Problems("Font"), 2);
+}
+
+TEST(Utf8Test, DecodesAndReplacesBrokenSequences) {
+    const struct {
+        std::string in;
+        std::u32string out;
+    } cases[] = {
+        {"abc", U"abc"},
+        {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},  // two-byte
+        {"\xE2\x82\xAC", U"\u20AC"},              // three-byte euro
+        {"\xF0\x9F\x98\x80", U"\U0001F600"},      // four-byte
+        {"a\xFFz", U"a\uFFFDz"},                  // invalid lead byte
+        {"\xC3", U"\uFFFD"},                      // truncated
+        {"\xE2\x28\xA1", U"\uFFFD(\uFFFD"},       // bad continuation
+    };
+    for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.in), c.out) << c.in;
+}
+
+}  // namespace
+}  // namespace bw
