@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "app/GameRenderer.h"
 #include "app/StateDump.h"
+#include "app/WindowInput.h"
 #include "content/scene/GameSceneBuilder.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -16,20 +18,36 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveSystem.h"
 #include "platform/time/Time.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/Window.h"
 
 namespace bw {
+
+namespace {
+constexpr double kLongestFrameSeconds = 0.1;
+constexpr double kScreenshotSeconds = 3.0;
+}  // namespace
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     if (engine_) engine_->RemoveSystem(input_.get());
+    if (engine_ && window_) engine_->RemoveSystem(&renderer_->backend());
     engine_.reset();
     // Saves requested by the last frames still reach the disk.
     SaveSystem::Main().WaitIdle();
 }
 
 void GameApp::Start() {
+    // A picture for the command line is drawn off-screen, after the start-up fade has played.
+    if (!options_.screenshotFile.empty()) {
+        options_.headless = true;
+        if (!options_.frames && !options_.seconds && options_.scriptFile.empty()) options_.seconds = kScreenshotSeconds;
+    }
+    Application::screenSize = {options_.windowWidth, options_.windowHeight};
+    Application::safeArea = {0, 0, options_.windowWidth, options_.windowHeight};
     if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
     Preferences::Reload();
     Application::headless = options_.headless;
@@ -39,7 +57,24 @@ void GameApp::Start() {
     input_ = std::make_unique<InputSystem>();
     engine_ = std::make_unique<Engine>();
     engine_->AddSystem(input_.get());
+    if (!options_.headless) OpenWindow();
     engine_->LoadScene(BuildGameScene());
+}
+
+// Falls back to a headless run (and says so) where no window can be opened, as on a machine without a display.
+void GameApp::OpenWindow() {
+    WindowOptions windowOptions;
+    windowOptions.size = {options_.windowWidth, options_.windowHeight};
+    windowOptions.fullscreen = options_.fullscreen;
+    window_ = Window::Open(windowOptions);
+    if (window_) renderer_ = GameRenderer::ForWindow(*engine_);
+    if (!renderer_) {
+        log::Warning("No window can be shown here: running headless");
+        window_.reset();
+        Application::headless = true;
+        return;
+    }
+    engine_->AddSystem(&renderer_->backend());
 }
 
 void GameApp::Frame(float seconds) {
@@ -52,7 +87,7 @@ void GameApp::Advance(double seconds) {
     while (elapsed_ < end) Frame(options_.frameSeconds);
 }
 
-int GameApp::RunHeadless() {
+int GameApp::Run() {
     if (!options_.scriptFile.empty()) {
         std::string error;
         script_ = ScriptRunner::Load(options_.scriptFile, error);
@@ -61,17 +96,50 @@ int GameApp::RunHeadless() {
             return 2;
         }
     }
+    const int exitCode = window_ ? RunWindowed() : RunHeadless();
+    if (exitCode != 0 || options_.screenshotFile.empty()) return exitCode;
+    std::string error;
+    if (Screenshot(options_.screenshotFile, error)) return 0;
+    log::Error(error);
+    return 1;
+}
+
+int GameApp::RunHeadless() {
     long long frames = 0;
     int exitCode = 0;
-    for (;;) {
-        if (options_.frames && frames >= *options_.frames) break;
-        if (options_.seconds && elapsed_ >= *options_.seconds - 1e-9) break;
-        if (script_ && !StepScript(options_.frameSeconds, exitCode)) return exitCode;
-        if (!options_.frames && !options_.seconds && !script_) break;
+    while (KeepRunning(frames, options_.frameSeconds, exitCode)) {
         Frame(options_.frameSeconds);
         ++frames;
     }
     return exitCode;
+}
+
+int GameApp::RunWindowed() {
+    WindowInput events(input_->feed(), *engine_);
+    FramePacer pacer;
+    double frameSeconds = 1.0 / Application::targetFrameRate;
+    long long frames = 0;
+    int exitCode = 0;
+    for (;;) {
+        window_->PollEvents(events);
+        if (events.quitRequested() || !KeepRunning(frames, frameSeconds, exitCode)) break;
+        // A long stall (a dragged window, a breakpoint) must not become one huge game step.
+        Frame(static_cast<float>(std::min(frameSeconds, kLongestFrameSeconds)));
+        window_->SwapBuffers();
+        frameSeconds = pacer.WaitForNextFrame();
+        ++frames;
+    }
+    // Components keep what must be kept when the game goes away, as they do when it is paused.
+    engine_->SetPaused(true);
+    return exitCode;
+}
+
+// False when the run ends before the next frame: a limit reached, the script done or failed.
+bool GameApp::KeepRunning(long long frames, double frameSeconds, int& exitCode) {
+    if (options_.frames && frames >= *options_.frames) return false;
+    if (options_.seconds && elapsed_ >= *options_.seconds - 1e-9) return false;
+    if (script_ && !StepScript(frameSeconds, exitCode)) return false;
+    return window_ || script_ || options_.frames || options_.seconds;
 }
 
 // False when the run must stop here (script finished without a frame limit, or failed).
@@ -85,7 +153,7 @@ bool GameApp::StepScript(double frameSeconds, int& exitCode) {
             return false;
         case ScriptRunner::Status::Finished:
             script_.reset();
-            return options_.frames || options_.seconds;
+            return window_ || options_.frames || options_.seconds;
     }
     return false;
 }
@@ -119,7 +187,14 @@ void GameApp::PointerMove(glm::vec2 position) { input_->feed().PointerMove(0, po
 void GameApp::PointerUp(glm::vec2 position) { input_->feed().PointerUp(0, position); }
 
 bool GameApp::Screenshot(const std::string& file, std::string& error) {
-    error = "cannot write " + file + ": this run draws nothing (headless)";
+    // Headless runs draw nothing until a picture is asked for.
+    if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
+    if (!renderer_) {
+        error = "cannot write " + file + ": no GL ES 3 context can be made here";
+        return false;
+    }
+    if (renderer_->Screenshot(file)) return true;
+    error = "cannot write " + file;
     return false;
 }
 

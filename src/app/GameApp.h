@@ -12,6 +12,8 @@ namespace bw {
 class AudioSystem;
 class Engine;
 class GameController;
+class GameRenderer;
+class Window;
 class InputSystem;
 
 // The running game: data folder, backends, the game scene and its frame loop. Headless runs use the null
@@ -27,8 +29,9 @@ public:
     void Frame(float seconds);
     // Frames of the options' step until `seconds` of game time have passed.
     void Advance(double seconds);
-    // Runs headless until --frames, --seconds or the script ends; the process exit code.
-    int RunHeadless();
+    // Runs in the window, or headless, until --frames, --seconds, the script or the window ends, then
+    // writes --screenshot; the process exit code.
+    int Run();
 
     Engine& engine() { return *engine_; }
     InputSystem& input() { return *input_; }
@@ -45,12 +48,18 @@ public:
     bool Dump(const std::string& file, std::string& error) override;
 
 private:
+    void OpenWindow();
+    int RunHeadless();
+    int RunWindowed();
+    bool KeepRunning(long long frames, double frameSeconds, int& exitCode);
     bool StepScript(double frameSeconds, int& exitCode);
 
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GameRenderer> renderer_;  // after the window: goes first, with its GL context
     std::optional<ScriptRunner> script_;
     double elapsed_ = 0.0;
 };

@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
     if (!parsed.options.exportSoundsDir.empty()) return bw::ExportSounds(parsed.options.exportSoundsDir);
     bw::GameApp app(parsed.options);
     app.Start();
-    return app.RunHeadless();
+    return app.Run();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -93,6 +95,28 @@ TEST_F(HeadlessRunTest, BadScriptsStopWithTheLineAndAnError) {
                   0);
         EXPECT_NE(output.find(c.message), std::string::npos) << output;
     }
+}
+
+// The picture is the real frame: the interface drawn over the scene, at the window size asked for.
+TEST_F(HeadlessRunTest, ScreenshotWritesTheFrameAsPng) {
+    const std::filesystem::path file = scratch / "shot.png";
+    std::string output;
+    const int code = RunGame("--screenshot " + file.string() + " --window 360x640 --frames 20 --data-dir " +
+                                 (data / "").string(),
+                             output);
+    if (output.find("no GL ES 3 context") != std::string::npos) GTEST_SKIP() << "no off-screen GL here: " << output;
+    ASSERT_EQ(code, 0) << output;
+    std::ifstream png(file, std::ios::binary);
+    char header[24] = {};
+    png.read(header, sizeof header);
+    ASSERT_TRUE(png) << "no PNG written";
+    EXPECT_EQ(std::string(header + 1, 3), "PNG");
+    auto be32 = [&](int at) {
+        const auto* b = reinterpret_cast<const unsigned char*>(header + at);
+        return (b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3];
+    };
+    EXPECT_EQ(be32(16), 360);
+    EXPECT_EQ(be32(20), 640);
 }
 
 }  // namespace

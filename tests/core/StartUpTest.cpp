@@ -92,3 +92,34 @@ TEST_F(StartUpTest, NameBoxAcceptsOnlyRealNamesAndStoresThemInCapitals) {
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+// Every menu control is wired to the live scene, not to what built it.
+TEST_F(StartUpTest, MenuButtonsOpenAndCloseTheirPanels) {
+    folder.Write("StatData.json", R"({"PLAYERNAME":"ANNA","SET_NAME":true})");
+    StartAndLoad();
+    Advance(3.5);
+    const struct {
+        const char* open;
+        const char* panel;
+        const char* close;
+    } cases[] = {
+        {"DailyTasksButton", "DAILYTASKS", "DailyTasksOkButton"},
+        {"SettingsButton", "SETTINGS", "SETTINGSCloseButton"},
+        {"StarChestButton", "STARCHESTBOX", "STARCHESTBOXCloseButton"},
+        {"ShareToFriendButton", "SHAREGAME", "SHAREGAMECloseButton"},
+    };
+    for (const auto& c : cases) {
+        Tap(c.open);
+        Advance(3.5);
+        EXPECT_EQ(CanvasGroup::GroupAlpha(Object(c.panel)), 1.0f) << c.open;
+        Tap(c.close);
+        Advance(1.0);
+        EXPECT_EQ(CanvasGroup::GroupAlpha(Object(c.panel)), 0.0f) << c.close;
+    }
+}
+
+}  // namespace
+}  // namespace bw

@@ -51,7 +51,7 @@ void BuildGameHud(SceneWiring& w) {
     gc.KS_PiecesCutTxt = &kit.Label(&pieces.transform(), "KS_PiecesCutTxt", Box::Fill(8.0f), "0", kBodySize, kInk);
 
     kit.TextButton(root, "FinishLevelButton", Box::At({0.5f, 0.0f}, {0.0f, 60.0f}, {520.0f, 140.0f}), "Finish",
-                   kPink, [&w] { w.gc.BeginLevelCompleteProcess(); });
+                   kPink, [gc = &w.gc] { gc->BeginLevelCompleteProcess(); });
 }
 
 CanvasGroup& LevelEndPopup(SceneWiring& w, const char* name, const char* title, const char* message, float height) {
@@ -72,15 +72,15 @@ void BuildLevelEnd(SceneWiring& w) {
     gc.LevelRepeatAnimator = repeat.GetComponent<Animator>();
     w.kit.TextButton(repeat.transform().Find("Card"), "RepeatContinueButton",
                      Box::At({0.5f, 0.0f}, {0.0f, 60.0f}, {520.0f, 140.0f}), "Continue", kMint,
-                     [&w] { w.gc.ShowGameSummary(); });
+                     [gc = &w.gc] { gc->ShowGameSummary(); });
 
     CanvasGroup& summary = LevelEndPopup(w, "SUMMARYBOX", "Level complete!", "", 1000.0f);
     gc.SUMMARYBOX = &summary;
     w.kit.TextButton(summary.transform().Find("Card"), "SummaryContinueButton",
                      Box::At({0.5f, 0.0f}, {0.0f, 60.0f}, {520.0f, 140.0f}), "Back to my toys", kPink,
-                     [&w] {
-                         w.ui.CloseNormalPanel(w.gc.SUMMARYBOX.Get());
-                         w.gc.ShowGalleryAfterGameEndingFinal();
+                     [ui = &w.ui, gc = &w.gc] {
+                         ui->CloseNormalPanel(gc->SUMMARYBOX.Get());
+                         gc->ShowGalleryAfterGameEndingFinal();
                      });
 
     CanvasGroup& offer = LevelEndPopup(w, "COIN_x15_END_OFFER", "Coin shower!", "Fifteen times the coins!", 900.0f);

@@ -45,8 +45,6 @@ CanvasGroup& DailyBadge(SceneWiring& w, CanvasGroup& button, const char* name) {
     return group;
 }
 
-Button& CloseButton(SceneWiring& w, CanvasGroup& popup, const Ref<CanvasGroup>& panel);
-
 void BuildGallery(SceneWiring& w) {
     UiKit& kit = w.kit;
     GameController& gc = w.gc;
@@ -56,15 +54,15 @@ void BuildGallery(SceneWiring& w) {
     kit.Label(root, "GalleryTitle", Box::Row(1.0f, -30.0f, 110.0f, 40.0f), "My Toys", kTitleSize, kInk).bold = true;
     kit.Label(root, "GalleryEmptyText", Box::Row(0.55f, 0.0f, 300.0f, 80.0f),
               "Paint a toy and it will wait for you here.", kBodySize, kInkSoft);
-    kit.TextButton(root, "NewToyButton", Box::Row(0.0f, 240.0f, 150.0f, 140.0f), "Paint a new toy", kPink, [&w] {
-        w.ui.CloseNormalPanel(w.gc.GALLERY.Get());
-        w.ui.OpenNormalPanel(w.gc.TOYSELECT.Get());
+    kit.TextButton(root, "NewToyButton", Box::Row(0.0f, 240.0f, 150.0f, 140.0f), "Paint a new toy", kPink, [ui = &w.ui, gc = &w.gc] {
+        ui->CloseNormalPanel(gc->GALLERY.Get());
+        ui->OpenNormalPanel(gc->TOYSELECT.Get());
     });
     gc.ShareToFriendButton = &RoundButton(w, root, "ShareToFriendButton", -330.0f, IconId::Share, kSky,
-                                          [&w] { w.ui.OpenNormalPanel(w.gc.SHAREGAME.Get()); });
-    RoundButton(w, root, "DailyTasksButton", -110.0f, IconId::Trophy, kPeach, [&w] {
-        w.ui.OpenNormalPanel(w.ui.DAILYTASKS.Get());
-        w.gc.UpdateDailyBox();
+                                          [ui = &w.ui, gc = &w.gc] { ui->OpenNormalPanel(gc->SHAREGAME.Get()); });
+    RoundButton(w, root, "DailyTasksButton", -110.0f, IconId::Trophy, kPeach, [ui = &w.ui, gc = &w.gc] {
+        ui->OpenNormalPanel(ui->DAILYTASKS.Get());
+        gc->UpdateDailyBox();
     });
     // The card game and the wheel keep their daily state here; their buttons appear with the games.
     gc.PlayCardsButton = &RoundButton(w, root, "PlayCardsButton", 0.0f, IconId::Cards, kPeach, nullptr);
@@ -74,7 +72,7 @@ void BuildGallery(SceneWiring& w) {
     gc.Wheel24Icon = &DailyBadge(w, *gc.SpinWheelButton, "Wheel24Icon");
     gc.SpinWheelButton->gameObject().SetActive(false);
     RoundButton(w, root, "StarChestButton", 110.0f, IconId::Chest, kLemon,
-                [&w] { w.ui.OpenNormalPanel(w.gc.STARCHESTBOX.Get()); });
+                [ui = &w.ui, gc = &w.gc] { ui->OpenNormalPanel(gc->STARCHESTBOX.Get()); });
 }
 
 void BuildDailyTasks(SceneWiring& w) {
@@ -108,9 +106,9 @@ void BuildDailyTasks(SceneWiring& w) {
                                            "All done for today. Well cut!", kBodySize, kMint).gameObject();
     gc.AllChallengesCompleted->SetActive(false);
     Ref<CanvasGroup> panel = &box;
-    gc.CloseDailyTasksButton[0] = &CloseButton(w, box, panel);
+    gc.CloseDailyTasksButton[0] = &AddCloseButton(w, box);
     gc.CloseDailyTasksButton[1] = &kit.TextButton(card, "DailyTasksOkButton", Box::At({0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 130.0f}),
-                                                  "OK", kPink, [&w, panel] { w.ui.CloseNormalPanel(panel.Get()); });
+                                                  "OK", kPink, [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); });
 }
 
 void BuildToySelect(SceneWiring& w) {
@@ -124,23 +122,17 @@ void BuildToySelect(SceneWiring& w) {
     parent.sizeDelta = {-80.0f, -420.0f};
     w.gc.DefaultToyButtonsParent = &parent.gameObject();
     kit.IconButton(root, "BackToGalleryButton", Box::At({0.0f, 1.0f}, {30.0f, -30.0f}, {110.0f, 110.0f}),
-                   Pictures::Icon(IconId::Back), kLilac, [&w] {
-                       w.ui.CloseNormalPanel(w.gc.TOYSELECT.Get());
-                       w.ui.OpenNormalPanel(w.gc.GALLERY.Get());
+                   Pictures::Icon(IconId::Back), kLilac, [ui = &w.ui, gc = &w.gc] {
+                       ui->CloseNormalPanel(gc->TOYSELECT.Get());
+                       ui->OpenNormalPanel(gc->GALLERY.Get());
                    });
-}
-
-Button& CloseButton(SceneWiring& w, CanvasGroup& popup, const Ref<CanvasGroup>& panel) {
-    Transform* card = popup.transform().Find("Card");
-    return w.kit.IconButton(card, "CloseButton", Box::At({1.0f, 1.0f}, {20.0f, 20.0f}, {110.0f, 110.0f}),
-                            Pictures::Icon(IconId::Close), kPink, [&w, panel] { w.ui.CloseNormalPanel(panel.Get()); });
 }
 
 void BuildShareAndChest(SceneWiring& w) {
     UiKit& kit = w.kit;
     CanvasGroup& share = kit.Popup(&w.safeArea, "SHAREGAME", {900.0f, 760.0f}, "Share the fun");
     w.gc.SHAREGAME = &share;
-    CloseButton(w, share, w.gc.SHAREGAME);
+    AddCloseButton(w, share);
     Transform* shareCard = share.transform().Find("Card");
     kit.Label(shareCard, "ShareText", Box::Row(0.5f, 60.0f, 260.0f, 70.0f),
               "Tell a friend about Brindlewick and get 50 coins!", kBodySize, kInkSoft);
@@ -149,7 +141,7 @@ void BuildShareAndChest(SceneWiring& w) {
 
     CanvasGroup& chest = kit.Popup(&w.safeArea, "STARCHESTBOX", {900.0f, 900.0f}, "Star chest");
     w.gc.STARCHESTBOX = &chest;
-    CloseButton(w, chest, w.gc.STARCHESTBOX);
+    AddCloseButton(w, chest);
     Transform* chestCard = chest.transform().Find("Card");
     kit.Picture(chestCard, "ChestPicture", Box::At({0.5f, 0.5f}, {0.0f, 40.0f}, {360.0f, 360.0f}),
                 Pictures::Icon(IconId::Chest), kWhite);

@@ -49,10 +49,10 @@ void BuildNameBox(SceneWiring& w) {
     kit.Label(&box, "AskName", Box::Row(1.0f, -300.0f, 120.0f, 60.0f), "What should we call you?", kBodySize, kInkSoft);
     InputField& input = kit.TextInput(&box, "NameInput", Box::Row(0.5f, -20.0f, 140.0f, 90.0f), "Your name");
     input.characterLimit = 12;
-    input.onValueChanged.AddListener([&gc](const std::string&) { gc.CheckNameValidity(); });
+    input.onValueChanged.AddListener([controller = &gc](const std::string&) { controller->CheckNameValidity(); });
     gc.InitialNameInput = &input;
     gc.NameDoneButton = &kit.TextButton(&box, "NameDoneButton", Box::At({0.5f, 0.0f}, {0.0f, 80.0f}, {560.0f, 150.0f}),
-                                        "Let's play!", kPink, [&gc] { gc.SetPlayerName(); });
+                                        "Let's play!", kPink, [controller = &gc] { controller->SetPlayerName(); });
     gc.NameDoneButton->interactable = false;
 }
 

@@ -3,6 +3,8 @@
 
 namespace bw {
 
+class Button;
+class CanvasGroup;
 class GameController;
 class RectTransform;
 class SoundManager;
@@ -16,6 +18,9 @@ struct SceneWiring {
     SoundManager& snd;
     RectTransform& safeArea;
 };
+
+// The round close control at a popup's corner, named after the popup ("SETTINGSCloseButton").
+Button& AddCloseButton(SceneWiring& w, CanvasGroup& popup);
 
 void BuildTopBar(SceneWiring& w);
 void BuildMenuPanels(SceneWiring& w);

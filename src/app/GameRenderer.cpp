@@ -1,0 +1,42 @@
+#include "app/GameRenderer.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/GlRenderBackend.h"
+#include "platform/render/OffscreenGlContext.h"
+#include "platform/core/Engine.h"
+
+namespace bw {
+
+GameRenderer::~GameRenderer() { backend_.reset(); }
+
+std::unique_ptr<GameRenderer> GameRenderer::ForWindow(Engine& engine) { return Create(nullptr, engine); }
+
+std::unique_ptr<GameRenderer> GameRenderer::Offscreen(Engine& engine) {
+    std::string why;
+    auto context = OffscreenGlContext::Create(&why);
+    if (!context) {
+        log::Error("Off-screen drawing is not available: " + why);
+        return nullptr;
+    }
+    return Create(std::move(context), engine);
+}
+
+std::unique_ptr<GameRenderer> GameRenderer::Create(std::unique_ptr<OffscreenGlContext> context, Engine& engine) {
+    std::unique_ptr<GlRenderBackend> backend = GlRenderBackend::Create();
+    if (!backend) return nullptr;
+    std::unique_ptr<GameRenderer> renderer(new GameRenderer());
+    renderer->context_ = std::move(context);
+    renderer->engine_ = &engine;
+    GameRenderer* self = renderer.get();
+    backend->SetOverlay([self](DrawList2D& list, glm::ivec2) {
+        self->drawer_.Draw(self->engine_->scene(), list);
+    });
+    renderer->backend_ = std::move(backend);
+    return renderer;
+}
+
+bool GameRenderer::Screenshot(const std::string& path) {
+    return backend_->WriteScreenshot(engine_->scene(), path);
+}
+
+}  // namespace bw

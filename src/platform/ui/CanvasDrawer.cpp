@@ -1,0 +1,154 @@
+#include "platform/ui/CanvasDrawer.h"
+
+#include <algorithm>
+
+#include "platform/render/DrawList2D.h"
+#include "platform/render/Font.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SoftMask.h"
+#include "platform/ui/SoftMaskable.h"
+#include "platform/ui/Text.h"
+
+namespace bw {
+namespace {
+
+constexpr float kInvisibleAlpha = 1.0f / 512.0f;
+
+glm::vec4 ToVec4(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+template <class T>
+bool HasEnabled(const GameObject& object) {
+    const T* c = object.GetComponent<T>();
+    return c != nullptr && c->enabled();
+}
+
+// Shrinks the rectangle to the sprite's aspect, centred, as preserveAspect asks.
+glm::vec4 FitAspect(glm::vec4 rect, const Sprite& sprite) {
+    if (sprite.rect.z <= 0.0f || sprite.rect.w <= 0.0f || rect.z <= 0.0f || rect.w <= 0.0f) return rect;
+    const float aspect = sprite.rect.z / sprite.rect.w;
+    if (rect.z / rect.w > aspect) {
+        const float w = rect.w * aspect;
+        return {rect.x + (rect.z - w) * 0.5f, rect.y, w, rect.w};
+    }
+    const float h = rect.z / aspect;
+    return {rect.x, rect.y + (rect.w - h) * 0.5f, rect.z, h};
+}
+
+FillOrigin OriginOf(const Image& image) {
+    switch (image.fillMethod) {
+        case FillMethod::Horizontal:
+            return image.fillOrigin == 1 ? FillOrigin::Right : FillOrigin::Left;
+        case FillMethod::Vertical:
+            return image.fillOrigin == 1 ? FillOrigin::Top : FillOrigin::Bottom;
+        case FillMethod::Radial360:
+            return image.fillOrigin == 1 ? FillOrigin::Right : FillOrigin::Top;
+    }
+    return FillOrigin::Left;
+}
+
+void DrawImage(const Image& image, glm::vec4 rect, glm::vec4 color, float scale, DrawList2D& list) {
+    if (!image.sprite) {
+        list.Image(rect, nullptr, color);
+        return;
+    }
+    const Sprite& sprite = *image.sprite;
+    const glm::vec4 uv = DrawList2D::SpriteUv(sprite);
+    switch (image.type) {
+        case ImageType::Simple:
+            list.Image(image.preserveAspect ? FitAspect(rect, sprite) : rect, sprite.texture, color, uv);
+            return;
+        case ImageType::Sliced:
+            // Sprites are painted at the reference resolution, so borders follow the canvas scale.
+            list.SlicedImage(rect, sprite, color, scale);
+            return;
+        case ImageType::Filled:
+            list.FilledImage(rect, sprite.texture, color,
+                             ImageFill{image.fillMethod, OriginOf(image), image.fillAmount(), image.fillClockwise}, uv);
+            return;
+    }
+}
+
+TextStyle StyleOf(const Text& text, glm::vec4 color, float scale) {
+    TextStyle style;
+    style.sizePx = static_cast<float>(text.fontSize) * scale;
+    style.wrap = text.wrap;
+    style.color = color;
+    const int anchor = static_cast<int>(text.alignment);
+    constexpr TextAlign kAlign[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
+    constexpr TextVerticalAlign kVertical[] = {TextVerticalAlign::Top, TextVerticalAlign::Middle,
+                                               TextVerticalAlign::Bottom};
+    style.align = kAlign[anchor % 3];
+    style.verticalAlign = kVertical[anchor / 3];
+    return style;
+}
+
+void DrawText(const Text& text, glm::vec4 rect, glm::vec4 color, float scale, DrawList2D& list) {
+    if (text.text.empty()) return;
+    const FontPtr font = Font::Get(text.bold ? "Comfortaa-Bold" : "Comfortaa-Regular");
+    if (font) list.Text(*font, text.text, rect, StyleOf(text, color, scale));
+}
+
+}  // namespace
+
+void CanvasDrawer::Draw(const Scene& scene, DrawList2D& list) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
+        if (canvas->IsRootCanvas() && canvas->IsActiveAndEnabled()) canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : canvases) {
+        scale_ = canvas->ScaleFactor();
+        DrawTree(canvas->gameObject(), list, std::nullopt);
+    }
+}
+
+void CanvasDrawer::DrawTree(const GameObject& object, DrawList2D& list, std::optional<SoftMaskRect> softMask) {
+    if (!object.activeInHierarchy()) return;
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
+    const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
+    const bool clips = rect && (HasEnabled<Mask>(object) || HasEnabled<RectMask2D>(object));
+    const Mask* mask = object.GetComponent<Mask>();
+    const bool drawOwn = !(mask && mask->enabled() && !mask->showMaskGraphic);
+
+    if (const Graphic* graphic = object.GetComponent<Graphic>(); graphic && drawOwn && graphic->enabled()) {
+        const bool soft = softMask && object.GetComponent<SoftMaskable>() != nullptr;
+        if (soft) list.PushSoftMask(softMask->rect, softMask->softnessPx);
+        DrawGraphic(*graphic, list);
+        if (soft) list.PopSoftMask();
+    }
+    if (const SoftMask* sm = object.GetComponent<SoftMask>(); rect && sm && sm->enabled()) {
+        softMask = SoftMaskRect{ToVec4(rect->WorldRect()), sm->softness * scale_};
+    }
+    if (clips) list.PushClipRect(ToVec4(rect->WorldRect()));
+    for (const Transform* child : object.transform().Children()) DrawTree(child->gameObject(), list, softMask);
+    if (clips) list.PopClipRect();
+}
+
+void CanvasDrawer::DrawGraphic(const Graphic& graphic, DrawList2D& list) {
+    const RectTransform* rectTransform = graphic.rectTransform();
+    if (rectTransform == nullptr) return;
+    const glm::vec4 color = graphic.EffectiveColor();
+    if (color.a < kInvisibleAlpha) return;
+    const glm::vec4 rect = ToVec4(rectTransform->WorldRect());
+    // Pop-in scales shrink text and borders with the rectangle.
+    const float scale = scale_ * rectTransform->WorldScale().y;
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        DrawImage(*image, rect, color, scale, list);
+    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        DrawText(*text, rect, color, scale, list);
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        const Rect& uv = raw->uvRect;
+        list.Image(rect, raw->texture, color, {uv.x, uv.y, uv.x + uv.width, uv.y + uv.height});
+    }
+}
+
+}  // namespace bw

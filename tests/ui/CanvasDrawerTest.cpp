@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "UiTestScene.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/ui/CanvasDrawer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/Text.h"
+
+namespace bw {
+namespace {
+
+class CanvasDrawerTest : public UiTestScene {
+protected:
+    const DrawList2D& Draw() {
+        list.Clear();
+        drawer.Draw(scene(), list);
+        return list;
+    }
+    size_t Quads() { return Draw().indices().size() / 6; }
+
+    CanvasDrawer drawer;
+    DrawList2D list;
+};
+
+TEST_F(CanvasDrawerTest, DrawsWhatIsShownInTreeOrderAndSkipsWhatIsHidden) {
+    Image& back = Picture(nullptr, "Back", {540, 960}, {400, 400});
+    back.color = {1, 0, 0, 1};
+    Image& front = Picture(&back.transform(), "Front", {200, 200}, {100, 100});
+    front.color = {0, 0, 1, 1};
+    ASSERT_EQ(Quads(), 2u);
+    EXPECT_EQ(list.vertices().front().color, glm::u8vec4(255, 0, 0, 255)) << "parents first, children over them";
+    EXPECT_EQ(list.vertices().back().color, glm::u8vec4(0, 0, 255, 255));
+
+    CanvasGroup& group = *back.gameObject().AddComponent<CanvasGroup>();
+    group.SetAlpha(0.5f);
+    Draw();
+    EXPECT_EQ(list.vertices().back().color.a, 128) << "group alpha reaches the children";
+    group.SetAlpha(0.0f);
+    EXPECT_EQ(Quads(), 0u) << "an invisible group draws nothing";
+    group.SetAlpha(1.0f);
+    front.gameObject().SetActive(false);
+    EXPECT_EQ(Quads(), 1u);
+    canvas->SetEnabled(false);
+    EXPECT_EQ(Quads(), 0u);
+}
+
+TEST_F(CanvasDrawerTest, MasksClipTheirChildrenAndTextUsesTheCanvasScale) {
+    RectTransform& window = Node(nullptr, "Window", {540, 960}, {300, 300});
+    window.gameObject().AddComponent<RectMask2D>();
+    Picture(&window, "Inside", {150, 150}, {600, 600});
+    Draw();
+    ASSERT_FALSE(list.commands().empty());
+    EXPECT_TRUE(list.commands().back().clipped);
+    EXPECT_EQ(list.commands().back().clip, glm::vec4(390, 810, 300, 300));
+
+    Application::screenSize = {540, 960};  // half the reference: everything at half size
+    Text& label = *Node(nullptr, "Label", {540, 400}, {800, 200}).gameObject().AddComponent<Text>();
+    label.text = "Hi";
+    label.fontSize = 80;
+    const size_t before = Quads();
+    const size_t after = [&] {
+        label.text = "Hi there";
+        return Quads();
+    }();
+    EXPECT_GT(after, before) << "each glyph is a quad";
+    // The last glyph ("e"): an 80-unit font on a half-size screen is about 40 pixels tall, so an x-height
+    // glyph is well under that and well over nothing.
+    const auto& v = list.vertices();
+    float low = v.back().position.y, high = low;
+    for (size_t i = v.size() - 4; i < v.size(); ++i) {
+        low = std::min(low, v[i].position.y);
+        high = std::max(high, v[i].position.y);
+    }
+    EXPECT_GT(high - low, 10.0f);
+    EXPECT_LT(high - low, 40.0f);
+}
+
+}  // namespace
+}  // namespace bw
