@@ -58,9 +58,9 @@ void BuildGallery(SceneWiring& w) {
         ui->CloseNormalPanel(gc->GALLERY.Get());
         ui->OpenNormalPanel(gc->TOYSELECT.Get());
     });
-    gc.ShareToFriendButton = &RoundButton(w, root, "ShareToFriendButton", -330.0f, IconId::Share, kSky,
+    gc.ShareToFriendButton = &RoundButton(w, root, "ShareToFriendButton", -220.0f, IconId::Share, kSky,
                                           [ui = &w.ui, gc = &w.gc] { ui->OpenNormalPanel(gc->SHAREGAME.Get()); });
-    RoundButton(w, root, "DailyTasksButton", -110.0f, IconId::Trophy, kPeach, [ui = &w.ui, gc = &w.gc] {
+    RoundButton(w, root, "DailyTasksButton", 0.0f, IconId::Trophy, kPeach, [ui = &w.ui, gc = &w.gc] {
         ui->OpenNormalPanel(ui->DAILYTASKS.Get());
         gc->UpdateDailyBox();
     });
@@ -71,7 +71,7 @@ void BuildGallery(SceneWiring& w) {
     gc.SpinWheelButton = &RoundButton(w, root, "SpinWheelButton", 0.0f, IconId::Wheel, kMint, nullptr);
     gc.Wheel24Icon = &DailyBadge(w, *gc.SpinWheelButton, "Wheel24Icon");
     gc.SpinWheelButton->gameObject().SetActive(false);
-    RoundButton(w, root, "StarChestButton", 110.0f, IconId::Chest, kLemon,
+    RoundButton(w, root, "StarChestButton", 220.0f, IconId::Chest, kLemon,
                 [ui = &w.ui, gc = &w.gc] { ui->OpenNormalPanel(gc->STARCHESTBOX.Get()); });
 }
 

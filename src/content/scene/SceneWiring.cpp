@@ -15,7 +15,7 @@ Button& AddCloseButton(SceneWiring& w, CanvasGroup& popup) {
     Transform* card = popup.transform().Find("Card");
     Ref<CanvasGroup> panel = &popup;
     return w.kit.IconButton(card, popup.gameObject().name + "CloseButton",
-                            Box::At({1.0f, 1.0f}, {20.0f, 20.0f}, {110.0f, 110.0f}), Pictures::Icon(IconId::Close),
+                            Box::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {110.0f, 110.0f}), Pictures::Icon(IconId::Close),
                             ui_style::kPink, [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); });
 }
 

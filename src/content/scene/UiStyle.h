@@ -5,7 +5,7 @@ namespace bw::ui_style {
 
 // The interface's palette: soft pastels on a warm cream, dark plum text.
 inline constexpr glm::vec4 kCream{1.0f, 0.97f, 0.92f, 1.0f};
-inline constexpr glm::vec4 kPanel{1.0f, 1.0f, 1.0f, 0.97f};
+inline constexpr glm::vec4 kPanel{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kInk{0.29f, 0.20f, 0.33f, 1.0f};
 inline constexpr glm::vec4 kInkSoft{0.48f, 0.40f, 0.52f, 1.0f};
 inline constexpr glm::vec4 kPink{1.0f, 0.55f, 0.66f, 1.0f};
