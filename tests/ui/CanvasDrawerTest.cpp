@@ -2,6 +2,7 @@
 
 #include "UiTestScene.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasDrawer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask2D.h"
@@ -43,6 +44,21 @@ TEST_F(CanvasDrawerTest, DrawsWhatIsShownInTreeOrderAndSkipsWhatIsHidden) {
     EXPECT_EQ(Quads(), 1u);
     canvas->SetEnabled(false);
     EXPECT_EQ(Quads(), 0u);
+}
+
+TEST_F(CanvasDrawerTest, ControlsThatCannotBeUsedAreGreyedWithWhatTheyHold) {
+    Image& button = Picture(nullptr, "Button", {540, 960}, {300, 120});
+    button.color = {1, 0, 0, 1};
+    Picture(&button.transform(), "Icon", {150, 60}, {60, 60}).color = {1, 0, 0, 1};
+    Button& control = *button.gameObject().AddComponent<Button>();
+    Draw();
+    EXPECT_EQ(list.vertices().back().color, glm::u8vec4(255, 0, 0, 255));
+    control.interactable = false;
+    Draw();
+    const glm::u8vec4 icon = list.vertices().back().color;
+    EXPECT_LT(icon.r, 255);
+    EXPECT_GT(icon.g, 0);
+    EXPECT_LT(icon.a, 255);
 }
 
 TEST_F(CanvasDrawerTest, MasksClipTheirChildrenAndTextUsesTheCanvasScale) {

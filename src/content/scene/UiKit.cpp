@@ -115,7 +115,8 @@ Image& UiKit::FillBar(Transform* parent, std::string name, const Box& box, glm::
     track.type = ImageType::Sliced;
     track.color = kTrack;
     track.raycastTarget = false;
-    Image& fill = Rounded(&holder, "Fill", Box::Fill(4.0f), color, std::max(1, radius - 4), false);
+    // A plain fill: a stretched rounded picture would squash its ends as the amount changes.
+    Image& fill = Picture(&holder, "Fill", Box::Fill(4.0f), nullptr, color);
     fill.type = ImageType::Filled;
     fill.fillMethod = FillMethod::Horizontal;
     fill.raycastTarget = false;

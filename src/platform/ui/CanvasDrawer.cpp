@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -21,6 +22,19 @@ namespace bw {
 namespace {
 
 constexpr float kInvisibleAlpha = 1.0f / 512.0f;
+// A control that cannot be used fades towards grey, its label and icon with it.
+constexpr float kDisabledGrey = 0.45f;
+constexpr float kDisabledAlpha = 0.7f;
+
+glm::vec4 Disabled(glm::vec4 color) {
+    const float grey = (color.r + color.g + color.b) / 3.0f;
+    return {glm::mix(glm::vec3(color), glm::vec3(grey), kDisabledGrey), color.a * kDisabledAlpha};
+}
+
+bool IsDisabledControl(const GameObject& object) {
+    const Selectable* control = object.GetComponent<Selectable>();
+    return control != nullptr && control->enabled() && !control->interactable;
+}
 
 glm::vec4 ToVec4(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
@@ -55,8 +69,13 @@ FillOrigin OriginOf(const Image& image) {
 }
 
 void DrawImage(const Image& image, glm::vec4 rect, glm::vec4 color, float scale, DrawList2D& list) {
+    const ImageFill fill{image.fillMethod, OriginOf(image), image.fillAmount(), image.fillClockwise};
     if (!image.sprite) {
-        list.Image(rect, nullptr, color);
+        if (image.type == ImageType::Filled) {
+            list.FilledImage(rect, nullptr, color, fill);
+        } else {
+            list.Image(rect, nullptr, color);
+        }
         return;
     }
     const Sprite& sprite = *image.sprite;
@@ -70,8 +89,7 @@ void DrawImage(const Image& image, glm::vec4 rect, glm::vec4 color, float scale,
             list.SlicedImage(rect, sprite, color, scale);
             return;
         case ImageType::Filled:
-            list.FilledImage(rect, sprite.texture, color,
-                             ImageFill{image.fillMethod, OriginOf(image), image.fillAmount(), image.fillClockwise}, uv);
+            list.FilledImage(rect, sprite.texture, color, fill, uv);
             return;
     }
 }
@@ -107,12 +125,14 @@ void CanvasDrawer::Draw(const Scene& scene, DrawList2D& list) {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : canvases) {
         scale_ = canvas->ScaleFactor();
-        DrawTree(canvas->gameObject(), list, std::nullopt);
+        DrawTree(canvas->gameObject(), list, std::nullopt, false);
     }
 }
 
-void CanvasDrawer::DrawTree(const GameObject& object, DrawList2D& list, std::optional<SoftMaskRect> softMask) {
+void CanvasDrawer::DrawTree(const GameObject& object, DrawList2D& list, std::optional<SoftMaskRect> softMask,
+                            bool disabled) {
     if (!object.activeInHierarchy()) return;
+    disabled = disabled || IsDisabledControl(object);
     if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
     const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
     const bool clips = rect && (HasEnabled<Mask>(object) || HasEnabled<RectMask2D>(object));
@@ -122,21 +142,21 @@ void CanvasDrawer::DrawTree(const GameObject& object, DrawList2D& list, std::opt
     if (const Graphic* graphic = object.GetComponent<Graphic>(); graphic && drawOwn && graphic->enabled()) {
         const bool soft = softMask && object.GetComponent<SoftMaskable>() != nullptr;
         if (soft) list.PushSoftMask(softMask->rect, softMask->softnessPx);
-        DrawGraphic(*graphic, list);
+        DrawGraphic(*graphic, list, disabled);
         if (soft) list.PopSoftMask();
     }
     if (const SoftMask* sm = object.GetComponent<SoftMask>(); rect && sm && sm->enabled()) {
         softMask = SoftMaskRect{ToVec4(rect->WorldRect()), sm->softness * scale_};
     }
     if (clips) list.PushClipRect(ToVec4(rect->WorldRect()));
-    for (const Transform* child : object.transform().Children()) DrawTree(child->gameObject(), list, softMask);
+    for (const Transform* child : object.transform().Children()) DrawTree(child->gameObject(), list, softMask, disabled);
     if (clips) list.PopClipRect();
 }
 
-void CanvasDrawer::DrawGraphic(const Graphic& graphic, DrawList2D& list) {
+void CanvasDrawer::DrawGraphic(const Graphic& graphic, DrawList2D& list, bool disabled) {
     const RectTransform* rectTransform = graphic.rectTransform();
     if (rectTransform == nullptr) return;
-    const glm::vec4 color = graphic.EffectiveColor();
+    const glm::vec4 color = disabled ? Disabled(graphic.EffectiveColor()) : graphic.EffectiveColor();
     if (color.a < kInvisibleAlpha) return;
     const glm::vec4 rect = ToVec4(rectTransform->WorldRect());
     // Pop-in scales shrink text and borders with the rectangle.

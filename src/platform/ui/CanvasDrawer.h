@@ -22,8 +22,9 @@ private:
         float softnessPx;
     };
 
-    void DrawTree(const GameObject& object, DrawList2D& list, std::optional<SoftMaskRect> softMask);
-    void DrawGraphic(const Graphic& graphic, DrawList2D& list);
+    // `disabled`: inside a control that cannot be used now, drawn greyed.
+    void DrawTree(const GameObject& object, DrawList2D& list, std::optional<SoftMaskRect> softMask, bool disabled);
+    void DrawGraphic(const Graphic& graphic, DrawList2D& list, bool disabled);
 
     float scale_ = 1.0f;  // screen pixels per canvas unit of the canvas being drawn
 };
