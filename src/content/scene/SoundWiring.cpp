@@ -1,7 +1,6 @@
 #include "content/scene/SoundWiring.h"
 
 #include <array>
-#include <thread>
 #include <utility>
 
 #include "content/sounds/SoundBank.h"
@@ -9,7 +8,7 @@
 #include "core/GameController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/MainThreadQueue.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
@@ -102,18 +101,23 @@ void WireSoapSources(Scene& scene, GameObject& root, SoundManager& snd, const Au
     }
 }
 
-// Rendering the tracks takes longer than start-up may; the menu has no music, so they arrive in time.
-// The worker is joined before the bank goes away at exit.
-void LoadMusicInBackground(SoundManager& snd) {
-    static std::jthread worker;
-    Ref<SoundManager> target(&snd);
-    worker = std::jthread([target] {
-        std::vector<AudioClipPtr> tracks = SoundBank::Shared().Set(sounds::kMusicSetName);
-        MainThreadQueue::Main().Post([target, tracks = std::move(tracks)]() mutable {
-            if (target) target->MusicClips = std::move(tracks);
-        });
-    });
-}
+// Rendering the tracks takes longer than start-up may, so the bank makes them in the background and
+// they are handed to the sound manager once all are there; the menu has no music, so they arrive in time.
+class MusicHandOver : public Cloneable<MusicHandOver> {
+public:
+    Ref<SoundManager> target;
+
+protected:
+    void Update() override {
+        SoundBank& bank = SoundBank::Shared();
+        const int tracks = SoundBank::SetSize(sounds::kMusicSetName);
+        for (int k = 0; k < tracks; ++k) {
+            if (!bank.IsBuilt(std::string(sounds::kMusicSetName) + "_" + std::to_string(k))) return;
+        }
+        if (target) target->MusicClips = bank.Set(sounds::kMusicSetName);
+        SetEnabled(false);
+    }
+};
 
 }  // namespace
 
@@ -134,7 +138,7 @@ void WireSounds(Scene& scene, GameObject& root, SoundManager& snd, GameControlle
     WireSoapSources(scene, root, snd, mixer);
     for (const auto& [name, field] : kClips) snd.*field = bank.Clip(name);
     for (const auto& [name, field] : kSets) snd.*field = bank.Set(name);
-    LoadMusicInBackground(snd);
+    root.AddComponent<MusicHandOver>()->target = &snd;
 }
 
 }  // namespace bw
