@@ -3,12 +3,12 @@
 // figures cover falling, landing and settling, not a pile that has gone to sleep.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Primitives.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -25,31 +25,6 @@ namespace {
 constexpr int kStepsPerDrop = 200;
 constexpr float kStep = 1.0f / 60.0f;
 
-// A closed sphere from a subdivided octahedron: 8·4^levels triangles.
-MeshPtr Sphere(float r, int levels) {
-    auto mesh = std::make_shared<Mesh>();
-    mesh->positions = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    std::vector<uint32_t> tris = {0, 2, 4, 2, 1, 4, 1, 3, 4, 3, 0, 4, 2, 0, 5, 1, 2, 5, 3, 1, 5, 0, 3, 5};
-    for (int level = 0; level < levels; ++level) {
-        std::map<std::pair<uint32_t, uint32_t>, uint32_t> middle;
-        auto mid = [&](uint32_t a, uint32_t b) {
-            auto [it, fresh] =
-                middle.try_emplace(std::minmax(a, b), static_cast<uint32_t>(mesh->positions.size()));
-            if (fresh) mesh->positions.push_back(glm::normalize(mesh->positions[a] + mesh->positions[b]));
-            return it->second;
-        };
-        std::vector<uint32_t> next;
-        for (size_t i = 0; i < tris.size(); i += 3) {
-            const uint32_t a = tris[i], b = tris[i + 1], c = tris[i + 2];
-            const uint32_t ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
-            next.insert(next.end(), {a, ab, ca, ab, b, bc, ca, bc, c, ab, bc, ca});
-        }
-        tris = std::move(next);
-    }
-    for (glm::vec3& p : mesh->positions) p *= r;
-    mesh->subMeshes.push_back(std::move(tris));
-    return mesh;
-}
 
 // A world with the table; the scene is replaced for each drop.
 struct Bench {
@@ -136,7 +111,7 @@ void BM_SoftbodyOfTwoThousandTriangles(benchmark::State& state) {
     settings.anisotropyNeighborhood = 0.5f;
     settings.maxAnisotropy = 7.0f;
     settings.softClusterRadius = 1.4f;
-    SoftbodySurfaceBlueprint blueprint(Sphere(2.0f, 4), settings);
+    SoftbodySurfaceBlueprint blueprint(MakeGeodesicSphere(2.0f, 4), settings);
     blueprint.Generate();
     Bench bench;
     RunDrops(state, bench, [&] { DropSoftbody(bench, blueprint); });
@@ -153,7 +128,7 @@ void BM_BlueprintOfTwoThousandTriangles(benchmark::State& state) {
     SoftbodySurfaceBlueprint::Settings settings;
     settings.particleRadius = 0.7f;
     settings.particleOverlap = 0.7f;
-    const MeshPtr mesh = Sphere(2.0f, 4);
+    const MeshPtr mesh = MakeGeodesicSphere(2.0f, 4);
     for (auto _ : state) {
         SoftbodySurfaceBlueprint blueprint(mesh, settings);
         blueprint.Generate();

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Primitives.h"
 #include "platform/scene/Transform.h"
 #include "platform/softbody/Softbody.h"
 #include "platform/softbody/SoftbodyCollider.h"
@@ -17,32 +17,6 @@
 
 namespace bw {
 namespace {
-
-// A closed sphere of radius r from a subdivided octahedron: 8·4^levels triangles, outward winding.
-MeshPtr Sphere(float r, int levels) {
-    auto mesh = std::make_shared<Mesh>();
-    mesh->positions = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    std::vector<uint32_t> tris = {0, 2, 4, 2, 1, 4, 1, 3, 4, 3, 0, 4, 2, 0, 5, 1, 2, 5, 3, 1, 5, 0, 3, 5};
-    for (int level = 0; level < levels; ++level) {
-        std::map<std::pair<uint32_t, uint32_t>, uint32_t> middle;
-        auto mid = [&](uint32_t a, uint32_t b) {
-            auto [it, fresh] =
-                middle.try_emplace(std::minmax(a, b), static_cast<uint32_t>(mesh->positions.size()));
-            if (fresh) mesh->positions.push_back(glm::normalize(mesh->positions[a] + mesh->positions[b]));
-            return it->second;
-        };
-        std::vector<uint32_t> next;
-        for (size_t i = 0; i < tris.size(); i += 3) {
-            const uint32_t a = tris[i], b = tris[i + 1], c = tris[i + 2];
-            const uint32_t ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
-            next.insert(next.end(), {a, ab, ca, ab, b, bc, ca, bc, c, ab, bc, ca});
-        }
-        tris = std::move(next);
-    }
-    for (glm::vec3& p : mesh->positions) p *= r;
-    mesh->subMeshes.push_back(std::move(tris));
-    return mesh;
-}
 
 SoftbodySurfaceBlueprint::Settings SlimeLike() {
     SoftbodySurfaceBlueprint::Settings s;
@@ -75,7 +49,7 @@ protected:
     }
     // A piece the way the game makes one: built at the origin, then put under the solver.
     Softbody* Piece(const glm::vec3& at, int phase, float resistance) {
-        SoftbodySurfaceBlueprint blueprint(Sphere(1.0f, 3), SlimeLike());
+        SoftbodySurfaceBlueprint blueprint(MakeGeodesicSphere(1.0f, 3), SlimeLike());
         while (!blueprint.GenerateStep(100)) {
         }
         GameObject* o = scene().CreateObject("piece");
@@ -105,7 +79,7 @@ protected:
 };
 
 TEST_F(SoftbodyTest, BlueprintWeldsVerticesIntoParticlesOverSeveralSteps) {
-    SoftbodySurfaceBlueprint blueprint(Sphere(1.0f, 3), SlimeLike());
+    SoftbodySurfaceBlueprint blueprint(MakeGeodesicSphere(1.0f, 3), SlimeLike());
     int steps = 0;
     while (!blueprint.GenerateStep(64)) ++steps;
     EXPECT_GT(steps, 3);
@@ -116,7 +90,7 @@ TEST_F(SoftbodyTest, BlueprintWeldsVerticesIntoParticlesOverSeveralSteps) {
         const glm::vec3 p = blueprint.particles()[blueprint.vertexParticle()[v]];
         EXPECT_LE(glm::distance(p, blueprint.inputMesh()->positions[v]), blueprint.spacing() * 1.75f);
     }
-    SoftbodySurfaceBlueprint atOnce(Sphere(1.0f, 3), SlimeLike());
+    SoftbodySurfaceBlueprint atOnce(MakeGeodesicSphere(1.0f, 3), SlimeLike());
     atOnce.Generate();
     EXPECT_EQ(atOnce.particles(), blueprint.particles());
     EXPECT_EQ(atOnce.triangles().size(), blueprint.triangles().size());

@@ -1,5 +1,7 @@
 #include "platform/render/Primitives.h"
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
@@ -67,6 +69,32 @@ MeshPtr MakeSphere(float radius, int segments, int rings) {
             mesh->subMeshes[0].insert(mesh->subMeshes[0].end(), {a, b, d, a, d, c});
         }
     }
+    mesh->MarkChanged();
+    return mesh;
+}
+
+MeshPtr MakeGeodesicSphere(float radius, int levels) {
+    MeshPtr mesh = NewMesh("GeodesicSphere");
+    mesh->positions = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    std::vector<uint32_t> tris = {0, 2, 4, 2, 1, 4, 1, 3, 4, 3, 0, 4, 2, 0, 5, 1, 2, 5, 3, 1, 5, 0, 3, 5};
+    for (int level = 0; level < levels; ++level) {
+        std::map<std::pair<uint32_t, uint32_t>, uint32_t> middle;
+        auto mid = [&](uint32_t a, uint32_t b) {
+            auto [it, fresh] = middle.try_emplace(std::minmax(a, b), static_cast<uint32_t>(mesh->positions.size()));
+            if (fresh) mesh->positions.push_back(glm::normalize(mesh->positions[a] + mesh->positions[b]));
+            return it->second;
+        };
+        std::vector<uint32_t> next;
+        for (size_t i = 0; i < tris.size(); i += 3) {
+            const uint32_t a = tris[i], b = tris[i + 1], c = tris[i + 2];
+            const uint32_t ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+            next.insert(next.end(), {a, ab, ca, ab, b, bc, ca, bc, c, ab, bc, ca});
+        }
+        tris = std::move(next);
+    }
+    mesh->normals = mesh->positions;
+    for (glm::vec3& p : mesh->positions) p *= radius;
+    mesh->subMeshes[0] = std::move(tris);
     mesh->MarkChanged();
     return mesh;
 }

@@ -92,6 +92,8 @@ struct WaitFrames {
     void await_resume() const noexcept {}
 };
 // Resumes in the first frame in which the predicate holds (checked once per frame).
+// GCC 12 frees a lambda's captures twice when the lambda is made inside the co_await expression
+// itself: name the predicate first (`auto ready = [&] {...}; co_await WaitUntil{ready};`).
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const { return predicate(); }
