@@ -78,6 +78,9 @@ void GameApp::OpenWindow() {
 }
 
 void GameApp::Frame(float seconds) {
+    // On a simulated clock, file work asked for in one frame is done by the next, however busy the
+    // machine: the same script gives the same run.
+    if (!window_) SaveSystem::Main().WaitIdle();
     engine_->Frame(seconds);
     elapsed_ += seconds;
 }
