@@ -1,0 +1,21 @@
+#pragma once
+#include <array>
+
+#include "content/models/ToyShape.h"
+#include "core/GameModes.h"
+
+namespace bw {
+
+inline constexpr int kToysPerMode = 12;
+
+// One toy of a mode's set: its identifier in saved data, the name shown to the player, its shape.
+struct ToyDesign {
+    const char* id;
+    const char* displayName;
+    ToyShape (*make)();
+};
+
+// The twelve toys of a mode, by toy identifier. A mode outside the enumeration gets the soap set.
+const std::array<ToyDesign, kToysPerMode>& ToyDesignsFor(GameModes mode);
+
+}  // namespace bw
