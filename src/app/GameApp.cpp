@@ -22,6 +22,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Window.h"
+#include "rewards/SponsorBreakAds.h"
 
 namespace bw {
 
@@ -53,7 +54,10 @@ void GameApp::Start() {
     Application::headless = options_.headless;
     Time::Reset();
     audio_ = std::make_unique<AudioSystem>(AudioSystem::ChooseBackend(options_.headless));
-    Services::Install(Services::Local(options_.headless));
+    Services services = Services::Local(options_.headless);
+    // A player sees the sponsor breaks drawn by the game; headless runs keep the recording ads.
+    if (!options_.headless) services.ads = std::make_unique<SponsorBreakAds>();
+    Services::Install(std::move(services));
     input_ = std::make_unique<InputSystem>();
     engine_ = std::make_unique<Engine>();
     engine_->AddSystem(input_.get());

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "core/GameModes.h"
 #include "core/MyUtils.h"
 #include "core/StringConstants.h"
 #include "interface/UIController.h"
-#include "interface/components/SetChildAnimators.h"
 #include "interface/components/SetChildSoftMasks.h"
+#include "levelend/LevelRepeat.h"
+#include "levelend/PanelChildAnimators.h"
+#include "levelend/SummaryAndScoring.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -26,11 +29,6 @@ namespace {
 constexpr float kLevelCompleteDelaySeconds = 2.0f;
 constexpr float kCameraSwitchSeconds = 0.5f;
 constexpr int kGuideLineOn = 1;
-
-void SetPanelChildAnimators(CanvasGroup* panel, bool showing) {
-    if (panel == nullptr) return;
-    if (auto* children = panel->GetComponent<SetChildAnimators>()) children->SetChildAnimatorsRuntime(showing);
-}
 
 }  // namespace
 
@@ -88,7 +86,10 @@ void GameController::SetLevelComplete() {
 
 Routine GameController::LevelCompleteCoroutine() {
     co_await WaitSeconds(kLevelCompleteDelaySeconds);
-    if (UI) UI->CloseNormalPanel(GAME.Get());
+    if (UI) {
+        UI->CloseNormalPanel(GAME.Get());
+        UI->FadeOutAllControls(true);
+    }
     if (StageRepeated) {
         ShowGameSummary();
     } else {
@@ -100,6 +101,12 @@ Routine GameController::LevelCompleteCoroutine() {
             LevelRepeatAnimator->SetEnabled(true);
             LevelRepeatAnimator->Rebind();
             LevelRepeatAnimator->Play(StringConstants::OpenAnimStr);
+        }
+        if (LevelRepeatScreen) {
+            const int mode = LevelRepeatScreen->CurrentMode();
+            const bool soap = mode == static_cast<int>(GameModes::Soap);
+            TexturePtr icon = soap || !UI ? nullptr : UI->CurrentToyIconTex;
+            LevelRepeatScreen->StartLevelCompleteDialogue(mode, std::move(icon));
         }
     }
     if (StatData_Current) {
@@ -116,6 +123,7 @@ Routine GameController::LevelCompleteCoroutine() {
 }
 
 void GameController::ShowGameSummary() {
+    if (LevelRepeatScreen) LevelRepeatScreen->TimerTextCR.Stop();
     SetPanelChildAnimators(LEVELREPEAT.Get(), false);
     if (UI) {
         UI->CloseNormalPanel(LEVELREPEAT.Get());
@@ -123,6 +131,7 @@ void GameController::ShowGameSummary() {
     }
     SetPanelChildAnimators(SUMMARYBOX.Get(), true);
     if (Snd) Snd->PlayOneShot(Snd->GameSummary);
+    if (SummaryMgr) SummaryMgr->SetRandomGameEndBoxUI();
 }
 
 void GameController::ShowGalleryAfterGameEndingFinal() {
@@ -130,6 +139,7 @@ void GameController::ShowGalleryAfterGameEndingFinal() {
         scene().Destroy(&UI->SpawnMgrTransform->GetChild(0)->gameObject());
     }
     if (LevelRepeatAnimator) LevelRepeatAnimator->Play(StringConstants::IdleAnimStr);
+    if (SummaryMgr && SummaryMgr->CountingSoundSource) SummaryMgr->CountingSoundSource->Stop();
     if (UI) UI->OpenNormalPanel(GALLERY.Get());
     MainCamDelayedDisable();
     gameState = GameState::MENU;

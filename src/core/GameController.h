@@ -23,9 +23,11 @@ class GameObject;
 class Button;
 class Image;
 class InputField;
+class LevelRepeat;
 class RectTransform;
 class SetChildSoftMasks;
 class SoundManager;
+class SummaryAndScoring;
 class Text;
 class Toggle;
 class UIController;
@@ -76,6 +78,8 @@ public:
 
     Ref<SoundManager> Snd;
     Ref<UIController> UI;
+    Ref<LevelRepeat> LevelRepeatScreen;
+    Ref<SummaryAndScoring> SummaryMgr;
     Ref<AudioSource> levelCompleteSound;
 
     // Panels.

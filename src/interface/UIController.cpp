@@ -78,11 +78,15 @@ void UIController::FadeOutCanvasGroup(CanvasGroup* CanGrp) {
 }
 
 Routine UIController::FadeGameObject(Ref<CanvasGroup> canvasgrp, bool FadeOut) {
+    co_await FadeToward(canvasgrp, FadeOut, kFadeRatePerSecond);
+}
+
+Routine UIController::FadeToward(Ref<CanvasGroup> canvasgrp, bool FadeOut, float ratePerSecond) {
     if (!canvasgrp) co_return;
     canvasgrp->interactable = !FadeOut;
     canvasgrp->blocksRaycasts = !FadeOut;
     const float target = FadeOut ? 0.0f : 1.0f;
-    const float rate = FadeOut ? -kFadeRatePerSecond : kFadeRatePerSecond;
+    const float rate = FadeOut ? -ratePerSecond : ratePerSecond;
     while (canvasgrp && canvasgrp->alpha() != target) {
         canvasgrp->SetAlpha(canvasgrp->alpha() + Time::deltaTime * rate);
         co_await WaitSeconds(kFadeStepSeconds);

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "platform/render/Texture.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -6,12 +9,18 @@
 namespace bw {
 
 class Animator;
+class Button;
+class Canvas;
 class CanvasGroup;
 class GameObject;
-class Texture;
+class RectTransform;
+class ScrollRect;
+class Seams;
 
 // Owns the interface's panels: every screen is a canvas group with an animator on the same object, shown and
-// hidden only through these operations.
+// hidden only through these operations. Also the interface's effects: in-level controls fading while the
+// knife is dragged, the finish control, the joystick, the toy icon flying to the centre, hiding the toy's
+// renderers behind menus and the game-mode animators.
 class UIController : public Component {
 public:
     // Resets the panel's animator to its opening state and shows the panel.
@@ -32,9 +41,38 @@ public:
     // Switches off the canvas and its ray caster of `go` after kCloseCanvasSeconds.
     void CloseCanvasDelayed(GameObject* go);
 
-    RoutineHandle PlaneCtrlFaderCR;
+    // In-level controls: the plane controls, then the joystick and the other controls one after another,
+    // and the finish control only while the level may be finished.
+    void FadeOutAllControls(bool fadeout);
+    void FadeOutFinishButton(bool fadeout);
+    Routine FadeGameObjects(std::vector<Ref<CanvasGroup>> canvasgrps, bool FadeOut);
+    void EnableJoystick(bool enable);
+    void SetGameModeAnimators(bool Enable);
+    // Flies a copy of the tapped toy icon to the centre of the screen, grows and fades it while the toy
+    // appears behind it.
+    void ExpandSelectableFromMenu(GameObject* Icon);
+    Routine MoveToCenterIcon(Ref<RectTransform> rect, float duration);
+    // Hiding waits kHideToyRenderersSeconds; showing is at once and cancels a pending hide.
+    void SetToyRenderersForSmoothUI(bool Show);
+    Routine SetCurrentToyRenderersForSmoothUI(bool Show);
+    void WaitThenActivatePlayAfterPaintBtn();
+    Routine WaitThenActivateButton(Ref<Button> btn);
 
-    Ref<CanvasGroup> DAILYTASKS;
+    RoutineHandle PlaneCtrlFaderCR, JoystickFaderCR, FinishButtonFaderCR, PlayAfterPaintButtonCR,
+        HideToyRenderersCR;
+
+    // Stands in for the spawn manager, its orbit camera and joystick script, the tutorial and the themer.
+    Ref<Seams> Spwn;
+    Ref<CanvasGroup> JoystickCG, PlaneControls, FinishLevelButton;
+    std::vector<Ref<CanvasGroup>> JSAndOtherControls;
+    Ref<Animator> FinishLevelBtnAnim, InitialFadeInAnim;
+    std::vector<Ref<Animator>> GameModeAnimators;
+    Ref<Transform> CanvasSafeArea, TopBar;
+    Ref<CanvasGroup> DAILYTASKS, LOCKEDPALETTE, LOCKEDTOY, LOCKEDKNIFE, LOCKEDENV, LOCKEDPLATFORM, DELETETOY,
+        DAILYCARDSPANEL;
+    Ref<Button> PlayAfterPaintBtn, BackToSelectToyBtn;
+    Ref<ScrollRect> TopPaletteBtnsSV, BottomColBtnsSV;
+    Ref<Canvas> PaletteCanvas;
 
     Ref<Transform> SpawnMgrTransform;
     std::shared_ptr<Texture> CurrentToyIconTex;
@@ -43,12 +81,25 @@ public:
     static constexpr float kCloseSeconds = 0.5f;
     static constexpr float kSemiTransAlpha = 0.3f;
     static constexpr float kFadeRatePerSecond = 3.0f;
+    static constexpr float kControlsFadeRatePerSecond = 9.0f;
     static constexpr float kFadeStepSeconds = 0.01f;
     static constexpr float kCloseCanvasSeconds = 0.8f;
+    static constexpr float kStartUpStepSeconds = 1.0f;
+    static constexpr float kIconFlightSeconds = 0.4f;
+    static constexpr float kIconGrownScale = 2.93f;
+    static constexpr float kIconFadeSeconds = 0.3f;
+    static constexpr float kHideToyRenderersSeconds = 1.0f;
+    static constexpr float kPlayAfterPaintLockSeconds = 1.0f;
+
+protected:
+    void Start() override;
 
 private:
     void OpenPanel(CanvasGroup* Panel);
     Routine CloseCanvasDelayedCR(Ref<GameObject> go);
+    Routine FadeToward(Ref<CanvasGroup> canvasgrp, bool FadeOut, float ratePerSecond);
+    Routine StartUp();
+    void ShowEndGameTipOnce();
 };
 
 }  // namespace bw

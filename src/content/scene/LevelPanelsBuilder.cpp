@@ -1,95 +1,392 @@
-// The level side of the interface: the in-level display, the repeat offer, the summary, the coins offer and
-// the level-up message.
+// The level side of the interface: the in-level display and controls, the repeat offer, the summary, the
+// coins offer, the sponsor break with its banner and the level-up message.
+#include <array>
+
 #include "content/pictures/Pictures.h"
 #include "content/scene/SceneAnimations.h"
 #include "content/scene/SceneWiring.h"
 #include "content/scene/UiStyle.h"
+#include "content/sounds/SoundBank.h"
 #include "core/GameController.h"
 #include "core/MyUtils.h"
-#include "interface/components/SetChildAnimators.h"
 #include "interface/UIController.h"
+#include "interface/components/SetChildAnimators.h"
+#include "levelend/LevelRepeat.h"
+#include "levelend/Seams.h"
+#include "levelend/SummaryAndScoring.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/SoundManager.h"
+#include "rewards/AdmobManager.h"
+#include "rewards/SponsorBreak.h"
 
 namespace bw {
 namespace {
 
 using namespace ui_style;
+using Reward = AdmobManager::TypeOfRewardAd;
 
-void BuildGameHud(SceneWiring& w) {
+constexpr float kPulseSeconds = 1.2f;
+constexpr float kCountingPitch = 1.6f;
+constexpr float kBannerHeight = 150.0f;
+
+const std::array<const char*, 12> kClosingLines{
+    "What a clean cut", "That was soap-erb",      "Slice of the day",         "You cut like a pro",
+    "Smooth as butter", "The pieces loved it",    "Crisp and satisfying",     "Another toy, perfectly cut",
+    "So calm, so tidy", "That sounded wonderful", "A masterpiece of slicing", "Nothing left but crumbs",
+};
+
+// Built before the scene's roots wake, so these live for the scene.
+struct LevelEndParts {
+    Seams& seams;
+    AdmobManager& ads;
+};
+
+glm::vec4 Uniform(float s) {
+    return {s, s, s, 0.0f};
+}
+
+// A slow breathing scale that keeps drawing the eye to a control.
+std::shared_ptr<AnimatorController> MakePulseController() {
+    auto controller = std::make_shared<AnimatorController>();
+    AnimationClip pulse;
+    pulse.loop = true;
+    pulse.AddTrack(AnimatedProperty::LocalScale, "",
+                   {{0.0f, Uniform(1.0f), Ease::InOutQuad},
+                    {kPulseSeconds * 0.5f, Uniform(1.07f), Ease::InOutQuad},
+                    {kPulseSeconds, Uniform(1.0f)}});
+    controller->AddState("Pulse", std::move(pulse));
+    return controller;
+}
+
+Animator& AddPulse(GameObject& object) {
+    Animator& animator = *object.AddComponent<Animator>();
+    animator.SetController(MakePulseController());
+    return animator;
+}
+
+RawImage& AddRawImage(UiKit& kit, Transform* parent, std::string name, const Box& box) {
+    RawImage& image = *kit.Node(parent, std::move(name), box).gameObject().AddComponent<RawImage>();
+    image.raycastTarget = false;
+    return image;
+}
+
+CanvasGroup& Group(RectTransform& rect) {
+    return *rect.gameObject().AddComponent<CanvasGroup>();
+}
+
+void BuildScores(SceneWiring& w, Transform* root) {
     UiKit& kit = w.kit;
     GameController& gc = w.gc;
-    CanvasGroup& game = kit.Panel(&w.safeArea, "GAME", Box::Fill(), glm::vec4(0.0f));
-    gc.GAME = &game;
-    Transform* root = &game.transform();
-    Image& scores = kit.Rounded(root, "ScoreCard", Box::At({0.5f, 1.0f}, {0.0f, -230.0f}, {620.0f, 150.0f}), kPanel, 40, true);
+    Image& scores = kit.Rounded(root, "ScoreCard", Box::At({0.5f, 1.0f}, {0.0f, -230.0f}, {620.0f, 150.0f}),
+                                kPanel, 40, true);
     scores.raycastTarget = false;
-    gc.currentScoreText = &kit.Label(&scores.transform(), "CurrentScoreText", Box::Row(1.0f, -12.0f, 70.0f, 20.0f),
-                                     "NOW: 0", kHeadingSize, kInk);
+    gc.currentScoreText = &kit.Label(&scores.transform(), "CurrentScoreText",
+                                     Box::Row(1.0f, -12.0f, 70.0f, 20.0f), "NOW: 0", kHeadingSize, kInk);
     gc.currentScoreText->bold = true;
-    gc.bestScoreText =
-        &kit.Label(&scores.transform(), "BestScoreText", Box::Row(0.0f, 12.0f, 56.0f, 20.0f), "BEST: 0", kSmallSize, kInkSoft);
+    gc.bestScoreText = &kit.Label(&scores.transform(), "BestScoreText", Box::Row(0.0f, 12.0f, 56.0f, 20.0f),
+                                  "BEST: 0", kSmallSize, kInkSoft);
 
-    GameObject& progress = kit.Node(root, "LevelProgress", Box::At({0.5f, 1.0f}, {0.0f, -400.0f}, {720.0f, 44.0f})).gameObject();
+    GameObject& progress =
+        kit.Node(root, "LevelProgress", Box::At({0.5f, 1.0f}, {0.0f, -400.0f}, {720.0f, 44.0f})).gameObject();
     gc.NonKS_LevelProgressBarCG = progress.AddComponent<CanvasGroup>();
-    gc.LevelProgressFillerBar = &kit.FillBar(&progress.transform(), "LevelProgressFillerBar", Box::Fill(), kMint);
-    Image& edge = kit.Picture(&gc.LevelProgressFillerBar->transform(), "LevelProgressFillerEdge",
-                              Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}), Pictures::Circle(), kWhite);
+    gc.LevelProgressFillerBar =
+        &kit.FillBar(&progress.transform(), "LevelProgressFillerBar", Box::Fill(), kMint);
+    Image& edge =
+        kit.Picture(&gc.LevelProgressFillerBar->transform(), "LevelProgressFillerEdge",
+                    Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}), Pictures::Circle(), kWhite);
     edge.raycastTarget = false;
     gc.LevelProgressFillerEdgeRect = edge.rectTransform();
     gc.NonKS_LevelProgressFillerEdgeCG = edge.gameObject().AddComponent<CanvasGroup>();
     gc.NonKS_LevelProgressFillerEdgeCG->SetAlpha(0.0f);
 
-    Image& pieces = kit.Rounded(root, "PiecesCut", Box::At({0.5f, 1.0f}, {0.0f, -400.0f}, {420.0f, 90.0f}), kPanel, 45, true);
+    Image& pieces = kit.Rounded(root, "PiecesCut", Box::At({0.5f, 1.0f}, {0.0f, -400.0f}, {420.0f, 90.0f}),
+                                kPanel, 45, true);
     gc.KS_PiecesCutCG = pieces.gameObject().AddComponent<CanvasGroup>();
     MyUtils::DisableCG(gc.KS_PiecesCutCG.Get());
-    gc.KS_PiecesCutTxt = &kit.Label(&pieces.transform(), "KS_PiecesCutTxt", Box::Fill(8.0f), "0", kBodySize, kInk);
-
-    kit.TextButton(root, "FinishLevelButton", Box::At({0.5f, 0.0f}, {0.0f, 60.0f}, {520.0f, 140.0f}), "Finish",
-                   kPink, [gc = &w.gc] { gc->BeginLevelCompleteProcess(); });
+    gc.KS_PiecesCutTxt =
+        &kit.Label(&pieces.transform(), "KS_PiecesCutTxt", Box::Fill(8.0f), "0", kBodySize, kInk);
 }
 
-CanvasGroup& LevelEndPopup(SceneWiring& w, const char* name, const char* title, const char* message, float height) {
-    CanvasGroup& popup = w.kit.Popup(&w.safeArea, name, {900.0f, height}, title);
+// The controls that fade while the knife is dragged. The cutting code puts its plane controls into
+// PlaneControls and drives the joystick drawn here.
+void BuildInLevelControls(SceneWiring& w, Transform* root) {
+    UiKit& kit = w.kit;
+    UIController& ui = w.ui;
+    ui.PlaneControls =
+        &Group(kit.Node(root, "PlaneControls", Box::At({1.0f, 0.0f}, {-40.0f, 420.0f}, {220.0f, 460.0f})));
+
+    RectTransform& stick =
+        kit.Node(root, "Joystick", Box::At({0.0f, 0.0f}, {60.0f, 300.0f}, {300.0f, 300.0f}));
+    kit.Picture(&stick, "JoystickBase", Box::Fill(), Pictures::Circle(), glm::vec4(glm::vec3(kTrack), 0.75f));
+    Image& knob = kit.Picture(&stick, "JoystickKnob", Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {130.0f, 130.0f}),
+                              Pictures::Circle(), kWhite);
+    knob.raycastTarget = false;
+    ui.JoystickCG = &Group(stick);
+    MyUtils::DisableCG(ui.JoystickCG.Get());
+    ui.JSAndOtherControls = {ui.JoystickCG};
+    ui.GameModeAnimators = {&AddPulse(knob.gameObject())};
+
+    Button& finish = kit.TextButton(root, "FinishLevelButton",
+                                    Box::At({0.5f, 0.0f}, {0.0f, kBannerHeight + 40.0f}, {520.0f, 140.0f}),
+                                    "Finish", kPink, [gc = &w.gc] { gc->BeginLevelCompleteProcess(); });
+    ui.FinishLevelButton = finish.gameObject().AddComponent<CanvasGroup>();
+    // Shown once the level may be finished.
+    MyUtils::DisableCG(ui.FinishLevelButton.Get());
+    ui.FinishLevelBtnAnim = &AddPulse(finish.gameObject());
+    ui.FinishLevelBtnAnim->SetEnabled(false);
+}
+
+void BuildGameHud(SceneWiring& w) {
+    CanvasGroup& game = w.kit.Panel(&w.safeArea, "GAME", Box::Fill(), glm::vec4(0.0f));
+    w.gc.GAME = &game;
+    BuildScores(w, &game.transform());
+    BuildInLevelControls(w, &game.transform());
+}
+
+CanvasGroup& LevelEndPopup(SceneWiring& w, const char* name, const char* title, float height) {
+    CanvasGroup& popup = w.kit.Popup(&w.safeArea, name, {920.0f, height}, title);
     popup.gameObject().AddComponent<SetChildAnimators>();
-    Transform* card = popup.transform().Find("Card");
-    w.kit.Picture(card, "Mascot", Box::At({0.5f, 1.0f}, {0.0f, 150.0f}, {300.0f, 300.0f}),
-                  Pictures::Mascot(MascotMood::Cheer), kWhite)
-        .raycastTarget = false;
-    w.kit.Label(card, "Message", Box::Row(0.55f, 0.0f, 220.0f, 60.0f), message, kBodySize, kInkSoft);
     return popup;
 }
 
-void BuildLevelEnd(SceneWiring& w) {
+Transform* CardOf(CanvasGroup& popup) {
+    return popup.transform().Find("Card");
+}
+
+void MascotPicture(SceneWiring& w, Transform* card, MascotMood mood) {
+    w.kit
+        .Picture(card, "Mascot", Box::At({0.5f, 1.0f}, {0.0f, 170.0f}, {300.0f, 300.0f}),
+                 Pictures::Mascot(mood), kWhite)
+        .raycastTarget = false;
+}
+
+Button& WatchButton(SceneWiring& w, Transform* parent, std::string name, const Box& box, std::string label,
+                    glm::vec4 color, std::function<void()> onClick) {
+    Button& button =
+        w.kit.TextButton(parent, std::move(name), box, std::move(label), color, std::move(onClick));
+    Transform* text = button.transform().Find("Label");
+    if (auto* rect = dynamic_cast<RectTransform*>(text)) {
+        rect->anchoredPosition.x = 40.0f;
+    }
+    w.kit
+        .Picture(&button.transform(), "VideoIcon", Box::At({0.0f, 0.5f}, {36.0f, 0.0f}, {80.0f, 80.0f}),
+                 Pictures::Icon(IconId::Video), kWhite)
+        .raycastTarget = false;
+    return button;
+}
+
+// The soap block, or the toy small and then twice as big.
+void BuildRepeatPreview(SceneWiring& w, LevelRepeat& repeat, Transform* card) {
+    UiKit& kit = w.kit;
+    RectTransform& preview =
+        kit.Node(card, "RepeatPreview", Box::At({0.5f, 0.5f}, {0.0f, 90.0f}, {760.0f, 360.0f}));
+    RectTransform& soap = kit.Node(&preview, "SoapGroup", Box::Fill());
+    repeat.SoapGroup = &Group(soap);
+    kit.Picture(&soap, "SoapSmall", Box::At({0.25f, 0.5f}, {0.0f, -40.0f}, {150.0f, 150.0f}),
+                Pictures::ToyCard(GameModes::Soap, 0), kWhite);
+    kit.Picture(&soap, "SoapBig", Box::At({0.72f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f}),
+                Pictures::ToyCard(GameModes::Soap, 0), kWhite);
+    RectTransform& toy = kit.Node(&preview, "ToyGroup", Box::Fill());
+    repeat.ToyGroup = &Group(toy);
+    repeat.ToyX1 = &AddRawImage(kit, &toy, "ToyX1", Box::At({0.25f, 0.5f}, {0.0f, -40.0f}, {150.0f, 150.0f}));
+    repeat.ToyX2 = &AddRawImage(kit, &toy, "ToyX2", Box::At({0.72f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f}));
+    kit.Picture(&preview, "Arrow", Box::At({0.47f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}),
+                Pictures::Icon(IconId::Play), kLilac)
+        .raycastTarget = false;
+    kit.Label(&preview, "TwiceLabel", Box::At({0.72f, 0.0f}, {0.0f, -10.0f}, {300.0f, 70.0f}), "x2",
+              kHeadingSize, kPink)
+        .bold = true;
+}
+
+void BuildLevelRepeat(SceneWiring& w, LevelEndParts& parts) {
     GameController& gc = w.gc;
-    CanvasGroup& repeat = LevelEndPopup(w, "LEVELREPEAT", "Great cutting!", "What a satisfying cut!", 900.0f);
-    gc.LEVELREPEAT = &repeat;
-    gc.LevelRepeatAnimator = repeat.GetComponent<Animator>();
-    w.kit.TextButton(repeat.transform().Find("Card"), "RepeatContinueButton",
-                     Box::At({0.5f, 0.0f}, {0.0f, 60.0f}, {520.0f, 140.0f}), "Continue", kMint,
-                     [gc = &w.gc] { gc->ShowGameSummary(); });
+    CanvasGroup& popup = LevelEndPopup(w, "LEVELREPEAT", "Again, twice as big?", 1150.0f);
+    gc.LEVELREPEAT = &popup;
+    gc.LevelRepeatAnimator = popup.GetComponent<Animator>();
+    LevelRepeat& repeat = *popup.gameObject().AddComponent<LevelRepeat>();
+    gc.LevelRepeatScreen = &repeat;
+    parts.ads.LvlRepeat = &repeat;
+    repeat.GC = &gc;
+    repeat.Snd = &w.snd;
+    repeat.Spw = &parts.seams;
+    Transform* card = CardOf(popup);
+    MascotPicture(w, card, MascotMood::Wink);
+    BuildRepeatPreview(w, repeat, card);
 
-    CanvasGroup& summary = LevelEndPopup(w, "SUMMARYBOX", "Level complete!", "", 1000.0f);
-    gc.SUMMARYBOX = &summary;
-    w.kit.TextButton(summary.transform().Find("Card"), "SummaryContinueButton",
-                     Box::At({0.5f, 0.0f}, {0.0f, 60.0f}, {520.0f, 140.0f}), "Back to my toys", kPink,
-                     [ui = &w.ui, gc = &w.gc] {
-                         ui->CloseNormalPanel(gc->SUMMARYBOX.Get());
-                         gc->ShowGalleryAfterGameEndingFinal();
-                     });
+    Image& dial =
+        w.kit.Picture(card, "CountdownDial", Box::At({0.5f, 0.0f}, {0.0f, 330.0f}, {150.0f, 150.0f}),
+                      Pictures::Circle(), kLemon);
+    dial.raycastTarget = false;
+    repeat.CountdownNumber =
+        &w.kit.Label(&dial.transform(), "CountdownNumber", Box::Fill(), "9", kTitleSize, kInk);
+    repeat.CountdownNumber->bold = true;
+    AdmobManager& ads = parts.ads;
+    repeat.RepeatButton = &WatchButton(
+        w, card, "RepeatButton", Box::At({0.5f, 0.0f}, {0.0f, 170.0f}, {600.0f, 140.0f}), "Play x2", kMint,
+        [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::LevelRepeat)); });
+    parts.ads.InterstitialButtons_EveryThrice.emplace_back(&w.kit.TextButton(
+        card, "RepeatContinueButton", Box::At({0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 110.0f}), "No thanks",
+        kLilac, [gc = &gc] { gc->ShowGameSummary(); }));
+}
 
-    CanvasGroup& offer = LevelEndPopup(w, "COIN_x15_END_OFFER", "Coin shower!", "Fifteen times the coins!", 900.0f);
-    gc.COIN_x15_END_OFFER = &offer;
+Text& SummaryRow(SceneWiring& w, Transform* list, int row, IconId icon, const char* label,
+                 const char* valueName) {
+    constexpr float kRowHeight = 92.0f;
+    RectTransform& line = w.kit.Node(list, std::string(valueName) + "Row",
+                                     Box::Row(1.0f, -row * kRowHeight, kRowHeight - 10.0f, 0.0f));
+    w.kit.Rounded(&line, "RowBack", Box::Fill(), glm::vec4(glm::vec3(kCream), 1.0f), 30, false)
+        .raycastTarget = false;
+    w.kit
+        .Picture(&line, "Icon", Box::At({0.0f, 0.5f}, {20.0f, 0.0f}, {66.0f, 66.0f}), Pictures::Icon(icon),
+                 kWhite)
+        .raycastTarget = false;
+    Text& name = w.kit.Label(&line, "Label",
+                             Box{{0.0f, 0.0f}, {0.6f, 1.0f}, {110.0f, 0.0f}, {-110.0f, 0.0f}, {0.0f, 0.5f}},
+                             label, kBodySize, kInkSoft);
+    name.alignment = TextAnchor::MiddleLeft;
+    Text& value = w.kit.Label(&line, valueName,
+                              Box{{0.6f, 0.0f}, {1.0f, 1.0f}, {-24.0f, 0.0f}, {-24.0f, 0.0f}, {1.0f, 0.5f}},
+                              "0", kHeadingSize, kInk);
+    value.alignment = TextAnchor::MiddleRight;
+    value.bold = true;
+    return value;
+}
+
+void BuildSummaryValues(SceneWiring& w, SummaryAndScoring& summary, Transform* card) {
+    RectTransform& list = w.kit.Node(card, "SummaryValues", Box::Row(0.5f, 40.0f, 470.0f, 70.0f));
+    summary.SummaryCurrScoreTxt = &SummaryRow(w, &list, 0, IconId::Trophy, "Score", "SummaryCurrScoreTxt");
+    summary.SummaryBestScoreTxt =
+        &SummaryRow(w, &list, 1, IconId::Crown, "Best score", "SummaryBestScoreTxt");
+    summary.SummaryCoinsGainedTxt = &SummaryRow(w, &list, 2, IconId::Coin, "Coins", "SummaryCoinsGainedTxt");
+    summary.SummaryExpTxt = &SummaryRow(w, &list, 3, IconId::Star, "Experience", "SummaryExpTxt");
+    summary.SummaryTimeTakenTxt = &SummaryRow(w, &list, 4, IconId::Clock, "Time", "SummaryTimeTakenTxt");
+}
+
+void AddCountingSound(SummaryAndScoring& summary, SoundManager& snd) {
+    AudioSource& source = *summary.gameObject().AddComponent<AudioSource>();
+    source.clip = SoundBank::Shared().Clip("CountdownRepeatBox");
+    source.loop = true;
+    source.pitch = kCountingPitch;
+    source.outputMixer = snd.MasterSFXMixer;
+    summary.CountingSoundSource = &source;
+}
+
+void BuildSummary(SceneWiring& w, LevelEndParts& parts) {
+    GameController& gc = w.gc;
+    CanvasGroup& popup = LevelEndPopup(w, "SUMMARYBOX", "Level complete!", 1400.0f);
+    gc.SUMMARYBOX = &popup;
+    SummaryAndScoring& summary = *popup.gameObject().AddComponent<SummaryAndScoring>();
+    gc.SummaryMgr = &summary;
+    summary.GC = &gc;
+    summary.KnfSnd = &parts.seams;
+    Transform* card = CardOf(popup);
+    summary.Mascot =
+        &AddRawImage(w.kit, card, "Mascot", Box::At({0.5f, 1.0f}, {0.0f, 170.0f}, {300.0f, 300.0f}));
+    for (int mood = 0; mood < kMascotMoodCount; ++mood) {
+        summary.MascotTex.push_back(Pictures::Mascot(static_cast<MascotMood>(mood))->texture);
+    }
+    summary.GameEndDialogues.assign(kClosingLines.begin(), kClosingLines.end());
+    summary.GameEndMessage =
+        &w.kit.Label(card, "GameEndMessage", Box::Row(1.0f, -160.0f, 120.0f, 50.0f), "", kBodySize, kInkSoft);
+    BuildSummaryValues(w, summary, card);
+    AddCountingSound(summary, w.snd);
+
+    AdmobManager& ads = parts.ads;
+    summary.AdX8Button = &WatchButton(
+        w, card, "AdX8Button", Box::At({0.5f, 0.0f}, {0.0f, 190.0f}, {640.0f, 140.0f}), "x8 coins", kLemon,
+        [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::X8CoinsOffer)); });
+    ads.InterstitialButtons_EveryThrice.emplace_back(&w.kit.TextButton(
+        card, "SummaryContinueButton", Box::At({0.5f, 0.0f}, {0.0f, 50.0f}, {460.0f, 120.0f}), "Continue",
+        kPink, [summary = &summary] { summary->FinalizePanel(false); }));
+}
+
+void BuildCoinOffer(SceneWiring& w, LevelEndParts& parts) {
+    GameController& gc = w.gc;
+    CanvasGroup& popup = LevelEndPopup(w, "COIN_x15_END_OFFER", "Coin shower!", 1000.0f);
+    gc.COIN_x15_END_OFFER = &popup;
+    Transform* card = CardOf(popup);
+    MascotPicture(w, card, MascotMood::Cheer);
+    Image& coin = w.kit.Picture(card, "BigCoin", Box::At({0.5f, 0.5f}, {0.0f, 90.0f}, {260.0f, 260.0f}),
+                                Pictures::Icon(IconId::Coin), kWhite);
+    coin.raycastTarget = false;
+    AddPulse(coin.gameObject());
+    w.kit.Label(card, "OfferMessage", Box::Row(0.5f, -120.0f, 100.0f, 60.0f),
+                "Fifteen times this level's coins!", kBodySize, kInkSoft);
+    AdmobManager& ads = parts.ads;
+    gc.SummaryMgr->AdX15Button = &WatchButton(
+        w, card, "AdX15Button", Box::At({0.5f, 0.0f}, {0.0f, 180.0f}, {640.0f, 140.0f}), "x15 coins", kMint,
+        [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::X15CoinsOffer)); });
+    SummaryAndScoring& summary = *gc.SummaryMgr;
+    w.kit.TextButton(card, "X15DeclineButton", Box::At({0.5f, 0.0f}, {0.0f, 45.0f}, {420.0f, 110.0f}),
+                     "No thanks", kLilac, [summary = &summary] { summary->FinalizePanelX15(false); });
+}
+
+// A full-screen break over everything, and the strip at the bottom of the screen.
+void BuildSponsorBreak(SceneWiring& w) {
+    UiKit& kit = w.kit;
+    CanvasGroup& panel = kit.Panel(&w.safeArea, "SPONSORBREAK", Box::Fill(), glm::vec4(0.0f));
+    SponsorBreak& spot = *panel.gameObject().AddComponent<SponsorBreak>();
+    spot.UI = &w.ui;
+    spot.Panel = &panel;
+    Transform* root = &panel.transform();
+    kit.Picture(root, "Backdrop", Box::Fill(-200.0f), Pictures::Gradient(kSky, kLilac), kWhite);
+    kit.Picture(root, "SponsorMascot", Box::At({0.5f, 0.5f}, {0.0f, 260.0f}, {520.0f, 520.0f}),
+                Pictures::Mascot(MascotMood::Happy), kWhite)
+        .raycastTarget = false;
+    Text& brand = kit.Label(root, "SponsorName", Box::Row(0.5f, -110.0f, 110.0f, 80.0f),
+                            "Brindlewick Bubbles", kTitleSize, kWhite);
+    brand.bold = true;
+    kit.Label(root, "SponsorLine", Box::Row(0.5f, -220.0f, 80.0f, 80.0f), "The soap that sings in the bath",
+              kBodySize, kWhite);
+    spot.Caption =
+        &kit.Label(root, "SponsorCaption", Box::Row(0.0f, 330.0f, 70.0f, 80.0f), "", kSmallSize, kWhite);
+    spot.ProgressFill = &kit.FillBar(root, "SponsorProgress", Box::Row(0.0f, 240.0f, 36.0f, 140.0f), kLemon);
+    Image& dial = kit.Picture(root, "SponsorDial", Box::At({0.0f, 1.0f}, {60.0f, -60.0f}, {120.0f, 120.0f}),
+                              Pictures::Circle(), glm::vec4(glm::vec3(kWhite), 0.9f));
+    dial.raycastTarget = false;
+    spot.CountdownText =
+        &kit.Label(&dial.transform(), "SponsorCountdown", Box::Fill(), "", kHeadingSize, kInk);
+    kit.IconButton(root, "SponsorCloseButton", Box::At({1.0f, 1.0f}, {-60.0f, -60.0f}, {120.0f, 120.0f}),
+                   Pictures::Icon(IconId::Close), kInkSoft, [spot = &spot] { spot->Close(); });
+
+    Image& banner = kit.Rounded(&w.safeArea, "SponsorBanner", Box::Row(0.0f, 0.0f, kBannerHeight, 0.0f),
+                                kLemon, 24, true);
+    banner.raycastTarget = false;
+    kit.Picture(&banner.transform(), "BannerIcon", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {110.0f, 110.0f}),
+                Pictures::Mascot(MascotMood::Wink), kWhite)
+        .raycastTarget = false;
+    kit.Label(&banner.transform(), "BannerText", Box::Fill(20.0f), "Brindlewick Bubbles - now extra fizzy!",
+              kSmallSize, kInk);
+    spot.Banner = banner.gameObject().AddComponent<CanvasGroup>();
+    MyUtils::DisableCG(spot.Banner.Get());
+}
+
+LevelEndParts MakeLevelEndParts(SceneWiring& w) {
+    GameObject& root = w.gc.gameObject();
+    Seams& seams = *root.AddComponent<Seams>();
+    AdmobManager& ads = *root.AddComponent<AdmobManager>();
+    ads.GC = &w.gc;
+    ads.UI = &w.ui;
+    ads.Snd = &w.snd;
+    ads.Links = &seams;
+    w.ui.Spwn = &seams;
+    w.ui.CanvasSafeArea = &w.safeArea;
+    return {seams, ads};
 }
 
 void BuildLevelUp(SceneWiring& w) {
     GameController& gc = w.gc;
-    RectTransform& root = w.kit.Node(&w.safeArea, "LevelUp", Box::At({0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 520.0f}));
+    RectTransform& root =
+        w.kit.Node(&w.safeArea, "LevelUp", Box::At({0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 520.0f}));
     CanvasGroup& group = *root.gameObject().AddComponent<CanvasGroup>();
     MyUtils::DisableCG(&group);
     group.blocksRaycasts = false;
@@ -98,10 +395,12 @@ void BuildLevelUp(SceneWiring& w) {
     animator.SetEnabled(false);
     gc.LevelUpAnimator = &animator;
     w.kit.Rounded(&root, "Card", Box::Fill(), kPanel, kPanelRadius, true).raycastTarget = false;
-    w.kit.Picture(&root, "Crown", Box::At({0.5f, 1.0f}, {0.0f, 60.0f}, {200.0f, 200.0f}), Pictures::Icon(IconId::Crown),
-                  kWhite)
+    w.kit
+        .Picture(&root, "Crown", Box::At({0.5f, 1.0f}, {0.0f, 60.0f}, {200.0f, 200.0f}),
+                 Pictures::Icon(IconId::Crown), kWhite)
         .raycastTarget = false;
-    gc.LevelUpAnimMsgTxt = &w.kit.Label(&root, "LevelUpAnimMsgTxt", Box::Row(0.6f, 0.0f, 160.0f, 40.0f), "", kBodySize, kInk);
+    gc.LevelUpAnimMsgTxt =
+        &w.kit.Label(&root, "LevelUpAnimMsgTxt", Box::Row(0.6f, 0.0f, 160.0f, 40.0f), "", kBodySize, kInk);
     gc.LevelUpAnimNumberTxt =
         &w.kit.Label(&root, "LevelUpAnimNumberTxt", Box::Row(0.25f, 0.0f, 180.0f, 40.0f), "", 140, kLilac);
     gc.LevelUpAnimNumberTxt->bold = true;
@@ -110,9 +409,13 @@ void BuildLevelUp(SceneWiring& w) {
 }  // namespace
 
 void BuildLevelPanels(SceneWiring& w) {
+    LevelEndParts parts = MakeLevelEndParts(w);
     BuildGameHud(w);
-    BuildLevelEnd(w);
+    BuildLevelRepeat(w, parts);
+    BuildSummary(w, parts);
+    BuildCoinOffer(w, parts);
     BuildLevelUp(w);
+    BuildSponsorBreak(w);
 }
 
 }  // namespace bw

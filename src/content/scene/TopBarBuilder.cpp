@@ -3,6 +3,7 @@
 #include "content/scene/SceneWiring.h"
 #include "content/scene/UiStyle.h"
 #include "core/GameController.h"
+#include "interface/UIController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -16,6 +17,7 @@ void BuildTopBar(SceneWiring& w) {
     UiKit& kit = w.kit;
     GameController& gc = w.gc;
     RectTransform& bar = kit.Node(&w.safeArea, "TopBar", Box::Row(1.0f, -20.0f, 200.0f, 32.0f));
+    w.ui.TopBar = &bar;
 
     Image& coins = kit.Rounded(&bar, "CoinsPill", Box::At({0.0f, 1.0f}, {0.0f, -10.0f}, {300.0f, 110.0f}), kPanel, 55, true);
     coins.raycastTarget = false;
