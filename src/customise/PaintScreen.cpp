@@ -1,0 +1,37 @@
+#include "customise/PaintScreen.h"
+
+#include "core/GameController.h"
+#include "customise/PaletteMainIcon.h"
+#include "customise/Painter.h"
+#include "platform/core/Log.h"
+
+namespace bw {
+
+void PaintScreen::Start() { StartRoutine(ShowLocksOnceLoaded()); }
+
+Routine PaintScreen::ShowLocksOnceLoaded() {
+    // A named awaitable: a temporary one holding a lambda is freed twice by GCC 12's coroutines.
+    const WaitUntil loaded{[this] { return GC && GC->RecordsLoaded(); }};
+    co_await loaded;
+    UpdatePalettesUI();
+}
+
+void PaintScreen::UnlockPalette(int Iden) {
+    if (!GC || Iden < 0 || static_cast<size_t>(Iden) >= Palettes.size()) {
+        log::Warning("Palettes: cannot unlock palette " + std::to_string(Iden));
+        return;
+    }
+    GC->UnlockPalette(Iden);
+    UpdatePalettesUI();
+    if (PaintMgr) PaintMgr->UpdateSelectPalette();
+}
+
+void PaintScreen::UpdatePalettesUI() {
+    const auto& unlocks = GameController::UnlocksData_Current;
+    if (!unlocks) return;
+    for (size_t i = 0; i < Palettes.size() && i < unlocks->Palette_Unlocks.size(); ++i) {
+        if (Palettes[i]) Palettes[i]->CheckUnlock(unlocks->Palette_Unlocks[i]);
+    }
+}
+
+}  // namespace bw

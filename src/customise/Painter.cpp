@@ -1,0 +1,147 @@
+#include "customise/Painter.h"
+
+#include <array>
+#include <optional>
+
+#include "core/StringConstants.h"
+#include "customise/PaintScreen.h"
+#include "customise/PaletteMainIcon.h"
+#include "customise/ToyMaterialProcessor.h"
+#include "interface/components/ToggleGroupExtension.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "presentation/SoundManager.h"
+
+namespace bw {
+namespace {
+
+constexpr float kUnlimitedRay = 1e6f;
+
+// The sub-mesh holding the triangle with these three corners in this order; the first one wins.
+std::optional<size_t> OwningSubMesh(const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
+    for (size_t s = 0; s < mesh.subMeshes.size(); ++s) {
+        const std::vector<uint32_t>& list = mesh.subMeshes[s];
+        for (size_t i = 0; i + 2 < list.size(); i += 3) {
+            if (list[i] == a && list[i + 1] == b && list[i + 2] == c) return s;
+        }
+    }
+    return std::nullopt;
+}
+
+// Entries 3k, 3k + 1 and 3k + 2 of the triangle list of every sub-mesh in order.
+std::optional<std::array<uint32_t, 3>> TriangleCorners(const Mesh& mesh, int k) {
+    if (k < 0) return std::nullopt;
+    size_t first = static_cast<size_t>(k) * 3;
+    for (const std::vector<uint32_t>& list : mesh.subMeshes) {
+        if (first + 2 < list.size()) return std::array<uint32_t, 3>{list[first], list[first + 1], list[first + 2]};
+        first -= std::min(first, list.size());
+    }
+    return std::nullopt;
+}
+
+// The child page of a strip's content, counting active children only as the strip does.
+Transform* Page(const ScrollRect& strip, int n) {
+    if (!strip.content || n < 0) return nullptr;
+    int seen = 0;
+    for (Transform* child : strip.content->Children()) {
+        if (!child->gameObject().activeSelf()) continue;
+        if (seen++ == n) return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Painter::OnEnable() { UpdateSelectPalette(); }
+
+void Painter::Update() {
+    if (PointerOverInterface()) return;
+    TouchInteractionMain();
+}
+
+bool Painter::PointerOverInterface() const {
+    const EventSystem* events = EventSystem::Current();
+    if (!events || Input::touchCount() == 0) return false;
+    return events->IsPointerOverUI(Input::touches().front().fingerId);
+}
+
+void Painter::TouchInteractionMain() {
+    if (Input::touchCount() == 0) return;
+    const Touch& first = Input::touches().front();
+    if (first.phase == TouchPhase::Began) CheckAndPaintMesh(first.position);
+}
+
+void Painter::MouseInteractionMain() {
+    if (Input::GetMouseButtonDown(0)) CheckAndPaintMesh(Input::mousePosition());
+}
+
+void Painter::CheckAndPaintMesh(glm::vec2 pos) {
+    if (!RaycastCamera) return;
+    const Ray ray = RaycastCamera->ScreenPointToRay(pos);
+    const std::optional<RaycastHit> hit = Physics::Raycast(ray.origin, ray.direction, kUnlimitedRay, Mask);
+    if (!hit) return;
+    const auto* collider = dynamic_cast<const MeshCollider*>(hit->collider);
+    MeshRenderer* renderer = collider ? collider->GetComponent<MeshRenderer>() : nullptr;
+    if (!renderer || !collider->sharedMesh) return;
+    const Mesh& mesh = *collider->sharedMesh;
+    const auto corners = TriangleCorners(mesh, hit->triangleIndex);
+    if (!corners) return;
+    const std::optional<size_t> slot = OwningSubMesh(mesh, (*corners)[0], (*corners)[1], (*corners)[2]);
+    if (!slot || *slot >= renderer->materials.size() || !renderer->materials[*slot]) return;
+    const Material& material = *renderer->materials[*slot];
+    if (material.name.find(NoPaint_Str) != std::string::npos) return;
+    const glm::vec4 from = material.HasProperty(StringConstants::MatColorPropStr)
+                               ? material.GetColor(StringConstants::MatColorPropStr)
+                               : glm::vec4(1.0f);
+    InitializePaint(renderer, static_cast<int>(*slot), from, Seams->ChosenPaintCol(), pos);
+}
+
+void Painter::InitializePaint(MeshRenderer* rend, int mat_index, glm::vec4 col1, glm::vec4 col2, glm::vec2 Pos) {
+    if (!Seams->HowToPaintShown()) Seams->HidePlayAfterPaint();
+    Seams->SetSaveIfModified();
+    Seams->AskForToyName();
+    if (Snd) Snd->PlayOneShot(Snd->Paint);
+    if (MatProc) MatProc->StartPaintingMaterial(rend, mat_index, col1, col2, false, MatProc->CurrentSpMatIndex);
+    PlaySparkle(Pos);
+}
+
+void Painter::PlaySparkle(glm::vec2 Pos) {
+    if (PaintSparkleFX) PaintSparkleFX->Play("Sparkle");
+    if (!PaintSparkleRect) return;
+    const Canvas* canvas = Canvas::RootOf(PaintSparkleRect->gameObject());
+    const auto* parent = dynamic_cast<const RectTransform*>(PaintSparkleRect->parent());
+    if (!canvas || !parent) return;
+    // The sparkle is anchored at its parent's lower-left corner, so its position is canvas units from there.
+    PaintSparkleRect->anchoredPosition = canvas->ScreenToCanvas(Pos) - parent->CanvasRect().min();
+}
+
+void Painter::UpdateSelectPalette() {
+    if (!BottomColBtnsSV || !TopPaletteBtnsSV) return;
+    const int n = BottomColBtnsSV->currentPage();
+    TopPaletteBtnsSV->SnapTo(n);
+    Transform* iconPage = Page(*TopPaletteBtnsSV, n);
+    PaletteMainIcon* icon = iconPage ? iconPage->gameObject().GetComponentInChildren<PaletteMainIcon>() : nullptr;
+    if (!icon || !icon->Unlocked) return;
+    Transform* colourPage = Page(*BottomColBtnsSV, n);
+    const ToggleGroup* group = colourPage ? colourPage->gameObject().GetComponentInChildren<ToggleGroup>() : nullptr;
+    const Toggle* chosen = ToggleGroupExtension::GetActive(group);
+    const Transform* swatch = chosen ? chosen->transform().GetChild(0) : nullptr;
+    if (const Image* image = swatch ? swatch->GetComponent<Image>() : nullptr) Seams->SetColorOfBrush(*image);
+    if (!Palettes || icon->PaletteID < 0 || static_cast<size_t>(icon->PaletteID) >= Palettes->Palettes.size()) return;
+    if (PaletteMainIcon* listed = Palettes->Palettes[static_cast<size_t>(icon->PaletteID)].Get()) listed->Clicked();
+}
+
+}  // namespace bw

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "core/GameController.h"
+#include "customise/PaintSceneFixture.h"
+#include "customise/PaintScreen.h"
+#include "customise/Painter.h"
+#include "customise/PaletteMainIcon.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace bw {
+namespace {
+
+constexpr glm::vec4 kBrush{0.0f, 0.0f, 1.0f, 1.0f};
+
+class PainterTest : public PaintSceneFixture {
+protected:
+    void SetUp() override {
+        PaintSceneFixture::SetUp();
+        painter = app->engine().scene().CreateObject("PainterHost")->AddComponent<Painter>();
+        painter->Seams = seams;
+        painter->MatProc = processor;
+        painter->RaycastCamera = camera;
+        seams->chosenPaintCol = [] { return kBrush; };
+        seams->setSaveIfModified = [this] { ++marked; };
+    }
+    Painter* painter = nullptr;
+    int marked = 0;
+};
+
+TEST_F(PainterTest, ATapPaintsTheSlotUnderTheFinger) {
+    processor->ChosenColor = kBrush;
+    painter->CheckAndPaintMesh(SlotOnScreen(1));
+    Advance(0.6);
+    EXPECT_EQ(Slot(1).GetColor("_Color"), kBrush);
+    EXPECT_EQ(Slot(0).GetColor("_Color"), glm::vec4(1.0f));
+    EXPECT_EQ(lines, std::vector<std::string>{"Ears@0000FFFF@1@-1"});
+    EXPECT_EQ(marked, 1);
+}
+
+TEST_F(PainterTest, NothingPaintableUnderTheTapPaintsNothing) {
+    SetSlots({std::make_shared<Material>("Standard", "Eyes_NOPAINT"), Slot(1).Clone()});
+    painter->CheckAndPaintMesh(SlotOnScreen(0));                              // marked not paintable
+    painter->CheckAndPaintMesh(camera->WorldToScreenPoint({3.0f, 50.0f, 0.0f}));  // beside the toy
+    Advance(0.6);
+    EXPECT_EQ(marked, 0);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(Slot(0).HasProperty("_Color"));
+}
+
+TEST_F(PainterTest, ASlotWithoutColourFadesFromWhite) {
+    SetSlots({Slot(0).Clone(), std::make_shared<Material>("Standard", "Ears")});
+    painter->CheckAndPaintMesh(SlotOnScreen(1));
+    EXPECT_EQ(processor->col1, glm::vec4(1.0f));
+    EXPECT_EQ(processor->mat_index, 1);
+}
+
+TEST_F(PainterTest, OnlyATouchBeginningOutsideTheInterfacePaints) {
+    auto press = [this](int from, int to) {
+        app->PointerDown(SlotOnScreen(from));
+        Advance(kFrame);
+        app->PointerMove(SlotOnScreen(to));
+        Advance(0.6);
+        app->PointerUp(SlotOnScreen(to));
+        Advance(kFrame);
+    };
+    press(1, 1);  // the gallery panel lies over the toy
+    EXPECT_EQ(marked, 0);
+
+    Object("GameCanvas").SetActive(false);
+    press(1, 0);  // dragging on to the other slot paints nothing more
+    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(Slot(1).GetColor("_Color"), kBrush);
+    EXPECT_EQ(Slot(0).GetColor("_Color"), glm::vec4(1.0f));
+}
+
+class PaletteTest : public PainterTest {
+protected:
+    void SetUp() override {
+        PainterTest::SetUp();
+        screen = app->engine().scene().CreateObject("Palettes")->AddComponent<PaintScreen>();
+        screen->GC = &controller();
+        screen->PaintMgr = painter;
+        for (int i = 0; i < UnlocksData::kPaletteCount; ++i) {
+            PaletteMainIcon* icon = app->engine().scene().CreateObject("Palette")->AddComponent<PaletteMainIcon>();
+            icon->PaletteID = i;
+            icon->ThisPaletteType = MaterialType::Matte;
+            icon->Cost = 300;
+            icon->GC = &controller();
+            icon->MatProc = processor;
+            icon->Screen = screen;
+            icon->Seams = seams;
+            screen->Palettes.push_back(icon);
+        }
+        seams->setPaletteToBeRewarded = [this](int id) { rewarded = id; };
+        Advance(kFrame * 2);
+    }
+    PaintScreen* screen = nullptr;
+    int rewarded = -1;
+};
+
+TEST_F(PaletteTest, IconsShowTheSavedLocksAndUnlockingIsSaved) {
+    for (int i = 0; i < UnlocksData::kPaletteCount; ++i) {
+        EXPECT_EQ(screen->Palettes[static_cast<size_t>(i)]->Unlocked,
+                  GameController::UnlocksData_Current->Palette_Unlocks[static_cast<size_t>(i)])
+            << i;
+    }
+    ASSERT_FALSE(screen->Palettes[2]->Unlocked);
+    screen->UnlockPalette(2);
+    EXPECT_TRUE(screen->Palettes[2]->Unlocked);
+    FlushSaves();
+    EXPECT_TRUE(ReadRecord("UnlocksData.json")["Palette_Unlocks"][2].get<bool>());
+}
+
+TEST_F(PaletteTest, TappingAPaletteChoosesItsTypeOrOffersTheUnlock) {
+    bool lessonDone = false;
+    seams->howToPaintShown = [&] { return lessonDone; };
+    processor->CurrentPaintMaterialType = MaterialType::Gloss;
+    screen->Palettes[2]->Clicked();  // locked during the first lesson: nothing
+    EXPECT_EQ(rewarded, -1);
+    EXPECT_EQ(controller().CoinsDeltaPurchaseOrSell, 0);
+
+    lessonDone = true;
+    screen->Palettes[2]->Clicked();
+    EXPECT_EQ(rewarded, 2);
+    EXPECT_EQ(controller().CoinsDeltaPurchaseOrSell, 300);
+    EXPECT_EQ(processor->CurrentPaintMaterialType, MaterialType::Gloss);
+
+    screen->Palettes[1]->Clicked();  // unlocked
+    EXPECT_EQ(processor->CurrentPaintMaterialType, MaterialType::Matte);
+}
+
+}  // namespace
+}  // namespace bw
