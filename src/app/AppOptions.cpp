@@ -46,6 +46,9 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
          }},
         {"--mode", [](AppOptions& o, const std::string& v) { return !v.empty() && (o.autoplayMode = v, true); }},
         {"--play", [](AppOptions& o, const std::string& v) { return !v.empty() && (o.playToy = v, true); }},
+        {"--contact-sheet", [](AppOptions& o, const std::string& v) {
+             return !v.empty() && (o.contactSheetFile = v, true);
+         }},
         {"--export-sounds", [](AppOptions& o, const std::string& v) {
              return !v.empty() && (o.exportSoundsDir = v, true);
          }},
@@ -101,7 +104,8 @@ const char* AppUsage() {
            "  --fullscreen             full-screen window\n"
            "  --autoplay               let the bot play (with --levels N, --mode MODE)\n"
            "  --play MODE:INDEX        start a level with a toy (developer flag)\n"
-           "  --export-sounds DIR      write every sound of the game as DIR/NAME.wav and exit\n";
+           "  --export-sounds DIR      write every sound of the game as DIR/NAME.wav and exit\n"
+           "  --contact-sheet FILE     render every toy, knife, table and sky into one PNG and exit\n";
 }
 
 }  // namespace bw

@@ -22,6 +22,7 @@ struct AppOptions {
     std::string autoplayMode;
     std::string playToy;  // MODE:INDEX
     std::string exportSoundsDir;
+    std::string contactSheetFile;
     bool showHelp = false;
 };
 

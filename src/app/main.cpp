@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/ContactSheet.h"
 #include "app/GameApp.h"
 #include "app/Version.h"
 #include "content/sounds/ExportSounds.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.options.exportSoundsDir.empty()) return bw::ExportSounds(parsed.options.exportSoundsDir);
+    if (!parsed.options.contactSheetFile.empty()) return bw::WriteContactSheet(parsed.options.contactSheetFile);
     bw::GameApp app(parsed.options);
     app.Start();
     return app.Run();

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <glm/vec2.hpp>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -97,6 +99,19 @@ TEST_F(HeadlessRunTest, BadScriptsStopWithTheLineAndAnError) {
     }
 }
 
+// Width and height from a PNG's header; zero when the file is not a PNG.
+glm::ivec2 PngSize(const std::filesystem::path& file) {
+    std::ifstream png(file, std::ios::binary);
+    char header[24] = {};
+    png.read(header, sizeof header);
+    if (!png || std::string(header + 1, 3) != "PNG") return glm::ivec2(0);
+    auto be32 = [&](int at) {
+        const auto* b = reinterpret_cast<const unsigned char*>(header + at);
+        return (b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3];
+    };
+    return {be32(16), be32(20)};
+}
+
 // The picture is the real frame: the interface drawn over the scene, at the window size asked for.
 TEST_F(HeadlessRunTest, ScreenshotWritesTheFrameAsPng) {
     const std::filesystem::path file = scratch / "shot.png";
@@ -106,17 +121,18 @@ TEST_F(HeadlessRunTest, ScreenshotWritesTheFrameAsPng) {
                              output);
     if (output.find("no GL ES 3 context") != std::string::npos) GTEST_SKIP() << "no off-screen GL here: " << output;
     ASSERT_EQ(code, 0) << output;
-    std::ifstream png(file, std::ios::binary);
-    char header[24] = {};
-    png.read(header, sizeof header);
-    ASSERT_TRUE(png) << "no PNG written";
-    EXPECT_EQ(std::string(header + 1, 3), "PNG");
-    auto be32 = [&](int at) {
-        const auto* b = reinterpret_cast<const unsigned char*>(header + at);
-        return (b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3];
-    };
-    EXPECT_EQ(be32(16), 360);
-    EXPECT_EQ(be32(20), 640);
+    EXPECT_EQ(PngSize(file), glm::ivec2(360, 640));
+}
+
+// Sixty toys, eight knives, eight tables and eight skies: seven rows of twelve pictures.
+TEST_F(HeadlessRunTest, ContactSheetShowsEveryModel) {
+    const std::filesystem::path file = scratch / "sheet.png";
+    std::string output;
+    const int code = RunGame("--contact-sheet " + file.string(), output);
+    if (output.find("no off-screen GL") != std::string::npos) GTEST_SKIP() << output;
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("84 pictures"), std::string::npos) << output;
+    EXPECT_EQ(PngSize(file), glm::ivec2(12 * 320, 7 * 320));
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ ToyCatalogue ToyCatalogue::Build() {
     return ToyCatalogue(std::move(toys), std::move(knives), std::move(tables));
 }
 
+const ToyCatalogue& ToyCatalogue::Shared() {
+    static const ToyCatalogue catalogue = LoadOrBuild(DefaultPath());
+    return catalogue;
+}
+
 std::string ToyCatalogue::DefaultPath() { return std::string(BW_ASSET_DIR) + "/models/" + kModelFileName; }
 
 const std::vector<ToyModel>& ToyCatalogue::Toys(GameModes mode) const { return toys_[ModeSlot(mode)]; }

@@ -28,6 +28,8 @@ public:
     static ToyCatalogue LoadOrBuild(const std::string& path);
     // Where the build puts the generated file.
     static std::string DefaultPath();
+    // The models of the running game, loaded from the default file on first use. Thread-safe.
+    static const ToyCatalogue& Shared();
 
     bool Save(const std::string& path) const;
 
