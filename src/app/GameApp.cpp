@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/StateDump.h"
+#include "core/GameController.h"
 #include "content/scene/GameSceneBuilder.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
@@ -23,8 +25,13 @@ namespace bw {
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
-    if (engine_) engine_->RemoveSystem(input_.get());
+    if (engine_) {
+        engine_->RemoveSystem(input_.get());
+        engine_->RemoveSystem(physics_.get());
+    }
+    // The scene's bodies leave the physics world before it goes.
     engine_.reset();
+    physics_.reset();
     // Saves requested by the last frames still reach the disk.
     SaveSystem::Main().WaitIdle();
 }
@@ -39,12 +46,20 @@ void GameApp::Start() {
     input_ = std::make_unique<InputSystem>();
     engine_ = std::make_unique<Engine>();
     engine_->AddSystem(input_.get());
+    physics_ = std::make_unique<PhysicsWorld>();
+    engine_->AddSystem(physics_.get());
     engine_->LoadScene(BuildGameScene());
+    if (!options_.playToy.empty()) pendingPlay_ = ParsePlayRequest(options_.playToy);
 }
 
 void GameApp::Frame(float seconds) {
     engine_->Frame(seconds);
     elapsed_ += seconds;
+    const GameController* gc = GameController::Instance.Get();
+    if (pendingPlay_ && gc != nullptr && gc->RecordsLoaded()) {
+        StartToyLevel(*pendingPlay_);
+        pendingPlay_.reset();
+    }
 }
 
 void GameApp::Advance(double seconds) {

@@ -1,5 +1,6 @@
 #include "interface/UIController.h"
 
+#include "core/GameController.h"
 #include "core/MyUtils.h"
 #include "core/StringConstants.h"
 #include "platform/anim/Animator.h"
@@ -87,6 +88,29 @@ Routine UIController::FadeGameObject(Ref<CanvasGroup> canvasgrp, bool FadeOut) {
         canvasgrp->SetAlpha(canvasgrp->alpha() + Time::deltaTime * rate);
         co_await WaitSeconds(kFadeStepSeconds);
     }
+}
+
+void UIController::EnableJoystick(bool enable) {
+    if (enable) {
+        MyUtils::EnableCG(JoystickCG.Get());
+    } else {
+        MyUtils::DisableCG(JoystickCG.Get());
+    }
+}
+
+void UIController::FadeOutAllControls(bool FadeOut) {
+    if (!InLevelControlsCG) return;
+    if (FadeOut) {
+        FadeOutCanvasGroup(InLevelControlsCG.Get());
+    } else {
+        FadeInCanvasGroup(InLevelControlsCG.Get());
+    }
+}
+
+void UIController::Update() {
+    CanvasGroup* finish = FinishLevelButton.Get();
+    if (!AllowLevelFinish || finish == nullptr || finish->interactable) return;
+    if (GameController::gameState == GameState::GAME) OpenNormalPanel(finish);
 }
 
 void UIController::CloseCanvasDelayed(GameObject* go) {

@@ -29,6 +29,11 @@ public:
     void FadeOutCanvasGroup(CanvasGroup* CanGrp);
     Routine FadeGameObject(Ref<CanvasGroup> canvasgrp, bool FadeOut);
 
+    // Shows or hides the joystick and lets it take touches.
+    void EnableJoystick(bool enable);
+    // Fades the in-level controls out while the knife is dragged (true) and back in (false).
+    void FadeOutAllControls(bool FadeOut);
+
     // Switches off the canvas and its ray caster of `go` after kCloseCanvasSeconds.
     void CloseCanvasDelayed(GameObject* go);
 
@@ -37,6 +42,9 @@ public:
     Ref<CanvasGroup> DAILYTASKS;
 
     Ref<Transform> SpawnMgrTransform;
+    // In-level controls: the joystick's group, the level-finish button and the group of every control that
+    // fades while the knife is dragged.
+    Ref<CanvasGroup> JoystickCG, FinishLevelButton, InLevelControlsCG;
     std::shared_ptr<Texture> CurrentToyIconTex;
     bool AllowLevelFinish = false;
 
@@ -45,6 +53,10 @@ public:
     static constexpr float kFadeRatePerSecond = 3.0f;
     static constexpr float kFadeStepSeconds = 0.01f;
     static constexpr float kCloseCanvasSeconds = 0.8f;
+
+protected:
+    // Shows the level-finish button once the level allows finishing.
+    void Update() override;
 
 private:
     void OpenPanel(CanvasGroup* Panel);
