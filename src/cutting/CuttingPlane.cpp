@@ -157,6 +157,7 @@ void CuttingPlane::FallAsRigidPiece(GameObject& stays, GameObject& falls) {
         if (auto* pieceBody = piece->GetComponent<Rigidbody>()) {
             pieceBody->isKinematic = false;
             pieceBody->constraints = kSlideOnly;
+            pieceBody->drag = kSandPieceDrag;
         }
     }
 }

@@ -41,6 +41,8 @@ public:
 
     static constexpr float kSandPieceMass = 200.0f;
     static constexpr float kCutOffPieceMass = 100.0f;
+    // Sand drags on the table: the halves of a cut part a little and come to rest instead of skating away.
+    static constexpr float kSandPieceDrag = 6.0f;
     static constexpr int kSandExpDivisor = 40;
     static constexpr int kExpDivisor = 2;
     static constexpr float kProgressPerSize = 0.4f;

@@ -22,6 +22,24 @@ MeshSlicer& GlassSlicer() {
     return slicer;
 }
 
+// Pushes a new shard once it is simulated: a body joins the physics world at the step after it was made,
+// so the push waits for the second fixed step of its life.
+class ShardPush : public Component {
+public:
+    explicit ShardPush(const glm::vec3& force) : force_(force) {}
+
+protected:
+    void FixedUpdate() override {
+        if (++steps_ < 2) return;
+        if (auto* body = GetComponent<Rigidbody>()) body->AddForce(force_, ForceMode::Force);
+        scene().Destroy(this);
+    }
+
+private:
+    glm::vec3 force_;
+    int steps_ = 0;
+};
+
 }  // namespace
 
 void Shatter::OnCollisionEnter(const Collision& collision) {
@@ -98,7 +116,9 @@ void Shatter::MakeShardObject(const GameObject& obj, const MeshPtr& shard, const
     auto* body = piece->AddComponent<Rigidbody>();
     body->mass = kShardMass;
     const glm::vec3 push(Random::Range(-kShardImpulse, kShardImpulse), 0.0f, Random::Range(-kShardImpulse, kShardImpulse));
-    body->AddForce(push, ForceMode::Impulse);
+    // A push of up to 1000 N over one physics step scatters the shards across the table; as a whole impulse
+    // it would throw them off the table at 20 m/s.
+    piece->AddComponent<ShardPush>(push);
 }
 
 }  // namespace bw

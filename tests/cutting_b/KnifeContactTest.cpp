@@ -49,6 +49,7 @@ protected:
 
 TEST_F(KnifeContactTest, HorizontalPassCutsOnceItHasCrossedHalfTheSquaredLength) {
     PlayMode(GameModes::GlassCeramic);
+    plane->StartingMeshSize = 10.0f;
     GameObject* piece = Piece("glass", GameModes::GlassCeramic, 2.0f, {0, 0, 0});
     Collider& collider = *piece->GetComponent<MeshCollider>();
     KnifeAt(-1.0f);
@@ -72,7 +73,7 @@ TEST_F(KnifeContactTest, HorizontalPassCutsOnceItHasCrossedHalfTheSquaredLength)
     EXPECT_EQ(knife->AlreadCutAngles_V.size(), 1u);
     EXPECT_TRUE(knife->Sliced_This_Plane);
     FinishSlices();
-    EXPECT_EQ(spawner->ObjectSlicerScriptList.size() >= 2, true);
+    EXPECT_GE(spawner->ObjectSlicerScriptList.size(), 2u) << "the halves registered as sliceable pieces";
     EXPECT_EQ(toy->transform().childCount(), 2) << "the piece became its two halves";
 }
 

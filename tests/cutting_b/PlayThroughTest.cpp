@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 
 #include "app/DirectPlay.h"
 #include "core/GameController.h"
@@ -94,7 +93,6 @@ TEST_F(PlayThroughTest, SoapIsShavedLayerByLayerUntilTheLevelEndsPayingEachLayer
     SoapCutter* cutter = SoapCutter::Instance.Get();
     ASSERT_NE(cutter, nullptr);
     const int layers = cutter->ySlices;
-    fprintf(stderr, "DBG cutter %f table %f counter %f en %d bounds %f..%f\n", cutter->transform().position().y, spawner().Platform->position().y, spawner().SoapParticleCounterQuad->transform().position().y, spawner().SoapParticleCounterQuad->enabled(), cutter->initialBounds.min.y, cutter->initialBounds.max.y);
     ASSERT_GE(layers, 2);
     std::vector<int> paid;
     int stage = cutter->currentStage;
@@ -102,9 +100,6 @@ TEST_F(PlayThroughTest, SoapIsShavedLayerByLayerUntilTheLevelEndsPayingEachLayer
         const int coins = GameController::COINS;
         DragThrough(Strokes(1.4f, 5));
         Advance(1.0);
-        fprintf(stderr, "DBG pass %d stage %d cut %d of %d thr %d check %d score %d\n", pass, cutter->currentStage,
-                controller().CurrentStageSoapParticlesCut, controller().TotalSoapParticlesCurrentStage,
-                controller().TargetSoapHitParticlesThreshold, knife().CheckSoapStageOnReset, GameController::CURRENTSCORE);
         if (cutter->currentStage != stage) {
             paid.push_back(GameController::COINS - coins);
             stage = cutter->currentStage;
@@ -139,7 +134,6 @@ TEST_F(PlayThroughTest, KineticSandMayBeFinishedFromTheSixthPiece) {
         EXPECT_EQ(ui().AllowLevelFinish, GameController::KS_PIECES_CUT > 5) << GameController::KS_PIECES_CUT;
         Pass();
     }
-    for (Transform* c : toy().transform().Children()) fprintf(stderr, "DBG piece %s y %.2f x %.2f z %.2f\n", c->gameObject().name.c_str(), c->position().y, c->position().x, c->position().z);
     EXPECT_GT(GameController::KS_PIECES_CUT, 5);
     EXPECT_TRUE(ui().AllowLevelFinish);
 }

@@ -105,6 +105,7 @@ TEST_F(SoapCutterTest, ALayerIsDicedIntoKinematicCellsAndTheKnifeWaitsInItsMiddl
     DiceLayer(cutter);
     const int cells = cutter.finalPartsParent->childCount();
     EXPECT_EQ(cells, 16);
+    EXPECT_TRUE(cutter.OptimizeIndices.empty()) << "no inner cells in a 4 x 4 layer, and it is not a late one";
     EXPECT_EQ(controller().TotalSoapParticlesCurrentStage, 16);
     EXPECT_EQ(controller().TargetSoapHitParticlesThreshold, 2);
     EXPECT_EQ(cutter.toDestroyParent->childCount(), 0) << "strips are gone once diced";
@@ -209,6 +210,8 @@ TEST_F(SoapCutterTest, LandedCellsOfLaterLayersMergeIntoOneMeshAboveEightyCells)
     cutter.GetSlice(0);
     DiceLayer(cutter);
     ASSERT_EQ(cutter.finalPartsParent->childCount(), 100);
+    // A late layer records every cell but the last of each strip for the simple landing mesh.
+    EXPECT_EQ(cutter.OptimizeIndices.size(), 90u);
     for (Transform* cell : cutter.finalPartsParent->Children())
         cell->gameObject().GetComponent<SoapParticle>()->HasHitPlatform = true;
     FinishLayer(cutter);  // moves the cells to the landed ones and starts the last layer
