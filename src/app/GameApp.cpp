@@ -5,13 +5,16 @@
 #include "app/GameRenderer.h"
 #include "app/StateDump.h"
 #include "app/WindowInput.h"
+#include "core/GameController.h"
 #include "content/scene/GameSceneBuilder.h"
+#include "cutting/ObjectSlicerSample.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
@@ -34,9 +37,14 @@ constexpr double kScreenshotSeconds = 3.0;
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
-    if (engine_) engine_->RemoveSystem(input_.get());
-    if (engine_ && window_) engine_->RemoveSystem(&renderer_->backend());
+    if (engine_) {
+        engine_->RemoveSystem(input_.get());
+        engine_->RemoveSystem(physics_.get());
+        if (window_) engine_->RemoveSystem(&renderer_->backend());
+    }
+    // The scene's bodies leave the physics world before it goes.
     engine_.reset();
+    physics_.reset();
     // Saves requested by the last frames still reach the disk.
     SaveSystem::Main().WaitIdle();
 }
@@ -61,8 +69,11 @@ void GameApp::Start() {
     input_ = std::make_unique<InputSystem>();
     engine_ = std::make_unique<Engine>();
     engine_->AddSystem(input_.get());
+    physics_ = std::make_unique<PhysicsWorld>();
+    engine_->AddSystem(physics_.get());
     if (!options_.headless) OpenWindow();
     engine_->LoadScene(BuildGameScene());
+    if (!options_.playToy.empty()) pendingPlay_ = ParsePlayRequest(options_.playToy);
 }
 
 // Falls back to a headless run (and says so) where no window can be opened, as on a machine without a display.
@@ -82,11 +93,19 @@ void GameApp::OpenWindow() {
 }
 
 void GameApp::Frame(float seconds) {
-    // On a simulated clock, file work asked for in one frame is done by the next, however busy the
-    // machine: the same script gives the same run.
-    if (!window_) SaveSystem::Main().WaitIdle();
+    // On a simulated clock, file and slicing work asked for in one frame is done by the next, however busy
+    // the machine: the same script gives the same run.
+    if (!window_) {
+        SaveSystem::Main().WaitIdle();
+        ObjectSlicerSample::WaitForPendingSlices();
+    }
     engine_->Frame(seconds);
     elapsed_ += seconds;
+    const GameController* gc = GameController::Instance.Get();
+    if (pendingPlay_ && gc != nullptr && gc->RecordsLoaded()) {
+        StartToyLevel(*pendingPlay_);
+        pendingPlay_.reset();
+    }
 }
 
 void GameApp::Advance(double seconds) {

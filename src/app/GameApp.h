@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppOptions.h"
+#include "app/DirectPlay.h"
 #include "app/ScriptRunner.h"
 
 namespace bw {
@@ -15,6 +16,7 @@ class GameController;
 class GameRenderer;
 class Window;
 class InputSystem;
+class PhysicsWorld;
 
 // The running game: data folder, backends, the game scene and its frame loop. Headless runs use the null
 // backends and a simulated clock that advances by the options' frame step.
@@ -55,6 +57,7 @@ private:
     bool StepScript(double frameSeconds, int& exitCode);
 
     AppOptions options_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<AudioSystem> audio_;
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<GameRenderer> renderer_;  // after the window: goes first, with its GL context
     std::optional<ScriptRunner> script_;
     double elapsed_ = 0.0;
+    std::optional<ToyLevelRequest> pendingPlay_;  // --play, started once the records are loaded
 };
 
 }  // namespace bw

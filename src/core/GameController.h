@@ -24,6 +24,8 @@ class Button;
 class Image;
 class InputField;
 class LevelRepeat;
+class JoystickCamera;
+class KnifeControl;
 class RectTransform;
 class SetChildSoftMasks;
 class SoundManager;
@@ -31,6 +33,7 @@ class SummaryAndScoring;
 class Text;
 class Toggle;
 class UIController;
+class VirtualJoystick;
 
 // The one central component of the game scene: the player's totals, the loaded records, the panels and the
 // moves between menu, level and level end. Published in Instance while its scene lives.
@@ -121,6 +124,11 @@ public:
     Ref<SetChildSoftMasks> ColPaletteSoftMasks;
     Ref<GameObject> GuideLineProjector;
     Ref<GameObject> DefaultToyButtonsParent;
+
+    // Cutting: the one knife, the on-screen joystick and the orbit camera of the toy on the table.
+    Ref<KnifeControl> Knife;
+    Ref<VirtualJoystick> Joystick;
+    Ref<JoystickCamera> JSCamComp;
 
     Ref<Text> coinsText, levelText, expText, bestScoreText, currentScoreText, NameTxt, StarsCollectedTxt;
     Ref<Text> LevelUpAnimMsgTxt, LevelUpAnimNumberTxt, KS_PiecesCutTxt;

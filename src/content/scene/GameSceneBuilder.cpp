@@ -68,6 +68,10 @@ std::unique_ptr<Scene> BuildGameScene() {
 
     SceneWiring wiring{UiKit(*scene), gc, ui, snd, BuildCanvas(*scene, roots, gc)};
     BuildLevelPanels(wiring);
+    BuildTableAndKnife(wiring);
+    BuildCuttingPhysics(wiring);
+    BuildCuttingControls(wiring);
+    WireSeams(wiring);
     BuildMenuPanels(wiring);
     BuildSettingsPanel(wiring);
     BuildTopBar(wiring);

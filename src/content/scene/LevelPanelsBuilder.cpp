@@ -34,7 +34,6 @@ namespace {
 using namespace ui_style;
 using Reward = AdmobManager::TypeOfRewardAd;
 
-constexpr float kPulseSeconds = 1.2f;
 constexpr float kCountingPitch = 1.6f;
 constexpr float kBannerHeight = 150.0f;
 
@@ -49,23 +48,6 @@ struct LevelEndParts {
     Seams& seams;
     AdmobManager& ads;
 };
-
-glm::vec4 Uniform(float s) {
-    return {s, s, s, 0.0f};
-}
-
-// A slow breathing scale that keeps drawing the eye to a control.
-std::shared_ptr<AnimatorController> MakePulseController() {
-    auto controller = std::make_shared<AnimatorController>();
-    AnimationClip pulse;
-    pulse.loop = true;
-    pulse.AddTrack(AnimatedProperty::LocalScale, "",
-                   {{0.0f, Uniform(1.0f), Ease::InOutQuad},
-                    {kPulseSeconds * 0.5f, Uniform(1.07f), Ease::InOutQuad},
-                    {kPulseSeconds, Uniform(1.0f)}});
-    controller->AddState("Pulse", std::move(pulse));
-    return controller;
-}
 
 Animator& AddPulse(GameObject& object) {
     Animator& animator = *object.AddComponent<Animator>();
@@ -116,24 +98,13 @@ void BuildScores(SceneWiring& w, Transform* root) {
         &kit.Label(&pieces.transform(), "KS_PiecesCutTxt", Box::Fill(8.0f), "0", kBodySize, kInk);
 }
 
-// The controls that fade while the knife is dragged. The cutting code puts its plane controls into
-// PlaneControls and drives the joystick drawn here.
+// The controls that fade while the knife is dragged: the cutting controls go into PlaneControls, the
+// joystick beside them (see CuttingControlsBuilder).
 void BuildInLevelControls(SceneWiring& w, Transform* root) {
     UiKit& kit = w.kit;
     UIController& ui = w.ui;
-    ui.PlaneControls =
-        &Group(kit.Node(root, "PlaneControls", Box::At({1.0f, 0.0f}, {-40.0f, 420.0f}, {220.0f, 460.0f})));
-
-    RectTransform& stick =
-        kit.Node(root, "Joystick", Box::At({0.0f, 0.0f}, {60.0f, 300.0f}, {300.0f, 300.0f}));
-    kit.Picture(&stick, "JoystickBase", Box::Fill(), Pictures::Circle(), glm::vec4(glm::vec3(kTrack), 0.75f));
-    Image& knob = kit.Picture(&stick, "JoystickKnob", Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {130.0f, 130.0f}),
-                              Pictures::Circle(), kWhite);
-    knob.raycastTarget = false;
-    ui.JoystickCG = &Group(stick);
-    MyUtils::DisableCG(ui.JoystickCG.Get());
-    ui.JSAndOtherControls = {ui.JoystickCG};
-    ui.GameModeAnimators = {&AddPulse(knob.gameObject())};
+    // Over the whole screen, so the cutting controls keep their own places in it.
+    ui.PlaneControls = &Group(kit.Node(root, "PlaneControls", Box::Fill()));
 
     Button& finish = kit.TextButton(root, "FinishLevelButton",
                                     Box::At({0.5f, 0.0f}, {0.0f, kBannerHeight + 40.0f}, {520.0f, 140.0f}),

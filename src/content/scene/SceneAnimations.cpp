@@ -14,6 +14,7 @@ constexpr float kPopSeconds = 0.35f;
 constexpr float kCloseSeconds = 0.25f;
 constexpr float kLevelUpHoldSeconds = 3.6f;
 constexpr float kLevelUpFadeSeconds = 0.5f;
+constexpr float kPulseSeconds = 1.2f;
 
 glm::vec4 Scalar(float v) { return {v, 0.0f, 0.0f, 0.0f}; }
 glm::vec4 Uniform(float s) { return {s, s, s, 0.0f}; }
@@ -71,6 +72,18 @@ std::shared_ptr<AnimatorController> MakeNameBoxController(CanvasGroup* group) {
     controller->AddTransition({.from = "",
                                .to = StringConstants::CloseAnimStr,
                                .conditions = {{AnimatorCondition::Kind::Trigger, StringConstants::CloseAnimStr}}});
+    return controller;
+}
+
+std::shared_ptr<AnimatorController> MakePulseController() {
+    auto controller = std::make_shared<AnimatorController>();
+    AnimationClip pulse;
+    pulse.loop = true;
+    pulse.AddTrack(AnimatedProperty::LocalScale, "",
+                   {{0.0f, Uniform(1.0f), Ease::InOutQuad},
+                    {kPulseSeconds * 0.5f, Uniform(1.07f), Ease::InOutQuad},
+                    {kPulseSeconds, Uniform(1.0f)}});
+    controller->AddState("Pulse", std::move(pulse));
     return controller;
 }
 

@@ -27,5 +27,13 @@ void BuildMenuPanels(SceneWiring& w);
 void BuildLevelPanels(SceneWiring& w);
 void BuildSettingsPanel(SceneWiring& w);
 void BuildNameBox(SceneWiring& w);
+// The table and the knife of the level, and the spawn manager's scene references to them.
+void BuildTableAndKnife(SceneWiring& w);
+// The counter trigger, the catcher and the soap-particle objects.
+void BuildCuttingPhysics(SceneWiring& w);
+// The in-level controls: joystick, move buttons, direction switch and the guide line.
+void BuildCuttingControls(SceneWiring& w);
+// Connects the level end's calls to the cutting code; after both are built.
+void WireSeams(SceneWiring& w);
 
 }  // namespace bw

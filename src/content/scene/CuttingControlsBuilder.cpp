@@ -1,0 +1,122 @@
+// The in-level controls: the orbit joystick, the knife's move buttons, the cutting-direction switch.
+#include "content/pictures/Pictures.h"
+#include "content/scene/SceneAnimations.h"
+#include "content/scene/SceneWiring.h"
+#include "content/scene/UiStyle.h"
+#include "core/GameController.h"
+#include "core/MyUtils.h"
+#include "core/StringConstants.h"
+#include "cutting/CuttingPlane.h"
+#include "cutting/KnifeControl.h"
+#include "cutting/SpawnManager.h"
+#include "cutting/VirtualJoystick.h"
+#include "interface/UIController.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+
+namespace bw {
+namespace {
+
+using namespace ui_style;
+
+constexpr glm::vec2 kJoystickSize{340.0f, 340.0f};
+constexpr glm::vec2 kKnobSize{150.0f, 150.0f};
+constexpr glm::vec2 kMoveButtonSize{170.0f, 170.0f};
+constexpr glm::vec4 kJoystickBack{1.0f, 1.0f, 1.0f, 0.55f};
+// The vertical cut's probe point sits just in front of the camera.
+constexpr glm::vec3 kComparePointOffset{0.0f, 0.0f, 1.0f};
+
+// Vertical cuts step sideways: the arrows turn to point right and left.
+std::shared_ptr<AnimatorController> MakeMoveButtonsController() {
+    auto controller = std::make_shared<AnimatorController>();
+    AnimationClip horizontal;
+    horizontal.AddTrack(AnimatedProperty::LocalRotationZ, "", {{0.0f, glm::vec4(0.0f)}});
+    AnimationClip vertical;
+    vertical.AddTrack(AnimatedProperty::LocalRotationZ, "", {{0.0f, glm::vec4(-90.0f, 0.0f, 0.0f, 0.0f)}});
+    controller->AddState(StringConstants::SwitchHAnimStr, std::move(horizontal));
+    controller->AddState(StringConstants::SwitchVAnimStr, std::move(vertical));
+    return controller;
+}
+
+VirtualJoystick& BuildJoystick(SceneWiring& w, Transform* controls) {
+    UiKit& kit = w.kit;
+    RectTransform& group = kit.Node(controls, "Joystick", Box::At({0.0f, 0.0f}, {60.0f, 300.0f}, kJoystickSize));
+    group.pivot = {0.0f, 0.0f};
+    w.ui.JoystickCG = group.gameObject().AddComponent<CanvasGroup>();
+    MyUtils::DisableCG(w.ui.JoystickCG.Get());
+    Image& back = kit.Picture(&group, "JoystickBg", Box::Fill(), Pictures::Circle(), kJoystickBack);
+    // The drag's formula reads the point from the lower-right corner.
+    back.rectTransform()->pivot = {1.0f, 0.0f};
+    Image& knob = kit.Picture(&back.transform(), "JoystickKnob", Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, kKnobSize),
+                              Pictures::Circle(), kLilac);
+    knob.raycastTarget = false;
+    // The knob breathes while a level waits for the player's first move.
+    Animator& pulse = *knob.gameObject().AddComponent<Animator>();
+    pulse.SetController(MakePulseController());
+    w.ui.GameModeAnimators = {&pulse};
+    auto& joystick = *back.gameObject().AddComponent<VirtualJoystick>();
+    joystick.BgImage = &back;
+    joystick.JoystickImg = &knob;
+    joystick.GC = &w.gc;
+    Image& blocker = kit.Picture(controls, "JoystickRaycastBlocker", Box::Fill(), Pictures::Circle(), glm::vec4(0.0f));
+    blocker.transform().SetAsFirstSibling();
+    blocker.SetEnabled(false);
+    joystick.RaycastBlocker = &blocker;
+    return joystick;
+}
+
+void BuildMoveButtons(SceneWiring& w, Transform* controls, SpawnManager& spawner, KnifeControl& knife) {
+    UiKit& kit = w.kit;
+    RectTransform& set = kit.Node(controls, "MoveButtons", Box::At({1.0f, 0.0f}, {-160.0f, 470.0f}, {200.0f, 420.0f}));
+    auto& animator = *set.gameObject().AddComponent<Animator>();
+    animator.SetController(MakeMoveButtonsController());
+    spawner.MvBtnSetAnim = &animator;
+    Ref<KnifeControl> k = &knife;
+    spawner.MoveFrontButton = &kit.IconButton(&set, "MoveFrontButton", Box::At({0.5f, 1.0f}, {0.0f, 0.0f}, kMoveButtonSize),
+                                              Pictures::Icon(IconId::ArrowUp), kMint, [k] { if (k) k->MoveForward(); })
+                                   .gameObject();
+    spawner.MoveBackButton = &kit.IconButton(&set, "MoveBackButton", Box::At({0.5f, 0.0f}, {0.0f, 0.0f}, kMoveButtonSize),
+                                             Pictures::Icon(IconId::ArrowDown), kMint, [k] { if (k) k->MoveBackward(); })
+                                  .gameObject();
+    Toggle& toggle = kit.Switch(controls, "SwitchDirToggle", Box::At({1.0f, 0.0f}, {-200.0f, 220.0f}, {320.0f, 110.0f}),
+                                "Upright", [k](bool vertical) { if (k) k->SwitchKnifeDirection(vertical); });
+    spawner.SwitchDirToggle = &toggle;
+    set.gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void BuildCuttingControls(SceneWiring& w) {
+    SpawnManager* spawner = w.kit.scene().FindObjectOfType<SpawnManager>(true);
+    KnifeControl* knife = w.gc.Knife.Get();
+    if (spawner == nullptr || knife == nullptr || !w.gc.GAME) {
+        log::Error("cutting controls: build the level panel, the table and the knife first");
+        return;
+    }
+    // The level panel's transparent card must let touches through to the knife.
+    if (Transform* card = w.gc.GAME->transform().Find("Card")) {
+        if (auto* image = card->GetComponent<Image>()) image->raycastTarget = false;
+    }
+    VirtualJoystick& joystick = BuildJoystick(w, &w.gc.GAME->transform());
+    w.ui.JSAndOtherControls = {w.ui.JoystickCG};
+    w.gc.Joystick = &joystick;
+    if (w.gc.GameMainCamera) {
+        GameObject& probe = *w.kit.scene().CreateObject("CamVertCutMeshComparePoint", &w.gc.GameMainCamera->transform());
+        probe.transform().localPosition = kComparePointOffset;
+        joystick.CamVertCutMeshComparePoint = &probe.transform();
+    }
+    if (knife->Slicer) knife->Slicer->JS = &joystick;
+    BuildMoveButtons(w, &w.ui.PlaneControls->transform(), *spawner, *knife);
+}
+
+}  // namespace bw

@@ -1,0 +1,99 @@
+#include "content/scene/SceneWiring.h"
+#include "core/GameController.h"
+#include "cutting/CuttingPlane.h"
+#include "cutting/KnifeControl.h"
+#include "cutting/KnifeTriggerColliders.h"
+#include "cutting/OutOfViewDestroyer.h"
+#include "cutting/PlatformEffects.h"
+#include "cutting/SpawnManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/softbody/SoftbodyCollider.h"
+#include "presentation/SoundManager.h"
+
+namespace bw {
+namespace {
+
+// The counter spans the table so that every cell scraped off the toy falls through it.
+constexpr glm::vec3 kCounterSize{14.0f, 0.2f, 14.0f};
+// The catcher lies well below the table and far wider than it: whatever leaves the table ends there.
+constexpr float kCatcherDepth = 25.0f;
+constexpr glm::vec3 kCatcherSize{400.0f, 2.0f, 400.0f};
+
+void BuildCounter(Scene& scene, SpawnManager& spawner) {
+    GameObject* counter = scene.CreateObject("SoapParticleCounterQuad", &spawner.transform().parent()->transform());
+    counter->layer = kCounterLayer;
+    auto* box = counter->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = kCounterSize;
+    box->SetEnabled(false);  // only soap levels count cells
+    spawner.SoapParticleCounterQuad = box;
+}
+
+void BuildCatcher(Scene& scene, SpawnManager& spawner, float tableHeight) {
+    GameObject* catcher = scene.CreateObject("OutOfViewCatcher", &spawner.transform().parent()->transform());
+    catcher->transform().SetPosition(glm::vec3(0.0f, tableHeight - kCatcherDepth, 0.0f));
+    catcher->AddComponent<BoxCollider>()->size = kCatcherSize;
+    catcher->AddComponent<OutOfViewDestroyer>()->SpwnMgr = &spawner;
+}
+
+void DressTable(GameObject& table, SpawnManager& spawner, SoundManager& snd) {
+    auto* effects = table.AddComponent<PlatformEffects>();
+    effects->SpwnMgr = &spawner;
+    effects->Snd = &snd;
+    effects->Soap_SFX_Src = table.AddComponent<AudioSource>();
+    effects->Platform_SFX_Src = table.AddComponent<AudioSource>();
+    if (!spawner.PlatformSBCollider) {
+        auto* soft = table.AddComponent<SoftbodyCollider>();
+        soft->phase = SpawnManager::kSoftBodyPlatformPhase;
+        spawner.PlatformSBCollider = soft;
+    }
+}
+
+void EquipKnife(KnifeControl& knife, SpawnManager& spawner, GameController& gc) {
+    auto* plane = knife.Slicer ? knife.Slicer.Get() : knife.gameObject().AddComponent<CuttingPlane>();
+    knife.Slicer = plane;
+    plane->GC = &gc;
+    plane->Spn = &spawner;
+    plane->Knife = &knife;
+    plane->ProjLine = knife.ProjLine;
+    plane->PlatformTr = spawner.Platform;
+    if (gc.GameMainCamera) plane->CamTr = &gc.GameMainCamera->transform();
+    // The blade's trigger volume is the knife's box; without one the knife object itself carries the contact.
+    GameObject& blade = knife.box ? knife.box->gameObject() : knife.gameObject();
+    auto* contact = blade.AddComponent<KnifeTriggerColliders>();
+    contact->Knf = &knife;
+    contact->SpwnMgr = &spawner;
+    contact->Slicer = plane;
+}
+
+}  // namespace
+
+void BuildCuttingPhysics(SceneWiring& w) {
+    Scene& scene = w.kit.scene();
+    SpawnManager* spawner = scene.FindObjectOfType<SpawnManager>(true);
+    if (!spawner || !spawner->transform().parent()) {
+        log::Error("cutting physics: the scene has no spawn manager under the world");
+        return;
+    }
+    Transform* table = spawner->Platform.Get();
+    BuildCounter(scene, *spawner);
+    BuildCatcher(scene, *spawner, table ? table->position().y : 0.0f);
+    if (table) {
+        DressTable(table->gameObject(), *spawner, w.snd);
+    } else {
+        log::Warning("cutting physics: no table to dress with hit sounds");
+    }
+    KnifeControl* knife = spawner->Knife ? spawner->Knife.Get() : scene.FindObjectOfType<KnifeControl>(true);
+    if (knife) {
+        EquipKnife(*knife, *spawner, w.gc);
+    } else {
+        log::Warning("cutting physics: no knife to give its blade contact");
+    }
+}
+
+}  // namespace bw

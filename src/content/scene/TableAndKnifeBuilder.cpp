@@ -1,0 +1,173 @@
+// The level's table and knife, and the spawn manager that puts toys on the table.
+#include "content/scene/SceneWiring.h"
+#include "content/sounds/SoundBank.h"
+#include "content/toys/StandInToys.h"
+#include "core/GameController.h"
+#include "core/StringConstants.h"
+#include "cutting/KnifeControl.h"
+#include "cutting/ProjectorLineAnimator.h"
+#include "cutting/SpawnManager.h"
+#include "interface/UIController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/BillboardRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "presentation/SoundManager.h"
+
+namespace bw {
+namespace {
+
+// The table top lies at its node's origin; toys stand on it once the node is lowered per toy.
+constexpr glm::vec3 kTableSize{12.0f, 0.4f, 12.0f};
+constexpr glm::vec4 kTableColor{0.93f, 0.80f, 0.66f, 1.0f};
+// The blade is centred on the knife's origin: upright at scale 0.7 its lower edge is the knife's lowest
+// height offset (1.103) below the origin; flat at scale 0.8 it is a wide scraper.
+constexpr glm::vec3 kBladeSize{4.0f, 3.15f, 0.08f};
+constexpr glm::vec3 kHandleOffset{2.7f, 0.0f, 0.0f};
+constexpr glm::vec3 kHandleSize{1.4f, 0.55f, 0.3f};
+constexpr glm::vec4 kBladeColor{0.86f, 0.89f, 0.93f, 1.0f};
+constexpr glm::vec4 kHandleColor{0.98f, 0.55f, 0.62f, 1.0f};
+// The guide sheet spans the cutting plane around the blade.
+constexpr glm::vec3 kGuideSize{9.0f, 9.0f, 0.002f};
+constexpr glm::vec4 kGuideColor{1.0f, 1.0f, 1.0f, 0.35f};
+// Finger gains: the flat knife follows the finger about one to one on screen.
+constexpr float kGainX_H = 48.0f;
+constexpr float kGainZ_H = 16.0f;
+constexpr float kGainX_V = 1.0f;
+constexpr float kGainY_V = 40.0f;
+
+MaterialPtr Colored(const char* name, const glm::vec4& color) {
+    auto material = std::make_shared<Material>("Standard", name);
+    material->SetColor(StringConstants::MatColorPropStr, color);
+    if (color.a < 1.0f) material->MakeTransparent();
+    return material;
+}
+
+MeshPtr MeshBelowOrigin(const glm::vec3& size) {
+    MeshPtr mesh = MakeCube(size);
+    for (glm::vec3& p : mesh->positions) p.y -= size.y * 0.5f;
+    mesh->MarkChanged();
+    return mesh;
+}
+
+Transform& BuildTable(Scene& scene, Transform& world) {
+    GameObject& table = *scene.CreateObject("Platform", &world);
+    table.layer = kTableLayer;
+    auto& renderer = *table.AddComponent<MeshRenderer>();
+    renderer.mesh = MeshBelowOrigin(kTableSize);
+    renderer.materials = {Colored("Table", kTableColor)};
+    auto& box = *table.AddComponent<BoxCollider>();
+    box.size = kTableSize;
+    box.center = {0.0f, -kTableSize.y * 0.5f, 0.0f};
+    return table.transform();
+}
+
+GameObject& Part(Scene& scene, Transform& parent, const char* name, const MeshPtr& mesh, const MaterialPtr& material) {
+    GameObject& part = *scene.CreateObject(name, &parent);
+    auto& renderer = *part.AddComponent<MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.materials = {material};
+    return part;
+}
+
+void BuildKnifeModel(Scene& scene, KnifeControl& knife) {
+    Transform& root = knife.transform();
+    GameObject& model = Part(scene, root, "KnifeModel_0", MakeCube(kBladeSize), Colored("Blade", kBladeColor));
+    Part(scene, model.transform(), "Handle", MakeCube(kHandleSize), Colored("Handle", kHandleColor))
+        .transform()
+        .localPosition = kHandleOffset;
+    knife.knifeRenderers = {&model};
+    GameObject& exitPoint = *scene.CreateObject("BladeFarEnd", &root);
+    exitPoint.transform().localPosition = {-kBladeSize.x * 0.5f, 0.0f, 0.0f};
+    knife.ExitPointCheckObj = &exitPoint.transform();
+    GameObject& extra = *scene.CreateObject("AdditionalCollider", &root);
+    extra.AddComponent<BoxCollider>()->size = kBladeSize;
+    knife.additionnalCollider = &extra;
+    GameObject& powder = *scene.CreateObject("SoapPowder", &root);
+    auto& particles = *powder.AddComponent<BillboardRenderer>();
+    particles.material = Colored("SoapPowder", glm::vec4(1.0f));
+    powder.SetActive(false);
+    knife.SoapPowderPS = &powder;
+}
+
+void BuildKnifeAudio(KnifeControl& knife) {
+    GameObject& object = knife.gameObject();
+    knife.KnifeAudioSrc_Enter = object.AddComponent<AudioSource>();
+    for (Ref<AudioSource>* looped : {&knife.KnifeAudioSrc_Slice, &knife.KnifeAudioSrc_PlatformHit}) {
+        AudioSource& source = *object.AddComponent<AudioSource>();
+        // Restarted by the level start's disable and enable; the contacts drive their volumes.
+        source.loop = true;
+        source.playOnAwake = true;
+        source.volume = 0.0f;
+        *looped = &source;
+    }
+}
+
+ProjectorLineAnimator& BuildGuideLine(Scene& scene, KnifeControl& knife) {
+    GameObject& guide = Part(scene, knife.transform(), "GuideLine", MakeCube(kGuideSize), Colored("GuideLine", kGuideColor));
+    auto& animator = *guide.AddComponent<ProjectorLineAnimator>();
+    animator.Projectr = guide.GetComponent<MeshRenderer>();
+    return animator;
+}
+
+KnifeControl& BuildKnife(SceneWiring& w, Transform& world) {
+    Scene& scene = w.kit.scene();
+    GameObject& object = *scene.CreateObject("Knife", &world);
+    auto& knife = *object.AddComponent<KnifeControl>();
+    // Above the table, so that the knife never wakes up inside a toy.
+    object.transform().localPosition = knife.initialPosition_V;
+    auto& box = *object.AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = kBladeSize;
+    knife.box = &box;
+    auto& body = *object.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    knife.rbd = &body;
+    knife.moveSpeedCoefX_H = kGainX_H;
+    knife.moveSpeedCoefZ_H = kGainZ_H;
+    knife.moveSpeedCoefX_V = kGainX_V;
+    knife.moveSpeedCoefY_V = kGainY_V;
+    knife.GC = &w.gc;
+    knife.UI = &w.ui;
+    knife.soundsManager = &w.snd;
+    BuildKnifeModel(scene, knife);
+    BuildKnifeAudio(knife);
+    knife.ProjLine = &BuildGuideLine(scene, knife);
+    w.gc.GuideLineProjector = &knife.ProjLine->gameObject();
+    w.gc.Knife = &knife;
+    return knife;
+}
+
+}  // namespace
+
+void BuildTableAndKnife(SceneWiring& w) {
+    Scene& scene = w.kit.scene();
+    Transform* spawnNode = w.ui.SpawnMgrTransform.Get();
+    if (spawnNode == nullptr || spawnNode->parent() == nullptr) {
+        log::Error("table and knife: the world has no spawn point");
+        return;
+    }
+    Transform& world = *spawnNode->parent();
+    auto& spawner = *spawnNode->gameObject().AddComponent<SpawnManager>();
+    spawner.GC = &w.gc;
+    spawner.UI = &w.ui;
+    spawner.Snd = &w.snd;
+    spawner.Platform = &BuildTable(scene, world);
+    spawner.SSCamTransform = &scene.CreateObject("IconSnapshotCamera", &world)->transform();
+    KnifeControl& knife = BuildKnife(w, world);
+    knife.SpwnMgr = &spawner;
+    spawner.Knife = spawner.Knf = &knife;
+    spawner.ProjAnim = knife.ProjLine;
+    spawner.Proj = knife.ProjLine->Projectr;
+    InstallToySets(spawner, SoundBank::Shared(), &StandInCatalogue);
+}
+
+}  // namespace bw

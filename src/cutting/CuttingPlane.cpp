@@ -1,0 +1,165 @@
+#include "cutting/CuttingPlane.h"
+
+#include <algorithm>
+
+#include "core/GameController.h"
+#include "cutting/KnifeControl.h"
+#include "cutting/NearestPointOnMesh.h"
+#include "cutting/ObjectSlicerSample.h"
+#include "cutting/ProjectorLineAnimator.h"
+#include "cutting/Shatter.h"
+#include "cutting/SpawnManager.h"
+#include "cutting/VirtualJoystick.h"
+#include "interface/UIController.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
+
+namespace bw {
+namespace {
+
+constexpr RigidbodyConstraints kSlideOnly = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
+
+float MeshSize(const GameObject& piece) {
+    const auto* renderer = piece.GetComponent<MeshRenderer>();
+    if (!renderer || !renderer->mesh) return 0.0f;
+    return glm::length(renderer->mesh->ComputeBounds().Size());
+}
+
+float DistanceSqr(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = a - b;
+    return glm::dot(d, d);
+}
+
+}  // namespace
+
+int CuttingPlane::Mode() const {
+    return Spn ? static_cast<int>(Spn->CurrentMode) : static_cast<int>(GameModes::Soap);
+}
+
+void CuttingPlane::SliceStart() {
+    if (Mode() != static_cast<int>(GameModes::Soap) && !BeenSliced) Slice();
+}
+
+void CuttingPlane::Slice() {
+    GameObject* piece = PartToBeCut.Get();
+    if (!piece || !Knife) return;
+    auto* sliceable = piece->GetComponent<ObjectSlicerSample>();
+    if (!sliceable || !sliceable->IsSliceable()) return;
+    sliceable->NewSliceId();
+    const bool sand = Mode() == static_cast<int>(GameModes::KineticSand);
+    if (sand) {
+        // A piece made by a cut of this drag carries the name of the piece it came from.
+        Knife->CutObjNames.push_back(piece->name);
+        const auto seen = std::count_if(Knife->CutObjNames.begin(), Knife->CutObjNames.end(),
+                                        [&](const std::string& n) { return n.find(piece->name) != std::string::npos; });
+        if (seen > 1) return;
+        if (auto* body = piece->GetComponent<Rigidbody>()) body->isKinematic = true;
+        if (auto* collider = piece->GetComponent<MeshCollider>()) collider->convex = false;
+    }
+    const Transform& knife = Knife->transform();
+    const glm::vec3 normal = Knife->VerticalSlideDirection ? knife.forward() : glm::vec3(0, 1, 0);
+    sliceable->SliceAsync(knife.position(), normal);
+    BeenSliced = true;
+    if (!sand) RecordCutAngle();
+}
+
+void CuttingPlane::RecordCutAngle() {
+    if (!Knife) return;
+    Knife->AlreadCutAngles_V.emplace_back(Knife->FoldedCameraYaw(), Knife->SelectedPlaneNumber);
+    Knife->Sliced_This_Plane = true;
+}
+
+GameObject* CuttingPlane::FallingPiece(GameObject& pos, GameObject& neg) const {
+    const bool vertical = Knife && Knife->VerticalSlideDirection;
+    Transform* reference = vertical ? CamTr.Get() : PlatformTr.Get();
+    Transform* probe = vertical ? (JS ? JS->CamVertCutMeshComparePoint.Get() : nullptr) : PlatformTr.Get();
+    if (!reference || !probe) {
+        log::Warning("cut scored without its reference points; the positive piece falls");
+        return &pos;
+    }
+    const glm::vec3 r = reference->position();
+    const glm::vec3 q = probe->position();
+    const float dPos = DistanceSqr(r, NearestPointOnMesh::NearestVertexTo(q, pos));
+    const float dNeg = DistanceSqr(r, NearestPointOnMesh::NearestVertexTo(q, neg));
+    return dPos > dNeg ? &neg : &pos;
+}
+
+void CuttingPlane::SetCutMeshes(GameObject* pos, GameObject* neg) {
+    if (!pos || !neg) {
+        log::Warning("a cut reported without both pieces; not scored");
+        return;
+    }
+    if (ProjLine) ProjLine->AvoidCrossSectionStretchedLines(true);
+    GameObject& falls = *FallingPiece(*pos, *neg);
+    GameObject& stays = &falls == pos ? *neg : *pos;
+    const float posSize = MeshSize(*pos);
+    const float negSize = MeshSize(*neg);
+    const float maxSize = std::max(posSize, negSize);
+    Score(std::min(posSize, negSize), maxSize);
+    if (Mode() != static_cast<int>(GameModes::KineticSand)) {
+        if (Spn) Spn->CheckStar();
+        MoveProgress(maxSize);
+    }
+    if (Knife && Knife->IsSoftBody) {
+        BecomeSoftBody(stays, falls);
+    } else {
+        FallAsRigidPiece(stays, falls);
+    }
+    BeenSliced = true;
+}
+
+void CuttingPlane::Score(float minSize, float maxSize) {
+    const float share = maxSize > 0.0f ? minSize / maxSize : 0.0f;
+    const bool sand = Mode() == static_cast<int>(GameModes::KineticSand);
+    const int coinsBefore = GameController::COINS;
+    GameController::CURRENTSCORE += static_cast<int>(share * static_cast<float>(CuttingScoreMultiplier));
+    GameController::EXP += GameController::CURRENTSCORE / (sand ? kSandExpDivisor : kExpDivisor);
+    if (!GC) return;
+    GC->UpdateCurrentScoreText();
+    GC->UpdateExpTextAndBar();
+    GC->UpdateCoinsWithoutSaving(coinsBefore + static_cast<int>(share * static_cast<float>(CuttingCoinMultiplier)));
+}
+
+void CuttingPlane::MoveProgress(float maxSize) {
+    const float whole = StartingMeshSize;
+    if (whole <= 0.0f) {
+        log::Warning("the toy's starting size is not set; the level progress stays");
+        return;
+    }
+    const float progress = (whole - std::clamp(kProgressPerSize * maxSize, 0.0f, whole)) / whole;
+    if (GC) GC->UpdateGameLevelProgressFillerBar(progress);
+}
+
+void CuttingPlane::FallAsRigidPiece(GameObject& stays, GameObject& falls) {
+    if (GameObject* original = PartToBeCut.Get()) {
+        stays.transform().localScale = original->transform().localScale;
+        falls.transform().localScale = original->transform().localScale;
+    }
+    const bool sand = Mode() == static_cast<int>(GameModes::KineticSand);
+    Rigidbody* body = falls.GetComponent<Rigidbody>();
+    if (!body && !sand) body = falls.AddComponent<Rigidbody>();
+    if (body) body->mass = sand ? kSandPieceMass : kCutOffPieceMass;
+    if (!sand) {
+        body->isKinematic = false;
+        falls.AddComponent<Shatter>()->crossMat = GC_CS_Mat;
+        return;
+    }
+    ++GameController::KS_PIECES_CUT;
+    if (GameController::KS_PIECES_CUT > KS_AllowLevelEndBtn_ThersholdPieces && GC && GC->UI)
+        GC->UI->AllowLevelFinish = true;
+    if (GC && GC->KS_PiecesCutTxt) GC->KS_PiecesCutTxt->text = std::to_string(GameController::KS_PIECES_CUT);
+    for (GameObject* piece : {&stays, &falls}) {
+        if (auto* collider = piece->GetComponent<MeshCollider>()) collider->convex = false;
+        if (auto* pieceBody = piece->GetComponent<Rigidbody>()) {
+            pieceBody->isKinematic = false;
+            pieceBody->constraints = kSlideOnly;
+            pieceBody->drag = kSandPieceDrag;
+        }
+    }
+}
+
+}  // namespace bw

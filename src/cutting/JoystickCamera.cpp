@@ -1,0 +1,134 @@
+#include "cutting/JoystickCamera.h"
+
+#include "core/GameController.h"
+#include "cutting/KnifeControl.h"
+#include "cutting/ScreenPoints.h"
+#include "cutting/SpawnManager.h"
+#include "cutting/VirtualJoystick.h"
+#include "interface/UIController.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace bw {
+
+void JoystickCamera::GetReferences() {
+    GC = GameController::Instance;
+    if (!GC) return;
+    Joystick = GC->Joystick;
+    Knife = GC->Knife;
+    Cam = GC->GameMainCamera;
+    CamTransform = Cam ? &Cam->transform() : nullptr;
+    GC->JSCamComp = this;
+}
+
+void JoystickCamera::UpdateCameraShort() {
+    for (int i = 0; i < 3; ++i) Update_CameraActual(true);
+}
+
+void JoystickCamera::UpdateCam_Short() { UpdateCameraShort(); }
+
+void JoystickCamera::UpdateCameraHold() {
+    UpdateCR.Stop();
+    UpdateCR = StartRoutine(HoldLoop());
+}
+
+Routine JoystickCamera::HoldLoop() {
+    do {
+        Update_CameraActual(false);
+        co_await NextFrame();
+    } while (IsJoystickHeld);
+}
+
+float JoystickCamera::ClampAngle(float angle, float min, float max) {
+    while (angle < -360.0f) angle += 360.0f;
+    while (angle > 360.0f) angle -= 360.0f;
+    return glm::clamp(angle, min, max);
+}
+
+void JoystickCamera::Update_CameraActual(bool Initializing) {
+    if (!Initializing && Joystick) {
+        currentX += Joystick->Horizontal() * sensitivityX * 2.0f;
+        currentY += Joystick->Vertical() * sensitivityY * 2.0f;
+    }
+    currentY = ClampAngle(currentY, Y_ANGLE_MIN, Y_ANGLE_MAX);
+    if (Knife) Knife->SelectedPlaneNumber = 0;
+    if (!CamTransform) return;
+    const glm::vec3 target = transform().position();
+    const glm::quat rotation = QuatFromEuler({currentY, currentX, 0.0f});
+    CamTransform->SetPosition(target + rotation * glm::vec3(0.0f, 0.0f, -distance));
+    CamTransform->LookAt(target);
+    if (UpdateSSCamera) {
+        UpdateSSCamera = false;
+        if (SpawnManager::Instance && SpawnManager::Instance->SSCamTransform) {
+            Transform& snapshot = *SpawnManager::Instance->SSCamTransform;
+            snapshot.SetPosition(CamTransform->position());
+            snapshot.LookAt(target);
+        }
+    }
+    if (InPaintingMode) CamTransform->Translate({0.0f, -PaintingZoomYCoeff, 0.0f});
+    ReAimKnife();
+}
+
+void JoystickCamera::ReAimKnife() {
+    if (!Knife) return;
+    KnifeControl& knife = *Knife;
+    Transform& blade = knife.transform();
+    const glm::vec3 angles = blade.localEulerAngles();
+    const float yaw = CamTransform->localEulerAngles().y + kKnifeYawOffset;
+    const float roll = knife.VerticalSlideDirection ? angles.z : 0.0f;
+    blade.SetLocalEulerAngles({angles.x, yaw, roll});
+    knife.initialAngles_V.y = yaw;
+    knife.initialAngles_H.y = yaw;
+    if (knife.VerticalSlideDirection) {
+        knife.cuttingAngle_V.y = yaw;
+        blade.SetPosition(knife.initialPosition_V);
+        knife.CurrentSidewaysPosition_V = knife.initialPosition_V;
+        if (Joystick && Joystick->CamVertCutMeshComparePoint) {
+            Transform& probe = *Joystick->CamVertCutMeshComparePoint;
+            const glm::vec3 p = probe.position();
+            probe.SetPosition({p.x, CutComparePointHeight, p.z});
+        }
+    } else {
+        knife.returningAngles_H.y = yaw;
+        knife.initialPosition_H = GetAngledPos_H();
+        blade.SetPosition(knife.initialPosition_H);
+    }
+    knife.Sliced_This_Plane = knife.IsAlreadyCutAtAngle();
+}
+
+glm::vec3 JoystickCamera::GetAngledPos_H() {
+    if (!Cam && GC) {
+        Cam = GC->GameMainCamera;
+        CamTransform = Cam ? &Cam->transform() : nullptr;
+    }
+    const float height = Knife ? Knife->targetY_HorizontalMode : 0.0f;
+    if (!Cam) return {0.0f, height, 0.0f};
+    const glm::vec3 point = ViewportToWorldPoint(*Cam, ViewportPos);
+    return {point.x, height, point.z};
+}
+
+void JoystickCamera::PaintingMode(bool EnablePaintCam) {
+    InPaintingMode = EnablePaintCam;
+    PaintingCamMoveCR.Stop();
+    if (!CamTransform) return;
+    const glm::vec3 from = CamTransform->position();
+    const glm::vec3 shift{0.0f, EnablePaintCam ? -PaintingZoomYCoeff : PaintingZoomYCoeff, 0.0f};
+    PaintingCamMoveCR = StartRoutine(PaintingCamMove(from, from + shift));
+}
+
+Routine JoystickCamera::PaintingCamMove(glm::vec3 from, glm::vec3 to) {
+    constexpr float kRatePerSecond = 4.0f;
+    for (float t = 0.0f; t < 1.0f;) {
+        t += Time::deltaTime * kRatePerSecond;
+        if (CamTransform) CamTransform->SetPosition(glm::mix(from, to, SmoothStep01(t)));
+        co_await NextFrame();
+    }
+    if (InPaintingMode && GC && GC->UI && GC->UI->JoystickCG) {
+        GC->UI->JoystickCG->blocksRaycasts = true;
+        GC->UI->JoystickCG->interactable = true;
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,132 @@
+// Direction switch, the move buttons' steps and their limits, and the angles already cut.
+#include <cmath>
+
+#include "core/GameController.h"
+#include "core/StringConstants.h"
+#include "cutting/JoystickCamera.h"
+#include "cutting/KnifeControl.h"
+#include "cutting/ProjectorLineAnimator.h"
+#include "cutting/SpawnManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace bw {
+namespace {
+
+constexpr float kSwitchCameraDelay = 0.5f;
+
+JoystickCamera* OrbitCamera() {
+    return GameController::Instance ? GameController::Instance->JSCamComp.Get() : nullptr;
+}
+
+// The limit rule shared by both directions: past the limit on this side (and not already stopped on the
+// other) the step is refused; back within two steps of the centre the other side's flag is released.
+bool StepAllowed(float distance, float limit, float spacing, bool& thisSide, bool& otherSide) {
+    if (distance > limit && !otherSide) {
+        thisSide = true;
+        return false;
+    }
+    if (distance < 2.0f * spacing) otherSide = false;
+    return true;
+}
+
+}  // namespace
+
+void KnifeControl::SwitchKnifeDirection(bool isVerticalDir) {
+    VerticalSlideDirection = isVerticalDir;
+    SmoothMoveCR.Stop();
+    JoystickCamera* cam = OrbitCamera();
+    if (cam != nullptr && !cam->Knife) cam->Knife = this;
+    GlideTo(RestPoint(), kGlideSeconds);
+    TurnTo(isVerticalDir ? initialAngles_V : initialAngles_H, kRotateSeconds);
+    if (SpwnMgr && SpwnMgr->MvBtnSetAnim && SpwnMgr->MvBtnSetAnim->gameObject().activeInHierarchy()) {
+        Animator& anim = *SpwnMgr->MvBtnSetAnim;
+        anim.Rebind();
+        anim.Play(isVerticalDir ? StringConstants::SwitchVAnimStr : StringConstants::SwitchHAnimStr);
+    }
+    SelectedPlaneNumber = 0;
+    StartRoutine(UpdateCameraAfterSwitch());
+}
+
+Routine KnifeControl::UpdateCameraAfterSwitch() {
+    co_await WaitSeconds(kSwitchCameraDelay);
+    if (JoystickCamera* cam = OrbitCamera()) cam->UpdateCameraShort();
+}
+
+void KnifeControl::MoveForward() { MoveForwardTutorial(); }
+void KnifeControl::MoveBackward() { MoveBackwardTutorial(); }
+
+void KnifeControl::MoveForwardTutorial() {
+    if (VerticalSlideDirection) {
+        ShiftSideways(true);
+    } else {
+        ShiftHeight(true);
+    }
+}
+
+void KnifeControl::MoveBackwardTutorial() {
+    if (VerticalSlideDirection) {
+        ShiftSideways(false);
+    } else {
+        ShiftHeight(false);
+    }
+}
+
+void KnifeControl::ShiftSideways(bool right) {
+    const glm::vec3 p = transform().position();
+    const float d = glm::length(glm::vec3(p.x, 0.0f, p.z));
+    const bool allowed = right ? StepAllowed(d, Max_Offset_Z_V, Z_Spacing_VerticalMode, Reached_Right_Limit_V, Reached_Left_Limit_V)
+                               : StepAllowed(d, Max_Offset_Z_V, Z_Spacing_VerticalMode, Reached_Left_Limit_V, Reached_Right_Limit_V);
+    if (!allowed) return;
+    const glm::vec3 target = p + transform().forward() * (right ? Z_Spacing_VerticalMode : -Z_Spacing_VerticalMode);
+    GlideTo(target, kStepSeconds);
+    CurrentSidewaysPosition_V = {target.x, initialPosition_V.y, target.z};
+    AfterShift(right ? 1 : -1);
+}
+
+void KnifeControl::ShiftHeight(bool up) {
+    const glm::vec3 p = transform().position();
+    const float d = std::abs(p.y);
+    const bool allowed = up ? StepAllowed(d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Up_Limit_H, Reached_Down_Limit_H)
+                            : StepAllowed(d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Down_Limit_H, Reached_Up_Limit_H);
+    if (!allowed) return;
+    // The flat blade's forward axis points down.
+    const glm::vec3 target = p + transform().forward() * (up ? -Z_Spacing_VerticalMode : Z_Spacing_VerticalMode);
+    initialPosition_H.y = target.y;
+    if (!VerticalSlideDirection) targetY_HorizontalMode = target.y;
+    GlideTo(target, kStepSeconds);
+    AfterShift(up ? 1 : -1);
+}
+
+void KnifeControl::AfterShift(int planeStep) {
+    if (ProjLine) ProjLine->AvoidCrossSectionStretchedLines(false);
+    SelectedPlaneNumber += planeStep;
+    const bool glass = SpwnMgr && SpwnMgr->CurrentMode == GameModes::GlassCeramic;
+    if (IsSoftBody || glass) Sliced_This_Plane = IsAlreadyCutAtAngle();
+}
+
+int KnifeControl::FoldAngle(float yawDegrees, int neighbourhood) {
+    float wrapped = std::fmod(yawDegrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    // nearbyint rounds halves to the even degree in the default rounding mode.
+    const int a = static_cast<int>(std::nearbyint(wrapped));
+    return (a > neighbourhood && a < 360 - neighbourhood) ? a : 0;
+}
+
+int KnifeControl::FoldedCameraYaw() const {
+    const JoystickCamera* cam = OrbitCamera();
+    const float yaw = cam != nullptr && cam->CamTransform ? cam->CamTransform->localEulerAngles().y : 0.0f;
+    return FoldAngle(yaw, AngleNeighbourhood);
+}
+
+bool KnifeControl::IsAlreadyCutAtAngle() {
+    const int yaw = FoldedCameraYaw();
+    for (const auto& [angle, plane] : AlreadCutAngles_V) {
+        if (plane == SelectedPlaneNumber && std::abs(angle - yaw) <= AngleNeighbourhood) return true;
+    }
+    if (ProjLine) ProjLine->AvoidCrossSectionStretchedLines(false);
+    return false;
+}
+
+}  // namespace bw

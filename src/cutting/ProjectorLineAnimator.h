@@ -1,0 +1,26 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace bw {
+
+class MeshRenderer;
+
+// Animates the cut guide line drawn on the toy, and hides it over a fresh cut face where it would stretch.
+class ProjectorLineAnimator : public Component {
+public:
+    Ref<MeshRenderer> Projectr;
+    glm::vec4 CSFixCol{1.0f, 1.0f, 1.0f, 0.0f};
+
+    static constexpr float kTimeWrapSeconds = 20.0f;
+
+    // True: the line takes CSFixCol (transparent); false: white again.
+    void AvoidCrossSectionStretchedLines(bool EnableFix);
+
+protected:
+    void LateUpdate() override;
+};
+
+}  // namespace bw

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace bw {
+
+class AudioSource;
+class GameController;
+class SoapCutter;
+
+// On every soap cell: scores when the cell drops through the counter, sounds once when it lands on the
+// table, then turns itself into a still, static body so hundreds of landed cells stay cheap.
+class SoapParticle : public Cloneable<SoapParticle> {
+public:
+    Ref<GameController> GC;
+    Ref<SoapCutter> Soap;
+    Ref<AudioSource> Src;
+    bool SndPlayedOnce = false;
+    bool HasHitPlatform = false;
+
+    // Seconds a landed cell keeps simulating before it is frozen, drawn from this range.
+    static constexpr float kOptimiseDelayMin = 1.5f;
+    static constexpr float kOptimiseDelayMax = 2.5f;
+
+protected:
+    void Awake() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+private:
+    // Counts a loose cell once per pass through the counter; a cell still held on the toy never counts.
+    void PassCounter();
+    void CountAtCounter();
+    void LandOnTable();
+    void SwapToSimpleMesh();
+    Routine OptimiseAfterLanding();
+
+    bool countedThisPass_ = false;
+};
+
+}  // namespace bw

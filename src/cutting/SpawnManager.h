@@ -1,0 +1,123 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/GameModes.h"
+#include "platform/render/Mesh.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace bw {
+
+class AudioSource;
+class Animator;
+class BoxCollider;
+class CanvasGroup;
+class GameController;
+class GameObject;
+class InputField;
+class JoystickCamera;
+class KnifeControl;
+class MeshRenderer;
+class ObjectCameraSetup;
+class ObjectSlicerSample;
+class ObjectSoundSetup;
+class ProjectorLineAnimator;
+class SoftbodyCollider;
+class SoundManager;
+class Toggle;
+class ToyCurrentData;
+class Transform;
+class UIController;
+
+// Builds one toy under parent (with its own local position and rotation) and returns its root.
+using ToyTemplate = std::function<GameObject&(Transform& parent)>;
+
+// Puts a toy on the table and readies it for cutting: the model set by game mode, the per-toy settings
+// handed to the knife, the orbit camera and the sound sources, the paint of a saved toy, the star.
+// Everything a level creates lives under this component's object and goes with the next spawn.
+class SpawnManager : public Component {
+public:
+    using GameModes = bw::GameModes;
+
+    static inline Ref<SpawnManager> Instance;
+
+    GameModes CurrentMode = GameModes::Soap;
+    int CurrentToyIndex = 0;  // as requested, before any substitution
+    int CurrentIconIndex = 0;
+    Ref<ToyCurrentData> CurrentToyToSaveIfSaving;
+    Ref<GameController> GC;
+    Ref<KnifeControl> Knf;
+    Ref<UIController> UI;
+    // Set by the graphics-quality sampler: low-quality models and longer physics steps.
+    bool LowestResQuality = false;
+    std::vector<ToyTemplate> soapPrefabs, soapPrefabs_LQ, ksPrefabs, ksPrefabs_LQ, slimePrefabs, slimePrefabs_LQ,
+        glassCeramicPrefabs, glassCeramicPrefabs_LQ, plasticPrefabs, plasticPrefabs_LQ;
+    Ref<SoftbodyCollider> PlatformSBCollider;
+    std::vector<MeshPtr> SlimeLargeMeshes, SlimeLQLargeMeshes, PlasticLargeMeshes, PlasticLQLargeMeshes;
+    Ref<Transform> Platform;
+    Ref<BoxCollider> SoapParticleCounterQuad;
+    Ref<ObjectSoundSetup> objSoundSetup;
+    Ref<JoystickCamera> JCam;
+    Ref<Transform> SSCamTransform;
+    Ref<KnifeControl> Knife;
+    Ref<SoundManager> Snd;
+    Ref<InputField> UserNameForToyInput;
+    Ref<CanvasGroup> UserNameForToyInputCG;
+    Ref<GameObject> MoveBackButton, MoveFrontButton;
+    Ref<Animator> MvBtnSetAnim;
+    Ref<Toggle> SwitchDirToggle;
+    GameModes CurrentlySelectedMode = GameModes::Soap;
+    Ref<ObjectCameraSetup> ObjCamSetup;
+    bool IsPaintingObject = true;
+    bool UserToyDataLoadComplete = true;
+    bool SaveIfModified = false;
+    Ref<GameObject> GalleryCloseButton;
+    Ref<MeshRenderer> Proj;
+    Ref<ProjectorLineAnimator> ProjAnim;
+    RoutineHandle CheckStar_CR;
+    Ref<GameObject> Star;
+    std::vector<Ref<ObjectSlicerSample>> ObjectSlicerScriptList;
+
+    static constexpr int kSoftBodyPlatformPhase = 5;
+
+    void SpawnObject(GameModes mode, int Index, int iconIden, bool DoubleSize);
+    void DonePainting();
+    void IsPainting(bool painting);
+    void SaveCurrentlyPaintedToy();
+    void CheckStar();
+    void UpdateAllCrossSectionMaterials();
+    Routine GetToyReadyForPlay(GameModes mode, Ref<ObjectCameraSetup> objSetup, bool LoadingUserToy);
+    void ClearObjects();
+    void SetupObjectSounds(GameObject& Obj);
+    void ReadyLogistics();
+
+    // The model set of a mode at the current quality (the soap set for a value outside the enumeration).
+    const std::vector<ToyTemplate>& PrefabsFor(GameModes mode) const;
+    // The toy on the table, or null.
+    GameObject* CurrentToy() const;
+    // Shows the spawned toy once the chosen icon has grown to the centre of the screen, and lowers the
+    // camera when the toy is to be painted. The icon-expansion effect calls it; so do direct starts.
+    void ShowToy();
+    // Called by the star check 0.25 s after a scoring cut, while the star still exists.
+    std::function<void(GameObject& star)> StarVisibilityCheck;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    GameObject& CreateToy(GameModes mode, int Index);
+    void ShowProgressDisplay(GameModes mode);
+    void ApplyModeSettings(GameModes mode, bool DoubleSize);
+    void ChooseStar(GameModes mode);
+    void PrepareSavedToy(int iconIden);
+    void ReadyControls(const ObjectCameraSetup& objSetup, GameModes mode);
+    void ReadyCutting(GameModes mode);
+    Routine FreeSandPieces();
+    Routine StarCheckAfterDelay();
+};
+
+}  // namespace bw

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/render/Mesh.h"
+
+namespace bw {
+
+class MeshRenderer;
+
+// Folds every sub-mesh of a mesh into one, before a piece is cut further.
+class SubMeshCombine {
+public:
+    // All triangles go to sub-mesh 0, the mesh is optimised, and the renderer keeps only its first material.
+    static Mesh& CombineAllToOne(Mesh& mesh, MeshRenderer& rend);
+};
+
+}  // namespace bw

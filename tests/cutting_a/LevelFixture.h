@@ -1,0 +1,26 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "core/GameModes.h"
+#include "support/GameFixture.h"
+
+namespace bw {
+
+class KnifeControl;
+class SpawnManager;
+
+// A loaded game with a level of one stand-in toy started as from the gallery, and a finger to drive it.
+class LevelFixture : public GameFixture {
+protected:
+    // Starts the level and waits until the knife takes input.
+    void StartLevel(GameModes mode, int index = 0);
+    // One finger down at `from`, moved in `frames` equal steps to `to` (a frame each), and lifted.
+    void Swipe(glm::vec2 from, glm::vec2 to, int frames, bool lift = true);
+    // The knife's position on the screen, in pixels.
+    glm::vec2 KnifeOnScreen() const;
+
+    KnifeControl& knife() const;
+    SpawnManager& spawner() const;
+};
+
+}  // namespace bw

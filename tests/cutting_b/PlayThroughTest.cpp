@@ -1,0 +1,160 @@
+#include <algorithm>
+
+#include "app/DirectPlay.h"
+#include "core/GameController.h"
+#include "cutting/CollisionEventHandler.h"
+#include "cutting/CuttingPlane.h"
+#include "cutting/KnifeControl.h"
+#include "cutting/SoapCutter.h"
+#include "cutting/SpawnManager.h"
+#include "interface/UIController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Transform.h"
+#include "platform/softbody/Softbody.h"
+#include "support/GameFixture.h"
+
+namespace bw {
+namespace {
+
+// Whole levels of the stand-in toys, played with a finger on the screen.
+class PlayThroughTest : public GameFixture {
+protected:
+    void Play(GameModes mode) {
+        folder.Write("StatData.json", R"({"SET_NAME":true})");
+        StartAndLoad();
+        Advance(3.5);
+        ASSERT_TRUE(StartToyLevel({mode, 0}));
+        for (int i = 0; i < 600 && !knife().canCut; ++i) Advance(kFrame);
+        ASSERT_TRUE(knife().canCut);
+        Advance(1.0);
+    }
+    KnifeControl& knife() const { return *controller().Knife; }
+    SpawnManager& spawner() const { return *SpawnManager::Instance; }
+    GameObject& toy() const { return *spawner().CurrentToy(); }
+
+    // One cut attempt in the knife's direction; afterwards the knife glides home.
+    void Pass() {
+        if (knife().VerticalSlideDirection) {
+            SwipeDown(360.0f);
+        } else {
+            DragThrough(Strokes(1.0f, 2));
+        }
+        Advance(1.0);
+    }
+    // The upright knife is armed by a quick swipe down and pushed through the toy.
+    void SwipeDown(float x) {
+        app->PointerDown({x, 1100.0f});
+        Advance(kFrame);
+        for (int i = 1; i <= 30; ++i) {
+            app->PointerMove({x, 1100.0f - 100.0f * static_cast<float>(std::min(i, 10))});
+            Advance(kFrame);
+        }
+        app->PointerUp({x, 100.0f});
+    }
+    // Drags the flat knife over each world point in turn: every frame the finger moves the knife's image a
+    // step towards the next point's image.
+    void DragThrough(const std::vector<glm::vec3>& points) {
+        const Camera& camera = *controller().GameMainCamera;
+        auto knifeOnScreen = [&] { return glm::vec2(camera.WorldToScreenPoint(knife().transform().position())); };
+        glm::vec2 finger = knifeOnScreen();
+        app->PointerDown(finger);
+        Advance(kFrame);
+        for (const glm::vec3& point : points) {
+            const glm::vec2 target(camera.WorldToScreenPoint(point));
+            for (int frame = 0; frame < 40 && glm::distance(knifeOnScreen(), target) > 6.0f; ++frame) {
+                const glm::vec2 step = target - knifeOnScreen();
+                finger += step * std::min(1.0f, 25.0f / glm::length(step));
+                app->PointerMove(finger);
+                Advance(kFrame);
+            }
+        }
+        app->PointerUp(finger);
+    }
+    // Strokes over the toy at the knife's height, in columns away from the camera and back, so that the knife
+    // both scrapes cells loose and, pulled back, pushes them off.
+    std::vector<glm::vec3> Strokes(float halfWidth, int columns) const {
+        const glm::vec3 centre = toy().transform().position();
+        const float y = knife().transform().position().y;
+        const float reach = halfWidth + 3.0f;
+        std::vector<glm::vec3> points;
+        for (int c = 0; c < columns; ++c) {
+            const float t = static_cast<float>(c) / static_cast<float>(columns - 1);
+            const float x = centre.x - halfWidth + 2.0f * halfWidth * t;
+            for (float z : {-reach, reach, -reach}) points.push_back({x, y, centre.z + z});
+        }
+        return points;
+    }
+};
+
+TEST_F(PlayThroughTest, SoapIsShavedLayerByLayerUntilTheLevelEndsPayingEachLayer) {
+    ASSERT_NO_FATAL_FAILURE(Play(GameModes::Soap));
+    SoapCutter* cutter = SoapCutter::Instance.Get();
+    ASSERT_NE(cutter, nullptr);
+    const int layers = cutter->ySlices;
+    ASSERT_GE(layers, 2);
+    // A pass may finish more than one layer when the last cells of one fall with the next.
+    std::vector<int> paid;
+    int stage = cutter->currentStage;
+    int stagesDone = 0;
+    for (int pass = 0; pass < 60 && GameController::gameState == GameState::GAME; ++pass) {
+        const int coins = GameController::COINS;
+        DragThrough(Strokes(1.4f, 5));
+        Advance(1.0);
+        if (cutter->currentStage != stage) {
+            paid.push_back(GameController::COINS - coins);
+            stagesDone += cutter->currentStage - stage;
+            stage = cutter->currentStage;
+        }
+    }
+    EXPECT_EQ(GameController::gameState, GameState::LEVELCOMPLETE);
+    EXPECT_EQ(stagesDone, layers);
+    ASSERT_FALSE(paid.empty());
+    for (int coins : paid) EXPECT_GT(coins, 0);
+}
+
+TEST_F(PlayThroughTest, AGlassCutFallsAndShattersOnTheTable) {
+    ASSERT_NO_FATAL_FAILURE(Play(GameModes::GlassCeramic));
+    for (int pass = 0; pass < 6 && GameController::CURRENTSCORE == 0; ++pass) Pass();
+    ASSERT_GT(GameController::CURRENTSCORE, 0);
+    Advance(2.0);
+    int shards = 0;
+    for (Transform* piece : toy().transform().Children()) shards += piece->gameObject().GetComponent<Rigidbody>() ? 1 : 0;
+    EXPECT_GT(shards, 2) << "the cut-off piece broke on the table";
+}
+
+TEST_F(PlayThroughTest, KineticSandMayBeFinishedFromTheSixthPiece) {
+    ASSERT_NO_FATAL_FAILURE(Play(GameModes::KineticSand));
+    // Planes side by side, as the move buttons shift them: back from the middle, then forward of it, and
+    // again over the pieces that slid apart.
+    const int steps[] = {0, -1, -2, -3, -4, 1, 2, 3, 4, 0, -2, -4, 2, 4, -1, -3, 1, 3};
+    int at = 0;
+    for (int step : steps) {
+        if (GameController::KS_PIECES_CUT > 5) break;
+        for (; at > step; --at) knife().MoveBackward();
+        for (; at < step; ++at) knife().MoveForward();
+        Advance(0.5);
+        EXPECT_EQ(ui().AllowLevelFinish, GameController::KS_PIECES_CUT > 5) << GameController::KS_PIECES_CUT;
+        Pass();
+    }
+    EXPECT_GT(GameController::KS_PIECES_CUT, 5);
+    EXPECT_TRUE(ui().AllowLevelFinish);
+}
+
+TEST_F(PlayThroughTest, SlimeAndPlasticPiecesFallAsSoftBodiesAndFreeze) {
+    for (GameModes mode : {GameModes::Slime, GameModes::Plastic}) {
+        ASSERT_NO_FATAL_FAILURE(Play(mode));
+        for (int pass = 0; pass < 6 && GameController::CURRENTSCORE == 0; ++pass) Pass();
+        ASSERT_GT(GameController::CURRENTSCORE, 0) << static_cast<int>(mode);
+        for (int i = 0; i < 300 && toy().GetComponentsInChildren<Softbody>().empty(); ++i) Advance(kFrame);
+        ASSERT_EQ(toy().GetComponentsInChildren<Softbody>().size(), 1u);
+        Advance(3.0);
+        EXPECT_EQ(toy().GetComponent<CollisionEventHandler>()->FallenPieces.size(), 1u) << "landed once";
+        Advance(4.0);
+        EXPECT_TRUE(toy().GetComponentsInChildren<Softbody>().empty()) << "frozen";
+    }
+}
+
+}  // namespace
+}  // namespace bw
