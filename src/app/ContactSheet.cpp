@@ -28,10 +28,6 @@ constexpr int kTile = 320;
 constexpr int kColumns = 12;
 constexpr float kLabelSize = 22.0f;
 
-// Soft toy colours, one per paint slot in turn.
-const glm::vec4 kSlotColors[] = {{1.00f, 0.72f, 0.78f, 1.0f}, {0.62f, 0.85f, 1.00f, 1.0f}, {1.00f, 0.90f, 0.55f, 1.0f},
-                                 {0.70f, 0.92f, 0.74f, 1.0f}, {0.82f, 0.72f, 1.00f, 1.0f}, {1.00f, 0.80f, 0.60f, 1.0f}};
-
 // One picture of the sheet: what stands on the table, how far the camera is, the sky and the label.
 struct Shot {
     std::string label;
@@ -100,10 +96,8 @@ void AddToyShots(std::vector<Shot>& shots) {
                 // The toy stands on the table: its base is at the table's top.
                 r.transform().localPosition = {0.0f, -toy.camera.Platform_Y, 0.0f};
                 r.mesh = toy.mesh;
-                // Each toy starts its colours at a different place, so a row is not all one colour.
                 for (size_t i = 0; i < toy.slotNames.size(); ++i) {
-                    const glm::vec4 color = kSlotColors[(i + static_cast<size_t>(toy.index)) % std::size(kSlotColors)];
-                    r.materials.push_back(toy_materials::Stock(mode, toy.slotNames[i], color));
+                    r.materials.push_back(toy_materials::Stock(mode, toy.slotNames[i], toy_materials::StockColor(toy.index, i)));
                 }
             };
             shot.targetY = 3.4f;
