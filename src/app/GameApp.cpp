@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/Autoplay.h"
 #include "app/StateDump.h"
 #include "core/GameController.h"
 #include "content/scene/GameSceneBuilder.h"
@@ -50,6 +51,15 @@ void GameApp::Start() {
     engine_->AddSystem(physics_.get());
     engine_->LoadScene(BuildGameScene());
     if (!options_.playToy.empty()) pendingPlay_ = ParsePlayRequest(options_.playToy);
+    if (options_.autoplay) autoplayRefused_ = !StartAutoplay();
+}
+
+bool GameApp::StartAutoplay() {
+    const std::optional<std::vector<GameModes>> modes = AutoplayBot::ModesNamed(options_.autoplayMode);
+    if (!modes) return false;
+    autoplay_ = engine_->scene().CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+    autoplay_->Configure(*this, *modes, options_.autoplayLevels);
+    return true;
 }
 
 void GameApp::Frame(float seconds) {
@@ -76,16 +86,19 @@ int GameApp::RunHeadless() {
             return 2;
         }
     }
+    if (autoplayRefused_) return 2;
     long long frames = 0;
     int exitCode = 0;
     for (;;) {
         if (options_.frames && frames >= *options_.frames) break;
         if (options_.seconds && elapsed_ >= *options_.seconds - 1e-9) break;
         if (script_ && !StepScript(options_.frameSeconds, exitCode)) return exitCode;
-        if (!options_.frames && !options_.seconds && !script_) break;
+        if (autoplay_ && autoplay_->Done()) break;
+        if (!options_.frames && !options_.seconds && !script_ && !autoplay_) break;
         Frame(options_.frameSeconds);
         ++frames;
     }
+    if (autoplay_ && !autoplay_->AllFinished()) exitCode = 1;
     return exitCode;
 }
 
