@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/Autoplay.h"
 #include "app/GameRenderer.h"
 #include "app/StateDump.h"
 #include "app/WindowInput.h"
@@ -74,6 +75,15 @@ void GameApp::Start() {
     if (!options_.headless) OpenWindow();
     engine_->LoadScene(BuildGameScene());
     if (!options_.playToy.empty()) pendingPlay_ = ParsePlayRequest(options_.playToy);
+    if (options_.autoplay) autoplayRefused_ = !StartAutoplay();
+}
+
+bool GameApp::StartAutoplay() {
+    const std::optional<std::vector<GameModes>> modes = AutoplayBot::ModesNamed(options_.autoplayMode);
+    if (!modes) return false;
+    autoplay_ = engine_->scene().CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+    autoplay_->Configure(*this, *modes, options_.autoplayLevels);
+    return true;
 }
 
 // Falls back to a headless run (and says so) where no window can be opened, as on a machine without a display.
@@ -122,7 +132,9 @@ int GameApp::Run() {
             return 2;
         }
     }
-    const int exitCode = window_ ? RunWindowed() : RunHeadless();
+    if (autoplayRefused_) return 2;
+    int exitCode = window_ ? RunWindowed() : RunHeadless();
+    if (autoplay_ && !autoplay_->AllFinished()) exitCode = 1;
     if (exitCode != 0 || options_.screenshotFile.empty()) return exitCode;
     std::string error;
     if (Screenshot(options_.screenshotFile, error)) return 0;
@@ -165,7 +177,8 @@ bool GameApp::KeepRunning(long long frames, double frameSeconds, int& exitCode) 
     if (options_.frames && frames >= *options_.frames) return false;
     if (options_.seconds && elapsed_ >= *options_.seconds - 1e-9) return false;
     if (script_ && !StepScript(frameSeconds, exitCode)) return false;
-    return window_ || script_ || options_.frames || options_.seconds;
+    if (autoplay_ && autoplay_->Done()) return false;
+    return window_ || script_ || autoplay_ || options_.frames || options_.seconds;
 }
 
 // False when the run must stop here (script finished without a frame limit, or failed).

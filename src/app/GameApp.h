@@ -7,10 +7,12 @@
 #include "app/AppOptions.h"
 #include "app/DirectPlay.h"
 #include "app/ScriptRunner.h"
+#include "platform/scene/Ref.h"
 
 namespace bw {
 
 class AudioSystem;
+class AutoplayBot;
 class Engine;
 class GameController;
 class GameRenderer;
@@ -55,6 +57,8 @@ private:
     int RunWindowed();
     bool KeepRunning(long long frames, double frameSeconds, int& exitCode);
     bool StepScript(double frameSeconds, int& exitCode);
+    // --autoplay: puts the bot in the scene; false (logged) when the options cannot be played.
+    bool StartAutoplay();
 
     AppOptions options_;
     std::unique_ptr<PhysicsWorld> physics_;
@@ -66,6 +70,8 @@ private:
     std::optional<ScriptRunner> script_;
     double elapsed_ = 0.0;
     std::optional<ToyLevelRequest> pendingPlay_;  // --play, started once the records are loaded
+    Ref<AutoplayBot> autoplay_;
+    bool autoplayRefused_ = false;  // --autoplay with a --mode that is not a mode
 };
 
 }  // namespace bw

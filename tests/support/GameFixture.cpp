@@ -1,5 +1,7 @@
 #include "support/GameFixture.h"
 
+#include "platform/random/Random.h"
+
 #include "core/GameController.h"
 #include "interface/UIController.h"
 #include "platform/scene/GameObject.h"
@@ -38,6 +40,8 @@ void GameFixture::StartGame() {
     options.frameSeconds = kFrame;
     app = std::make_unique<GameApp>(options);
     app->Start();
+    // The same draws on every run, so a test plays the same game each time.
+    Random::InitState(kSeed);
     app->Frame(kFrame);
 }
 

@@ -41,6 +41,7 @@ protected:
     TempDataFolder folder;
     std::unique_ptr<GameApp> app;
     static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr uint32_t kSeed = 20261222;
 };
 
 }  // namespace bw

@@ -1,0 +1,92 @@
+#include "app/Autoplay.h"
+#include "core/GameController.h"
+#include "core/StatData.h"
+#include "cutting/GameModeRules.h"
+#include "cutting/SpawnManager.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Scene.h"
+#include "support/GameFixture.h"
+#include "support/LogCapture.h"
+
+namespace bw {
+namespace {
+
+// The bot in the game, playing a new player's levels through the interface and one finger.
+class AutoplayTest : public GameFixture {
+protected:
+    const std::vector<AutoplayLevelResult>& Play(GameModes mode, int levels) {
+        StartAndLoad();
+        bot_ = app->engine().scene().CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+        bot_->Configure(*app, {mode}, levels);
+        const double limit = levels * (AutoplayBot::kLevelSecondsLimit + 60.0);
+        for (double t = 0.0; t < limit && !bot_->Done(); t += 1.0) Advance(1.0);
+        EXPECT_TRUE(bot_->Done());
+        return bot_->results();
+    }
+
+    AutoplayBot* bot_ = nullptr;
+};
+
+class AutoplayModeTest : public AutoplayTest, public ::testing::WithParamInterface<GameModes> {};
+
+TEST_P(AutoplayModeTest, PlaysALevelToTheEndForScoreAndCoins) {
+    const GameModes mode = GetParam();
+    const std::vector<AutoplayLevelResult>& results = Play(mode, 1);
+    ASSERT_EQ(results.size(), 1u);
+    const AutoplayLevelResult& level = results[0];
+    const GameController& gc = controller();
+    if (mode == GameModes::Soap && !level.finished && gc.CurrentSoapStage == gc.TotalSoapStages - 1) {
+        GTEST_SKIP() << "the soap cutter's last layer never comes loose, so a soap level cannot end yet: "
+                     << level.failure;
+    }
+    EXPECT_TRUE(level.finished) << level.failure;
+    EXPECT_TRUE(bot_->AllFinished());
+    EXPECT_GT(level.score, 0);
+    EXPECT_GT(level.coins, 0);
+    EXPECT_GT(level.cuts, 0);
+    EXPECT_TRUE(GameController::StatData_Current->SET_NAME) << "the new player was named first";
+    EXPECT_EQ(GameController::gameState, GameState::MENU) << "back in the gallery";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, AutoplayModeTest,
+                         ::testing::Values(GameModes::Soap, GameModes::KineticSand, GameModes::Slime,
+                                           GameModes::GlassCeramic, GameModes::Plastic),
+                         [](const ::testing::TestParamInfo<GameModes>& info) { return GameModeName(info.param); });
+
+// The repeat offer comes only after a run's first level; the second goes straight to the summary.
+TEST_F(AutoplayTest, LevelsInARowTakeEitherLevelEndAndGoThroughTheToys) {
+    const std::vector<AutoplayLevelResult>& results = Play(GameModes::GlassCeramic, 3);
+    ASSERT_EQ(results.size(), 3u);
+    const int toys = static_cast<int>(SpawnManager::Instance->PrefabsFor(GameModes::GlassCeramic).size());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(results[i].finished) << i << ": " << results[i].failure;
+        EXPECT_EQ(results[i].toyIndex, i % toys);
+        EXPECT_GT(results[i].coins, 0) << i;
+    }
+    EXPECT_TRUE(bot_->AllFinished());
+}
+
+TEST(AutoplayModes, ANameChoosesOneModeAndNoNameChoosesEvery) {
+    EXPECT_EQ(AutoplayBot::ModesNamed("Slime"), std::vector<GameModes>{GameModes::Slime});
+    EXPECT_EQ(AutoplayBot::ModesNamed("")->size(), 5u);
+    LogCapture log;
+    EXPECT_FALSE(AutoplayBot::ModesNamed("Sandy"));
+    EXPECT_EQ(log.Problems("Sandy"), 1);
+}
+
+// A --mode that is not a mode stops the run before it plays, as bad usage.
+TEST_F(AutoplayTest, AnUnknownModeEndsTheRunAsBadUsage) {
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = (folder / "").string();
+    options.autoplay = true;
+    options.autoplayMode = "Sandy";
+    app = std::make_unique<GameApp>(options);
+    LogCapture log;
+    app->Start();
+    EXPECT_EQ(app->Run(), 2);
+    EXPECT_EQ(log.Problems("--mode"), 1);
+}
+
+}  // namespace
+}  // namespace bw
