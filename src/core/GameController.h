@@ -20,6 +20,8 @@ class Camera;
 class Canvas;
 class CanvasGroup;
 class GameObject;
+class PaintScreen;
+class ToyShelf;
 class Button;
 class Image;
 class InputField;
@@ -121,6 +123,9 @@ public:
     Ref<SetChildSoftMasks> ColPaletteSoftMasks;
     Ref<GameObject> GuideLineProjector;
     Ref<GameObject> DefaultToyButtonsParent;
+    // The paint screen's palettes and the two toy menus, refreshed with the records.
+    Ref<PaintScreen> PaintPalettes;
+    Ref<ToyShelf> Toys;
 
     Ref<Text> coinsText, levelText, expText, bestScoreText, currentScoreText, NameTxt, StarsCollectedTxt;
     Ref<Text> LevelUpAnimMsgTxt, LevelUpAnimNumberTxt, KS_PiecesCutTxt;

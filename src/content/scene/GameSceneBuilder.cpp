@@ -69,6 +69,9 @@ std::unique_ptr<Scene> BuildGameScene() {
     SceneWiring wiring{UiKit(*scene), gc, ui, snd, BuildCanvas(*scene, roots, gc)};
     BuildLevelPanels(wiring);
     BuildMenuPanels(wiring);
+    BuildGalleryGrid(wiring);
+    BuildPaintPanel(wiring);
+    BuildToyMenu(wiring);
     BuildSettingsPanel(wiring);
     BuildTopBar(wiring);
     BuildNameBox(wiring);

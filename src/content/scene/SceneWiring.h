@@ -27,5 +27,9 @@ void BuildMenuPanels(SceneWiring& w);
 void BuildLevelPanels(SceneWiring& w);
 void BuildSettingsPanel(SceneWiring& w);
 void BuildNameBox(SceneWiring& w);
+// After the menu panels: the gallery's grid and sell box, then the paint screen, then the toy menu.
+void BuildGalleryGrid(SceneWiring& w);
+void BuildPaintPanel(SceneWiring& w);
+void BuildToyMenu(SceneWiring& w);
 
 }  // namespace bw
