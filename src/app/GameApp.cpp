@@ -6,6 +6,7 @@
 #include "app/GameRenderer.h"
 #include "app/StateDump.h"
 #include "app/WindowInput.h"
+#include "customise/Screenshot.h"
 #include "core/GameController.h"
 #include "content/scene/GameSceneBuilder.h"
 #include "cutting/ObjectSlicerSample.h"
@@ -74,6 +75,7 @@ void GameApp::Start() {
     engine_->AddSystem(physics_.get());
     if (!options_.headless) OpenWindow();
     engine_->LoadScene(BuildGameScene());
+    WireIconPictures();
     if (!options_.playToy.empty()) pendingPlay_ = ParsePlayRequest(options_.playToy);
     if (options_.autoplay) autoplayRefused_ = !StartAutoplay();
 }
@@ -84,6 +86,20 @@ bool GameApp::StartAutoplay() {
     autoplay_ = engine_->scene().CreateObject("Autoplay")->AddComponent<AutoplayBot>();
     autoplay_->Configure(*this, *modes, options_.autoplayLevels);
     return true;
+}
+
+// Toy icons are pictures of the scene: the renderer draws a frame (into the icon camera's target too)
+// and reads the target back. Headless runs make their off-screen renderer when the first icon is taken.
+void GameApp::WireIconPictures() {
+    auto* icons = engine_->scene().FindObjectOfType<bw::Screenshot>(true);
+    if (icons == nullptr) return;
+    icons->RenderCameraTarget = [this](Texture& target) {
+        if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
+        if (!renderer_) return false;
+        Texture frame;
+        frame.Resize(Application::screenSize.x, Application::screenSize.y);
+        return renderer_->backend().RenderToTexture(engine_->scene(), frame) && renderer_->backend().ReadBack(target);
+    };
 }
 
 // Falls back to a headless run (and says so) where no window can be opened, as on a machine without a display.

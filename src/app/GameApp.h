@@ -53,6 +53,7 @@ public:
 
 private:
     void OpenWindow();
+    void WireIconPictures();
     int RunHeadless();
     int RunWindowed();
     bool KeepRunning(long long frames, double frameSeconds, int& exitCode);

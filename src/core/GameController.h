@@ -20,6 +20,8 @@ class Camera;
 class Canvas;
 class CanvasGroup;
 class GameObject;
+class PaintScreen;
+class ToyShelf;
 class Button;
 class Image;
 class InputField;
@@ -124,6 +126,9 @@ public:
     Ref<SetChildSoftMasks> ColPaletteSoftMasks;
     Ref<GameObject> GuideLineProjector;
     Ref<GameObject> DefaultToyButtonsParent;
+    // The paint screen's palettes and the two toy menus, refreshed with the records.
+    Ref<PaintScreen> PaintPalettes;
+    Ref<ToyShelf> Toys;
 
     // Cutting: the one knife, the on-screen joystick and the orbit camera of the toy on the table.
     Ref<KnifeControl> Knife;

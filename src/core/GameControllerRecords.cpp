@@ -6,6 +6,9 @@
 #include "core/MyUtils.h"
 #include "core/StringConstants.h"
 #include "core/TimeDifference.h"
+#include "customise/GalleryManager.h"
+#include "customise/PaintScreen.h"
+#include "customise/ToyShelf.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/SaveSystem.h"
@@ -67,12 +70,14 @@ void GameController::UnlockToy(int type, int iden) {
     if (toys == nullptr || iden < 0 || iden >= static_cast<int>(toys->size())) return;
     (*toys)[iden] = true;
     SaveUnlockData();
+    if (Toys) Toys->UpdateDefaultToyMenu();
 }
 
 void GameController::UnlockPalette(int Iden) {
     if (!UnlocksData_Current || Iden < 0 || Iden >= UnlocksData::kPaletteCount) return;
     UnlocksData_Current->Palette_Unlocks[Iden] = true;
     SaveUnlockData();
+    if (PaintPalettes) PaintPalettes->UpdatePalettesUI();
 }
 
 void GameController::OnRecordsLoaded() {
@@ -100,6 +105,11 @@ void GameController::UpdateAllUI_Delayed() {
     UpdateCurrentScoreText();
     CheckDailyData();
     canvases = {GAME, LEVELREPEAT, GALLERY, TOYSELECT};
+    if (PaintPalettes) PaintPalettes->UpdatePalettesUI();
+    if (Toys) {
+        Toys->UpdateDefaultToyMenu();
+        if (Toys->GalMgr) Toys->GalMgr->UpdateALLGalleryUI();
+    }
     if (StatData_Current->SHARED_TO_FRIENDS_DONE) {
         MyUtils::DisableCG(ShareToFriendButton.Get());
     } else {

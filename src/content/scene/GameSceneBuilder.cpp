@@ -73,6 +73,9 @@ std::unique_ptr<Scene> BuildGameScene() {
     BuildCuttingControls(wiring);
     WireSeams(wiring);
     BuildMenuPanels(wiring);
+    BuildGalleryGrid(wiring);
+    BuildPaintPanel(wiring);
+    BuildToyMenu(wiring);
     BuildSettingsPanel(wiring);
     BuildTopBar(wiring);
     BuildNameBox(wiring);

@@ -52,8 +52,6 @@ void BuildGallery(SceneWiring& w) {
     gc.GALLERY = &gallery;
     Transform* root = &gallery.transform();
     kit.Label(root, "GalleryTitle", Box::Row(1.0f, -30.0f, 110.0f, 40.0f), "My Toys", kTitleSize, kInk).bold = true;
-    kit.Label(root, "GalleryEmptyText", Box::Row(0.55f, 0.0f, 300.0f, 80.0f),
-              "Paint a toy and it will wait for you here.", kBodySize, kInkSoft);
     kit.TextButton(root, "NewToyButton", Box::Row(0.0f, 240.0f, 150.0f, 140.0f), "Paint a new toy", kPink, [ui = &w.ui, gc = &w.gc] {
         ui->CloseNormalPanel(gc->GALLERY.Get());
         ui->OpenNormalPanel(gc->TOYSELECT.Get());
@@ -118,9 +116,6 @@ void BuildToySelect(SceneWiring& w) {
     Transform* root = &select.transform();
     kit.Label(root, "ToySelectTitle", Box::Row(1.0f, -30.0f, 110.0f, 40.0f), "Pick a toy to paint", kTitleSize, kInk)
         .bold = true;
-    RectTransform& parent = kit.Node(root, "DefaultToyButtons", Box::Fill(60.0f));
-    parent.sizeDelta = {-80.0f, -420.0f};
-    w.gc.DefaultToyButtonsParent = &parent.gameObject();
     kit.IconButton(root, "BackToGalleryButton", Box::At({0.0f, 1.0f}, {30.0f, -30.0f}, {110.0f, 110.0f}),
                    Pictures::Icon(IconId::Back), kLilac, [ui = &w.ui, gc = &w.gc] {
                        ui->CloseNormalPanel(gc->TOYSELECT.Get());

@@ -35,5 +35,9 @@ void BuildCuttingPhysics(SceneWiring& w);
 void BuildCuttingControls(SceneWiring& w);
 // Connects the level end's calls to the cutting code; after both are built.
 void WireSeams(SceneWiring& w);
+// After the menu panels: the gallery's grid and sell box, then the paint screen, then the toy menu.
+void BuildGalleryGrid(SceneWiring& w);
+void BuildPaintPanel(SceneWiring& w);
+void BuildToyMenu(SceneWiring& w);
 
 }  // namespace bw

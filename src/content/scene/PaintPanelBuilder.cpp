@@ -1,0 +1,261 @@
+// The painting screen: the palette strip above, the colour strip below (one page per palette, snapping
+// together), the play and back controls, and the locked-palette box.
+#include "content/materials/ToyMaterials.h"
+#include "content/pictures/Pictures.h"
+#include "content/scene/SceneWiring.h"
+#include "platform/core/Log.h"
+#include "platform/render/MeshRenderer.h"
+#include "cutting/ToyCurrentData.h"
+#include "cutting/SpawnManager.h"
+#include "content/scene/UiStyle.h"
+#include "core/GameController.h"
+#include "customise/PaintBrush.h"
+#include "customise/PaintScreen.h"
+#include "customise/Painter.h"
+#include "customise/PaletteCatalogue.h"
+#include "customise/PaletteMainIcon.h"
+#include "customise/ToyMaterialProcessor.h"
+#include "customise/ToyMenuSeams.h"
+#include "interface/UIController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "presentation/SoundManager.h"
+#include "rewards/AdmobManager.h"
+
+namespace bw {
+namespace {
+
+using namespace ui_style;
+using Reward = AdmobManager::TypeOfRewardAd;
+
+constexpr float kStripWidth = 1000.0f;
+constexpr float kPaletteStripHeight = 190.0f;
+constexpr float kColourStripHeight = 170.0f;
+constexpr float kSwatch = 110.0f;
+
+struct PaintParts {
+    PaintScreen& screen;
+    Painter& painter;
+    PaintBrush& brush;
+    ToyMaterialProcessor& processor;
+    std::shared_ptr<PaintSeams> seams;
+    std::shared_ptr<ToyMenuSeams> menuSeams;
+};
+
+// A horizontal strip that settles on one page at a time; pages are laid side by side, a strip wide each.
+ScrollRect& Strip(UiKit& kit, Transform* parent, const char* name, float y, float height) {
+    Image& back = kit.Rounded(parent, name, Box::At({0.5f, 0.0f}, {0.0f, y}, {kStripWidth, height}), kPanel, 44, true);
+    back.gameObject().AddComponent<RectMask2D>();
+    RectTransform& content = kit.Node(&back.transform(), std::string(name) + "Pages",
+                                      Box{{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {kStripWidth * kPaletteCount, 0.0f},
+                                          {0.0f, 0.5f}});
+    ScrollRect& strip = *back.gameObject().AddComponent<ScrollRect>();
+    strip.content = &content;
+    strip.viewport = static_cast<RectTransform*>(&back.transform());
+    strip.vertical = false;
+    strip.snapping = true;
+    return strip;
+}
+
+RectTransform& Page(UiKit& kit, ScrollRect& strip, int n) {
+    return kit.Node(strip.content.Get(), "Page" + std::to_string(n),
+                    Box{{0.0f, 0.0f}, {0.0f, 1.0f}, {kStripWidth * static_cast<float>(n), 0.0f}, {kStripWidth, 0.0f},
+                        {0.0f, 0.5f}});
+}
+
+void BuildPaletteIcon(SceneWiring& w, PaintParts& parts, RectTransform& page, int id) {
+    const PaletteInfo& info = PaletteCatalogue()[static_cast<size_t>(id)];
+    UiKit& kit = w.kit;
+    Image& disc = kit.Picture(&page, "Palette" + std::to_string(id), Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f}),
+                              Pictures::Circle(), info.Colors.empty() ? kLilac : info.Colors.front());
+    kit.Picture(&disc.transform(), "Icon", Box::Fill(30.0f), Pictures::Icon(IconId::Palette), kWhite).raycastTarget = false;
+    kit.Label(&page, "Name", Box::At({0.5f, 0.5f}, {300.0f, 0.0f}, {360.0f, 80.0f}), info.Name, kBodySize, kInk).bold = true;
+    PaletteMainIcon& icon = *disc.gameObject().AddComponent<PaletteMainIcon>();
+    icon.PaletteID = id;
+    icon.ThisPaletteType = info.Type;
+    icon.Cost = info.Cost;
+    icon.UI = &w.ui;
+    icon.Snd = &w.snd;
+    icon.MatProc = &parts.processor;
+    icon.GC = &w.gc;
+    icon.Screen = &parts.screen;
+    icon.Seams = parts.seams;
+    Image& lock = kit.Picture(&disc.transform(), "Locked", Box::Fill(), Pictures::Circle(), glm::vec4(kInk.r, kInk.g, kInk.b, 0.6f));
+    kit.Picture(&lock.transform(), "LockIcon", Box::Fill(36.0f), Pictures::Icon(IconId::Lock), kWhite).raycastTarget = false;
+    icon.PaletteLockedOverlay = lock.gameObject().AddComponent<CanvasGroup>();
+    icon.LockIcon = icon.PaletteLockedOverlay;
+    Ref<PaletteMainIcon> self = &icon;
+    lock.gameObject().AddComponent<Button>()->onClick.AddListener([self] {
+        if (self) self->CheckUnlockLayerClick();
+    });
+    disc.gameObject().AddComponent<Button>()->onClick.AddListener([self] {
+        if (self) self->Clicked();
+    });
+    parts.screen.Palettes.emplace_back(&icon);
+}
+
+void BuildSwatches(SceneWiring& w, PaintParts& parts, RectTransform& page, int id) {
+    const PaletteInfo& info = PaletteCatalogue()[static_cast<size_t>(id)];
+    ToggleGroup& group = *page.gameObject().AddComponent<ToggleGroup>();
+    const float gap = kStripWidth / static_cast<float>(info.Colors.size() + 1);
+    Ref<PaintBrush> brush = &parts.brush;
+    for (size_t c = 0; c < info.Colors.size(); ++c) {
+        const std::string name = "Colour" + std::to_string(id) + "_" + std::to_string(c);
+        Image& ring = w.kit.Picture(&page, name, Box::At({0.0f, 0.5f}, {gap * static_cast<float>(c + 1) - kSwatch / 2.0f, 0.0f},
+                                                         {kSwatch, kSwatch}),
+                                    Pictures::Circle(), kInk);
+        Image& swatch = w.kit.Picture(&ring.transform(), "Swatch", Box::Fill(10.0f), Pictures::Circle(), info.Colors[c]);
+        swatch.raycastTarget = false;
+        Toggle& toggle = *ring.gameObject().AddComponent<Toggle>();
+        toggle.graphic = &ring;
+        toggle.SetGroup(&group);
+        toggle.SetIsOnWithoutNotify(c == 0);
+        const int special = c < info.SpecialIndices.size() ? info.SpecialIndices[c] : -1;
+        Ref<Image> colour = &swatch;
+        toggle.onValueChanged.AddListener([brush, colour, special](bool on) {
+            if (!on || !brush || !colour) return;
+            brush->SetColorOfBrush(*colour);
+            if (special >= 0) brush->SetSpecialMatIndex(special);
+        });
+    }
+}
+
+void BuildStrips(SceneWiring& w, PaintParts& parts, Transform* root) {
+    ScrollRect& top = Strip(w.kit, root, "TopPaletteBtnsSV", 60.0f + kColourStripHeight + 30.0f, kPaletteStripHeight);
+    ScrollRect& bottom = Strip(w.kit, root, "BottomColBtnsSV", 60.0f, kColourStripHeight);
+    for (int id = 0; id < kPaletteCount; ++id) {
+        BuildPaletteIcon(w, parts, Page(w.kit, top, id), id);
+        BuildSwatches(w, parts, Page(w.kit, bottom, id), id);
+    }
+    parts.painter.TopPaletteBtnsSV = &top;
+    parts.painter.BottomColBtnsSV = &bottom;
+    w.ui.TopPaletteBtnsSV = &top;
+    w.ui.BottomColBtnsSV = &bottom;
+    // Either strip moves the other; the colour page is the one that counts.
+    Ref<Painter> painter = &parts.painter;
+    Ref<ScrollRect> colours = &bottom;
+    bottom.onPageChanged.AddListener([painter](int) {
+        if (painter) painter->UpdateSelectPalette();
+    });
+    top.onPageChanged.AddListener([colours](int page) {
+        if (colours && colours->currentPage() != page) colours->SnapTo(page);
+    });
+}
+
+void BuildControls(SceneWiring& w, PaintParts& parts, CanvasGroup& panel) {
+    UiKit& kit = w.kit;
+    Transform* root = &panel.transform();
+    std::shared_ptr<ToyMenuSeams> seams = parts.menuSeams;
+    Ref<CanvasGroup> self = &panel;
+    w.ui.PlayAfterPaintBtn = &kit.TextButton(root, "PlayAfterPaintBtn", Box::At({1.0f, 1.0f}, {-40.0f, -250.0f}, {300.0f, 130.0f}),
+                                             "Play!", kMint, [seams] { seams->DonePainting(); });
+    kit.Picture(&w.ui.PlayAfterPaintBtn->transform(), "PlayIcon", Box::At({0.0f, 0.5f}, {20.0f, 0.0f}, {80.0f, 80.0f}),
+                Pictures::Icon(IconId::Play), kWhite)
+        .raycastTarget = false;
+    w.ui.BackToSelectToyBtn = &kit.IconButton(root, "BackToSelectToyBtn", Box::At({0.0f, 1.0f}, {40.0f, -250.0f}, {120.0f, 120.0f}),
+                                              Pictures::Icon(IconId::Back), kLilac, [seams, ui = &w.ui, gc = &w.gc, self] {
+                                                  seams->CancelPainting();
+                                                  ui->CloseNormalPanel(self.Get());
+                                                  ui->OpenNormalPanel(gc->TOYSELECT.Get());
+                                              });
+}
+
+void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {
+    UiKit& kit = w.kit;
+    CanvasGroup& box = kit.Popup(&w.safeArea, "LOCKEDPALETTE", {900.0f, 860.0f}, "Unlock this palette");
+    w.ui.LOCKEDPALETTE = &box;
+    screen.LOCKEDPALETTE = &box;
+    auto* ads = w.gc.GetComponent<AdmobManager>();
+    if (ads) ads->PaletteUnlockBox = &box;
+    AddCloseButton(w, box);
+    Transform* card = box.transform().Find("Card");
+    kit.Label(card, "LockedPaletteText", Box::Row(1.0f, -190.0f, 120.0f, 60.0f),
+              "New colours and surfaces for your toys!", kBodySize, kInkSoft);
+    Ref<AdmobManager> admob = ads;
+    Button& buy = kit.TextButton(card, "BuyPaletteWithCoinsButton", Box::At({0.5f, 0.0f}, {0.0f, 240.0f}, {560.0f, 130.0f}),
+                                 "", kLemon, [admob] {
+                                     if (admob) admob->PurchaseItemUsingCoins(static_cast<int>(Reward::PaletteUnlock));
+                                 });
+    screen.BuyBtnCostTxt_Palette = buy.transform().Find("Label")->GetComponent<Text>();
+    kit.Picture(&buy.transform(), "Coin", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {90.0f, 90.0f}), Pictures::Icon(IconId::Coin), kWhite)
+        .raycastTarget = false;
+    kit.TextButton(card, "UnlockPaletteVideoButton", Box::At({0.5f, 0.0f}, {0.0f, 70.0f}, {560.0f, 130.0f}), "Watch a video",
+                   kMint, [admob] {
+                       if (admob) admob->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::PaletteUnlock));
+                   });
+}
+
+// Painting works on the toy the spawn manager shows; its play and back controls hand the toy back.
+void WireSpawner(PaintParts& parts) {
+    Ref<SpawnManager> spawner = SpawnManager::Instance;
+    if (!spawner) {
+        log::Error("paint panel: the spawn manager must be built first");
+        return;
+    }
+    parts.seams->currentMode = [spawner] { return spawner ? spawner->CurrentMode : GameModes::Soap; };
+    parts.seams->currentToy = [spawner] {
+        PaintedToyRecord record;
+        if (!spawner || !spawner->CurrentToyToSaveIfSaving) return record;
+        ToyCurrentData& toy = *spawner->CurrentToyToSaveIfSaving;
+        for (const Ref<MeshRenderer>& renderer : toy.Renderers) {
+            if (renderer) record.Renderers.push_back(renderer.Get());
+        }
+        record.MaterialData = &toy.MaterialData;
+        return record;
+    };
+    parts.menuSeams->donePainting = [spawner] {
+        if (spawner) spawner->DonePainting();
+    };
+    parts.menuSeams->cancelPainting = [spawner] {
+        if (spawner) spawner->ClearObjects();
+    };
+}
+
+}  // namespace
+
+void BuildPaintPanel(SceneWiring& w) {
+    CanvasGroup& panel = w.kit.Panel(&w.safeArea, "PAINTSCREEN", Box::Fill(), glm::vec4(0.0f));
+    GameObject& host = panel.gameObject();
+    PaintScreen& screen = *host.AddComponent<PaintScreen>();
+    Painter& painter = *host.AddComponent<Painter>();
+    PaintBrush& brush = *host.AddComponent<PaintBrush>();
+    ToyMaterialProcessor& processor = *host.AddComponent<ToyMaterialProcessor>();
+    toy_materials::EquipProcessor(processor);
+    PaintParts parts{screen, painter, brush, processor, painter.Seams, std::make_shared<ToyMenuSeams>()};
+    processor.Seams = parts.seams;
+    brush.MatProc = &processor;
+    screen.GC = &w.gc;
+    screen.PaintMgr = &painter;
+    painter.GC = &w.gc;
+    painter.Palettes = &screen;
+    painter.MatProc = &processor;
+    painter.Snd = &w.snd;
+    painter.RaycastCamera = w.gc.GameMainCamera;
+    painter.SetEnabled(false);  // on while a toy is being painted
+    Ref<PaintBrush> brushRef = &brush;
+    parts.seams->chosenPaintCol = [brushRef] { return brushRef ? brushRef->ChosenPaintCol : glm::vec4(1.0f); };
+    parts.seams->setColorOfBrush = [brushRef](const Image& icon) {
+        if (brushRef) brushRef->SetColorOfBrush(icon);
+    };
+    if (auto* ads = w.gc.GetComponent<AdmobManager>()) {
+        Ref<AdmobManager> admob = ads;
+        parts.seams->setPaletteToBeRewarded = [admob](int id) {
+            if (admob) admob->PaletteToBeRewarded_ID = id;
+        };
+    }
+    WireSpawner(parts);
+    BuildStrips(w, parts, &panel.transform());
+    BuildControls(w, parts, panel);
+    BuildLockedPalette(w, screen);
+    w.gc.PaintPalettes = &screen;
+}
+
+}  // namespace bw

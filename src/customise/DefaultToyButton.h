@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/GameModes.h"
+#include "customise/ToyMenuSeams.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace bw {
+
+class AdmobManager;
+class CanvasGroup;
+class GameController;
+class GameObject;
+class Painter;
+class ScrollRect;
+class SoundManager;
+class ToyShelf;
+class UIController;
+
+// One stock toy of the toy menu: an unlocked one starts painting it, a locked one offers its unlock box.
+class DefaultToyButton : public Cloneable<DefaultToyButton> {
+public:
+    int Identifier = 0;
+    int Cost = 0;
+    bool IsUnlocked = false;
+    GameModes ToyMode = GameModes::Soap;
+    std::string NameOfToy;            // the object's name, taken when the component is created
+    Ref<GameObject> Icon;             // the picture that flies to the centre
+    Ref<CanvasGroup> LockButtonCG;    // lock and price shown while locked
+    Ref<GameController> GC;
+    Ref<UIController> UI;
+    Ref<SoundManager> Snd;
+    Ref<AdmobManager> Ads;
+    Ref<ToyShelf> Shelf;
+    Ref<CanvasGroup> PaintPanel;      // the painter's panel
+    Ref<Painter> PaintMgr;
+    Ref<ScrollRect> TopPaintSS, BottomPaintSS;
+    std::shared_ptr<ToyMenuSeams> Seams = std::make_shared<ToyMenuSeams>();
+
+    void InitializeUnlockable(bool unlocked);
+    void OnClickDefToyBtn();
+
+protected:
+    void Awake() override;
+
+private:
+    void StartPainting();
+    void OfferUnlock();
+};
+
+}  // namespace bw

@@ -1,0 +1,137 @@
+#include "customise/GalleryManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "core/StringConstants.h"
+#include "customise/ToyShelf.h"
+#include "customise/UserToyButton.h"
+#include "platform/core/Log.h"
+#include "platform/render/Png.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "presentation/SoundManager.h"
+
+namespace bw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The identifier of "<digits>.png", or -1.
+int IdentifierOf(const std::string& fileName) {
+    const std::string suffix = StringConstants::PNGStr;
+    if (fileName.size() <= suffix.size() || !fileName.ends_with(suffix)) return -1;
+    const char* first = fileName.data();
+    const char* last = first + fileName.size() - suffix.size();
+    int value = -1;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || value < 0) return -1;
+    return value;
+}
+
+}  // namespace
+
+void GalleryManager::Awake() { IconsFolderPath = DataFolder::Path().string() + StringConstants::IconFolderStr; }
+
+int GalleryManager::GridSize(int c) {
+    if (c <= 0) return kGridMultiple;
+    return (c + kGridMultiple - 1) / kGridMultiple * kGridMultiple;
+}
+
+std::vector<int> GalleryManager::ListIconIdentifiers(const std::string& folder) {
+    std::vector<int> identifiers;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const int id = entry.is_regular_file() ? IdentifierOf(name) : -1;
+        if (id < 0) {
+            log::Info("Gallery: '" + name + "' is not a toy icon, left alone");
+            continue;
+        }
+        identifiers.push_back(id);
+    }
+    if (error) log::Warning("Gallery: cannot list " + folder + ": " + error.message());
+    std::sort(identifiers.begin(), identifiers.end());
+    return identifiers;
+}
+
+void GalleryManager::UpdateALLGalleryUI() {
+    rebuild_.Stop();
+    rebuild_ = StartRoutine(UpdateALLStaggered());
+}
+
+Routine GalleryManager::UpdateALLStaggered() {
+    co_await NextFrame();
+    UserToyButtons.clear();
+    while (ViewportParent && ViewportParent->childCount() > 0) {
+        gameObject().scene().Destroy(&ViewportParent->GetChild(0)->gameObject());
+        co_await NextFrame();
+    }
+    int shown = 0;
+    for (const int id : ListIconIdentifiers(IconsFolderPath)) {
+        if (!ToyShelf::SavedToyWithIcon(id)) {
+            log::Info("Gallery: icon " + std::to_string(id) + " has no saved toy, left alone");
+            continue;
+        }
+        TexturePtr picture = LoadPng(IconsFolderPath + std::to_string(id) + StringConstants::PNGStr);
+        co_await NextFrame();
+        if (!picture) continue;  // the decoder has logged why
+        UserToyButton* cell = AddCell();
+        if (!cell) co_return;
+        UserToyButtons.push_back(cell);
+        if (cell->Icon) cell->Icon->texture = std::move(picture);
+        FitContent(++shown);
+        co_await NextFrame();
+        cell->InitializeBtn(true, id);
+        co_await NextFrame();
+    }
+    const int cells = GridSize(shown);
+    FitContent(cells);
+    for (int i = shown; i < cells; ++i) {
+        if (UserToyButton* cell = AddCell()) cell->InitializeBtn(false, 0);
+        co_await NextFrame();
+    }
+}
+
+UserToyButton* GalleryManager::AddCell() {
+    if (!ViewportParent || !UserToyButtonPrefab) {
+        log::Warning("Gallery: no grid or cell template to build cells with");
+        return nullptr;
+    }
+    const int index = ViewportParent->childCount();
+    UserToyButton* cell = UserToyButtonPrefab(*ViewportParent);
+    auto* rect = cell ? dynamic_cast<RectTransform*>(&cell->transform()) : nullptr;
+    if (!rect) return cell;
+    const int column = index % Columns;
+    const int row = index / Columns;
+    rect->anchorMin = rect->anchorMax = {0.0f, 1.0f};
+    rect->pivot = {0.0f, 1.0f};
+    rect->sizeDelta = CellSize;
+    rect->anchoredPosition = {Spacing.x + static_cast<float>(column) * (CellSize.x + Spacing.x),
+                              -Spacing.y - static_cast<float>(row) * (CellSize.y + Spacing.y)};
+    return cell;
+}
+
+void GalleryManager::FitContent(int cells) {
+    if (!ViewportParent) return;
+    const int rows = (cells + Columns - 1) / Columns;
+    ViewportParent->sizeDelta.y = Spacing.y + static_cast<float>(rows) * (CellSize.y + Spacing.y);
+}
+
+void GalleryManager::DeleteSpecificInGalleryUI(int IconIden) {
+    const auto found = std::find_if(UserToyButtons.begin(), UserToyButtons.end(),
+                                    [IconIden](const Ref<UserToyButton>& b) { return b && b->IconIdentifier == IconIden; });
+    if (found == UserToyButtons.end()) return;
+    if (Snd) Snd->PlayOneShot(Snd->SellToy);
+    (*found)->StartRoutine((*found)->DeleteWithAnimation());
+    UserToyButtons.erase(found);
+}
+
+}  // namespace bw

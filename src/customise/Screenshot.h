@@ -1,0 +1,74 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/render/Texture.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace bw {
+
+class Camera;
+class GalleryManager;
+class Light;
+class SoundManager;
+
+// Photographs the painted toy for the gallery: rendered over black and over white, the two shots give
+// each pixel's opacity and colour, and the picture is written as "<identifier>.png" into the icons folder
+// by a background thread. The gallery is rebuilt once the file is complete.
+class Screenshot : public Cloneable<Screenshot> {
+public:
+    static constexpr int kIconSize = 512;
+    static constexpr int kIdentifierMin = 500;
+    static constexpr int kIdentifierEnd = 1043023;  // excluded
+    static constexpr float kSettleSeconds = 0.4f;
+    static constexpr float kFlashIntensity = 1.7f;
+    static constexpr float kRestIntensity = 1.0f;
+
+    Ref<Camera> ScreenshotCam;
+    Ref<Light> DLight;
+    Ref<SoundManager> Snd;
+    Ref<GalleryManager> GalMgr;
+    bool DoneCapturing = false;
+    RoutineHandle LightCR;
+    std::string screengrabfile_path;
+    std::vector<uint8_t> pngShot;
+    // Renderer: draws a frame now, so that every camera with a target texture draws into it, and reads
+    // `target`'s pixels back. False when nothing can be drawn. Filled where the renderer lives.
+    std::function<bool(Texture& target)> RenderCameraTarget;
+
+    Screenshot() = default;
+    // A copy shares no writer.
+    Screenshot(const Screenshot& other);
+    ~Screenshot() override;
+
+    // Starts a capture and returns the new icon identifier at once; the file is written later.
+    int32_t TakeIconSnap();
+    Routine CaptureTransparentScreenshot(int width, int height, std::string path);
+    Routine LightFlash();
+    void SaveDataThreaded();
+    // True once the last capture's file is on disk (or its write failed, logged).
+    bool Written() const { return written_; }
+
+    // The picture with opacity from a shot over black and one over white of the same view (same sizes).
+    static Texture TransparentFromShots(const Texture& black, const Texture& white);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    bool Shoot(Texture& shot, glm::vec4 clearColor);
+    int32_t NewIdentifier() const;
+    void JoinWriter();
+
+    std::thread thread;
+    std::atomic<bool> written_{true};
+    bool unwiredReported_ = false;
+};
+
+}  // namespace bw

@@ -1,0 +1,92 @@
+#include "customise/UserToyButton.h"
+
+#include "core/GameController.h"
+#include "customise/ToyShelf.h"
+#include "interface/UIController.h"
+#include "interface/components/SetChildAnimators.h"
+#include "levelend/Seams.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "presentation/SoundManager.h"
+
+namespace bw {
+void UserToyButton::InitializeBtn(bool IsObjPresent, int32_t iconIdentifier) {
+    if (NamePlate) NamePlate->SetAlpha(IsObjPresent ? 1.0f : 0.0f);
+    if (Icon) Icon->SetEnabled(IsObjPresent);
+    if (MainBtn) MainBtn->interactable = IsObjPresent;
+    if (DeleteBtn) DeleteBtn->interactable = IsObjPresent;
+    if (DeleteBtnImg) DeleteBtnImg->SetEnabled(IsObjPresent);
+    HasToy = IsObjPresent;
+    if (!IsObjPresent) {
+        IconIdentifier = 0;
+        Toy = nullptr;
+        if (NameOfToy) NameOfToy->text.clear();
+        return;
+    }
+    IconIdentifier = iconIdentifier;
+    Toy = ToyShelf::SavedToyWithIcon(iconIdentifier);
+    const std::string name = Toy ? Toy->UserNameGiven : std::string();
+    if (NamePlate && name.empty()) NamePlate->SetAlpha(0.0f);
+    if (NameOfToy) NameOfToy->text = name;
+    TakeSharedInstances();
+}
+
+void UserToyButton::TakeSharedInstances() {
+    GC = GameController::Instance;
+    if (!GC) return;
+    Snd = GC->Snd;
+    UI = GC->UI;
+    Shelf = GC->Toys;
+}
+
+void UserToyButton::OnClickUserToy() {
+    if (!Toy || !GC || !UI) return;
+    bw::Seams* spawner = UI->Spwn.Get();
+    if (Snd) Snd->PlayOneShot(Snd->Back);
+    if (spawner) spawner->Call(spawner->SpawnerSetIsPaintingObject, "SpawnerSetIsPaintingObject", false);
+    UI->CloseNormalPanel(GC->GALLERY.Get());
+    Seams->CheckForLowShadows(true);
+    if (Icon) UI->ExpandSelectableFromMenu(&Icon->gameObject());
+    GC->SetGameFromGallery();
+    UI->OpenNormalPanel(GC->GAME.Get());
+    if (auto* animators = GC->GALLERY ? GC->GALLERY->GetComponent<SetChildAnimators>() : nullptr) {
+        animators->SetChildAnimatorsRuntime(false);
+    }
+    UI->SetGameModeAnimators(true);
+    if (GC->GameMainCamera) GC->GameMainCamera->SetEnabled(true);
+    GC->StopDelayedDisabledCR();
+    if (!spawner) return;
+    if (Toy->ToyType == GameModes::Soap) {
+        spawner->Call(spawner->SpawnerClearUserToyDataLoadComplete, "SpawnerClearUserToyDataLoadComplete");
+    }
+    spawner->Call(spawner->SpawnerSpawnObject, "SpawnerSpawnObject", static_cast<int>(Toy->ToyType),
+                  Toy->ToyIdentifier, Toy->IconIdentifier, false);
+}
+
+void UserToyButton::DeleteThisToy() {
+    if (!Toy || !Shelf) return;
+    if (Snd) {
+        Snd->PlayRandomizedOneShot(Snd->MascotNormalSounds, nullptr, 1.0f);
+        Snd->PlayOneShot(Snd->WooshSound);
+    }
+    Shelf->ToBeDeletedToyBtn = this;
+    Shelf->ToBeDeletedToyClass = Toy;
+    const int price = Shelf->GetToySellCost(static_cast<int>(Toy->ToyType), Toy->ToyIdentifier);
+    if (Shelf->SellToyProfitAmountTxt) Shelf->SellToyProfitAmountTxt->text = std::to_string(price);
+    if (UI) UI->OpenNormalPanel(UI->DELETETOY.Get());
+}
+
+Routine UserToyButton::DeleteWithAnimation() {
+    if (DeleteFX) DeleteFX->SetActive(true);
+    co_await WaitSeconds{kDeleteFxSeconds};
+    InitializeBtn(false, 0);
+    co_await WaitSeconds{kDeleteFxTailSeconds};
+    if (DeleteFX) DeleteFX->SetActive(false);
+}
+
+}  // namespace bw

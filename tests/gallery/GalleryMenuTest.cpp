@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameController.h"
+#include "customise/DefaultToyButton.h"
+#include "customise/GalleryManager.h"
+#include "customise/ToyShelf.h"
+#include "customise/UserToyButton.h"
+#include "platform/render/Png.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "support/GameFixture.h"
+
+namespace bw {
+namespace {
+
+class GalleryMenuTest : public GameFixture {
+protected:
+    // Saved toys with icons 1000, 1001...; the first has no name. Starts the game and lets the gallery build.
+    void StartWithToys(int count) {
+        nlohmann::ordered_json toys = nlohmann::ordered_json::array();
+        Texture picture;
+        picture.Resize(2, 2);
+        std::filesystem::create_directories(folder / "Icons");
+        for (int i = 0; i < count; ++i) {
+            toys.push_back({{"IconIdentifier", 1000 + i}, {"ToyIdentifier", 9}, {"ToyType", 0},
+                            {"UserNameGiven", i == 0 ? "" : "TOY" + std::to_string(i)}, {"MaterialData", nlohmann::ordered_json::array()}});
+            ASSERT_TRUE(WritePng(picture, IconPath(1000 + i)));
+        }
+        folder.Write("UserCreatedData.json", nlohmann::ordered_json{{"Saved_UserToys", toys}}.dump());
+        StartAndLoad();
+        Advance(4.0);
+        ASSERT_FALSE(gallery().Rebuilding());
+    }
+    std::string IconPath(int id) const { return (folder / ("Icons/" + std::to_string(id) + ".png")).string(); }
+    GalleryManager& gallery() const { return *Object("GALLERY").GetComponent<GalleryManager>(); }
+    ToyShelf& shelf() const { return *controller().Toys; }
+    UserToyButton& Cell(int n) const {
+        return *Object("GalleryCell" + std::to_string(n)).GetComponent<UserToyButton>();
+    }
+    int CellCount() const { return gallery().ViewportParent->childCount(); }
+};
+
+TEST_F(GalleryMenuTest, GridHoldsEveryIconThenEmptyCells) {
+    const struct { int toys, cells; } cases[] = {{0, 10}, {11, 20}};
+    for (const auto& c : cases) {
+        StartWithToys(c.toys);
+        EXPECT_EQ(CellCount(), c.cells);
+        EXPECT_EQ(static_cast<int>(gallery().UserToyButtons.size()), c.toys);
+        for (int n = 0; n < c.cells; ++n) {
+            EXPECT_EQ(Cell(n).HasToy, n < c.toys) << n;
+            EXPECT_EQ(Cell(n).MainBtn->interactable, n < c.toys) << n;
+        }
+    }
+}
+
+TEST_F(GalleryMenuTest, NamelessToyShowsNoNamePlate) {
+    StartWithToys(2);
+    EXPECT_EQ(Cell(0).NamePlate->alpha(), 0.0f);
+    EXPECT_EQ(Cell(1).NamePlate->alpha(), 1.0f);
+    EXPECT_EQ(Cell(1).NameOfToy->text, "TOY1");
+}
+
+TEST_F(GalleryMenuTest, SellingPaysHalfThePriceAndEmptiesTheCellInPlace) {
+    StartWithToys(2);
+    const int coins = GameController::COINS;
+    Cell(1).DeleteThisToy();
+    EXPECT_EQ(shelf().SellToyProfitAmountTxt->text, "300");  // default soap toy 9 costs 600
+    shelf().ActualDeleteToyBtnGallery();
+    Advance(1.0);
+    FlushSaves();
+    EXPECT_EQ(GameController::COINS, coins + 300);
+    EXPECT_FALSE(std::filesystem::exists(IconPath(1001)));
+    EXPECT_EQ(ReadRecord("UserCreatedData.json")["Saved_UserToys"].size(), 1u);
+    EXPECT_EQ(CellCount(), 10);
+    EXPECT_FALSE(Cell(1).HasToy);
+    EXPECT_FALSE(Cell(1).DeleteFX->activeSelf());
+}
+
+TEST_F(GalleryMenuTest, SellValueFollowsTheDefaultToyPrice) {
+    StartAndLoad();
+    const struct { int mode, id, value; } cases[] = {{0, 9, 300}, {0, 0, 200}, {0, 3, 75}, {7, 0, 300}, {0, 40, 300}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(shelf().GetToySellCost(c.mode, c.id), c.value) << c.mode << "/" << c.id;
+        EXPECT_EQ(controller().CoinsDeltaPurchaseOrSell, c.value);
+    }
+}
+
+TEST_F(GalleryMenuTest, UnlockingAToyRefreshesTheToyMenu) {
+    StartAndLoad();
+    auto find = [this](int mode, int id) {
+        for (const auto& b : shelf().DefaultToys) {
+            if (static_cast<int>(b->ToyMode) == mode && b->Identifier == id) return b.Get();
+        }
+        return static_cast<DefaultToyButton*>(nullptr);
+    };
+    ASSERT_EQ(shelf().DefaultToys.size(), 60u);
+    EXPECT_TRUE(find(0, 0)->IsUnlocked);
+    EXPECT_FALSE(find(3, 7)->IsUnlocked);
+    controller().UnlockToy(3, 7);
+    EXPECT_TRUE(find(3, 7)->IsUnlocked);
+    EXPECT_FALSE(find(2, 7)->IsUnlocked);
+    controller().UnlockToy(9, 7);  // no such material: nothing changes
+}
+
+}  // namespace
+}  // namespace bw
