@@ -34,6 +34,7 @@ namespace bw {
 namespace {
 constexpr double kLongestFrameSeconds = 0.1;
 constexpr double kScreenshotSeconds = 3.0;
+constexpr double kPlayAfterSeconds = 1.5;
 }  // namespace
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
@@ -128,7 +129,8 @@ void GameApp::Frame(float seconds) {
     engine_->Frame(seconds);
     elapsed_ += seconds;
     const GameController* gc = GameController::Instance.Get();
-    if (pendingPlay_ && gc != nullptr && gc->RecordsLoaded()) {
+    // After the start-up has shown its menus, so that none of them opens over the level.
+    if (pendingPlay_ && gc != nullptr && gc->RecordsLoaded() && Time::timeSinceLevelLoad > kPlayAfterSeconds) {
         StartToyLevel(*pendingPlay_);
         pendingPlay_.reset();
     }

@@ -3,6 +3,7 @@
 #include "content/materials/ToyMaterials.h"
 #include "content/pictures/Pictures.h"
 #include "content/scene/SceneWiring.h"
+#include "platform/scene/Scene.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "cutting/ToyCurrentData.h"
@@ -194,8 +195,8 @@ void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {
 }
 
 // Painting works on the toy the spawn manager shows; its play and back controls hand the toy back.
-void WireSpawner(PaintParts& parts) {
-    Ref<SpawnManager> spawner = SpawnManager::Instance;
+void WireSpawner(SceneWiring& w, PaintParts& parts) {
+    Ref<SpawnManager> spawner = w.kit.scene().FindObjectOfType<SpawnManager>(true);
     if (!spawner) {
         log::Error("paint panel: the spawn manager must be built first");
         return;
@@ -251,7 +252,7 @@ void BuildPaintPanel(SceneWiring& w) {
             if (admob) admob->PaletteToBeRewarded_ID = id;
         };
     }
-    WireSpawner(parts);
+    WireSpawner(w, parts);
     BuildStrips(w, parts, &panel.transform());
     BuildControls(w, parts, panel);
     BuildLockedPalette(w, screen);
