@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/models/ToyModel.h"
 #include "core/GameModes.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -14,18 +15,9 @@ class GameObject;
 class SoundBank;
 class Transform;
 
-// The view and knife settings a toy brings along (copied into its ObjectCameraSetup).
-struct ToyCameraValues {
-    float Distance = 12.75f;
-    float Starting_Y = 55.0f;
-    float Platform_Y = -5.0f;
-    bool IsVerticalCutAllowed = false;
-    bool IsHorizontalCutAllowed = true;
-    float Max_Z_Sideways_Vertical = 2.0f;
-    float Max_Y_Height_Horizontal = 2.0f;
-    float Vertical_Cut_Trigger_Height = 0.0f;
-    float DoubleSize = 1.2f;
-};
+// The view and knife settings a toy brings along (copied into its ObjectCameraSetup): the same values the
+// models are made with.
+using ToyCameraValues = ToyCameraSetup;
 
 // How many layers and cells a soap toy is cut into.
 struct SoapDicing {
