@@ -211,9 +211,9 @@ void main() {
     vec3 reflection = SkyAt(reflect(-v, n)) * u_reflectionIntensity;
     float roughness = max(1.0 - _Glossiness, 0.05);
     float ndh = max(dot(n, normalize(l + v)), 0.0);
-    vec3 spec = u_sunColor * Highlight(ndh, roughness) * max(dot(n, l), 0.0) * 0.2 * Shadow(n, dot(n, l));
-    vec3 color = mix(through * (0.55 + 0.45 * AmbientAt(n)), reflection, fresnel) + spec;
-    float alpha = clamp(mix(_Color.a, 1.0, fresnel) + length(spec), 0.0, 1.0);
+    vec3 specular = u_sunColor * Highlight(ndh, roughness) * max(dot(n, l), 0.0) * 0.2 * Shadow(n, dot(n, l));
+    vec3 color = mix(through * (0.55 + 0.45 * AmbientAt(n)), reflection, fresnel) + specular;
+    float alpha = clamp(mix(_Color.a, 1.0, fresnel) + length(specular), 0.0, 1.0);
     fragColor = vec4(ToGamma(ApplyFog(color)), alpha);
 }
 )";
