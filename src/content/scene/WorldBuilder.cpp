@@ -1,7 +1,5 @@
 #include "content/scene/WorldBuilder.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "core/GameController.h"
 #include "interface/UIController.h"
 #include "platform/render/Camera.h"
@@ -20,15 +18,11 @@ constexpr glm::vec4 kBackground{0.98f, 0.90f, 0.86f, 1.0f};
 constexpr float kMainFieldOfView = 40.0f;
 constexpr float kInterfaceCameraDepth = 10.0f;
 
-glm::quat LookRotation(glm::vec3 from, glm::vec3 to) {
-    return glm::quatLookAtLH(glm::normalize(to - from), glm::vec3(0.0f, 1.0f, 0.0f));
-}
-
 Camera& BuildMainCamera(Scene& scene, Transform& parent) {
     GameObject& object = *scene.CreateObject("GameMainCamera", &parent);
     object.tag = "MainCamera";
     object.transform().localPosition = kMainCameraPosition;
-    object.transform().localRotation = LookRotation(kMainCameraPosition, kLookAt);
+    object.transform().LookAt(kLookAt);
     Camera& camera = *object.AddComponent<Camera>();
     camera.fieldOfView = kMainFieldOfView;
     camera.backgroundColor = kBackground;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileStore.h"
 
 namespace bw {
 namespace {
@@ -66,26 +67,11 @@ bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
         auto value = static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale));
         PutU16(bytes, static_cast<uint16_t>(value));
     }
-    // Several runs may fill the same cache at once: each writes its own file and renames it into place,
-    // so a reader sees a whole file or none.
-    std::filesystem::path temp = path;
-    temp += ".tmp-" + std::to_string(std::random_device{}());
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!file) {
-            log::Error("WAV file " + path.string() + " could not be written");
-            file.close();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, path, error);
-    if (error) {
-        std::filesystem::remove(temp, error);
-        log::Error("WAV file " + path.string() + " could not be written: " + error.message());
+    // Several runs may fill the same cache at once: each writes under its own temporary name.
+    const std::string failure =
+        FileStore::WriteAtomically(path, bytes, ".tmp-" + std::to_string(std::random_device{}()));
+    if (!failure.empty()) {
+        log::Error("WAV file " + path.string() + " could not be written: " + failure);
         return false;
     }
     return true;

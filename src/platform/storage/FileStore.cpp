@@ -50,9 +50,10 @@ std::string LocalTimeSuffix() {
 
 }  // namespace
 
-std::string FileStore::WriteAtomically(const std::filesystem::path& path, std::string_view contents) {
+std::string FileStore::WriteAtomically(const std::filesystem::path& path, std::string_view contents,
+                                       std::string_view tempSuffix) {
     std::filesystem::path temp = path;
-    temp += ".tmp";
+    temp += tempSuffix;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Describe("cannot create", temp);
     std::string failure;
