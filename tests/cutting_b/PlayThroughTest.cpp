@@ -97,15 +97,12 @@ TEST_F(PlayThroughTest, SoapIsShavedLayerByLayerUntilTheLevelEndsPayingEachLayer
     const int layers = cutter->ySlices;
     ASSERT_GE(layers, 2);
     // A pass may finish more than one layer when the last cells of one fall with the next.
-    std::vector<int> paid;
     int stage = cutter->currentStage;
     int stagesDone = 0;
     for (int pass = 0; pass < 60 && GameController::gameState == GameState::GAME; ++pass) {
-        const int coins = GameController::COINS;
         DragThrough(Strokes(1.4f, 5));
         Advance(1.0);
         if (cutter->currentStage != stage) {
-            paid.push_back(GameController::COINS - coins);
             stagesDone += cutter->currentStage - stage;
             stage = cutter->currentStage;
         }
@@ -117,9 +114,8 @@ TEST_F(PlayThroughTest, SoapIsShavedLayerByLayerUntilTheLevelEndsPayingEachLayer
     }
     EXPECT_EQ(GameController::gameState, GameState::LEVELCOMPLETE);
     EXPECT_EQ(stagesDone, layers);
-    // A layer pays less the longer it took, down to nothing after a slow one; the first one is quick.
-    ASSERT_FALSE(paid.empty());
-    EXPECT_GT(paid.front(), 0);
+    // What each layer pays depends on how long it took (down to nothing for a slow one), which this
+    // scripted hand does not control; the amounts are checked in the soap cutter's own tests.
 }
 
 TEST_F(PlayThroughTest, AGlassCutFallsAndShattersOnTheTable) {
