@@ -20,10 +20,12 @@ JoystickCamera* OrbitCamera() {
     return GameController::Instance ? GameController::Instance->JSCamComp.Get() : nullptr;
 }
 
-// The limit rule shared by both directions: past the limit on this side (and not already stopped on the
-// other) the step is refused; back within two steps of the centre the other side's flag is released.
-bool StepAllowed(float distance, float limit, float spacing, bool& thisSide, bool& otherSide) {
-    if (distance > limit && !otherSide) {
+// The limit rule shared by both directions: a step further out on the side where the knife is already past
+// the limit is refused (outward: the knife's offset towards the step's side); back within two steps of the
+// centre the other side's flag is released. Judged by side, not by distance alone, so that a knife that
+// crossed the limit on one side can always come back and never runs off on that side.
+bool StepAllowed(float outward, float distance, float limit, float spacing, bool& thisSide, bool& otherSide) {
+    if (outward > limit) {
         thisSide = true;
         return false;
     }
@@ -75,9 +77,11 @@ void KnifeControl::MoveBackwardTutorial() {
 
 void KnifeControl::ShiftSideways(bool right) {
     const glm::vec3 p = transform().position();
-    const float d = glm::length(glm::vec3(p.x, 0.0f, p.z));
-    const bool allowed = right ? StepAllowed(d, Max_Offset_Z_V, Z_Spacing_VerticalMode, Reached_Right_Limit_V, Reached_Left_Limit_V)
-                               : StepAllowed(d, Max_Offset_Z_V, Z_Spacing_VerticalMode, Reached_Left_Limit_V, Reached_Right_Limit_V);
+    const glm::vec3 flat{p.x, 0.0f, p.z};
+    const float d = glm::length(flat);
+    const float rightward = glm::dot(flat, transform().forward());
+    const bool allowed = right ? StepAllowed(rightward, d, Max_Offset_Z_V, Z_Spacing_VerticalMode, Reached_Right_Limit_V, Reached_Left_Limit_V)
+                               : StepAllowed(-rightward, d, Max_Offset_Z_V, Z_Spacing_VerticalMode, Reached_Left_Limit_V, Reached_Right_Limit_V);
     if (!allowed) return;
     const glm::vec3 target = p + transform().forward() * (right ? Z_Spacing_VerticalMode : -Z_Spacing_VerticalMode);
     GlideTo(target, kStepSeconds);
@@ -88,8 +92,8 @@ void KnifeControl::ShiftSideways(bool right) {
 void KnifeControl::ShiftHeight(bool up) {
     const glm::vec3 p = transform().position();
     const float d = std::abs(p.y);
-    const bool allowed = up ? StepAllowed(d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Up_Limit_H, Reached_Down_Limit_H)
-                            : StepAllowed(d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Down_Limit_H, Reached_Up_Limit_H);
+    const bool allowed = up ? StepAllowed(p.y, d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Up_Limit_H, Reached_Down_Limit_H)
+                            : StepAllowed(-p.y, d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Down_Limit_H, Reached_Up_Limit_H);
     if (!allowed) return;
     // The flat blade's forward axis points down.
     const glm::vec3 target = p + transform().forward() * (up ? -Z_Spacing_VerticalMode : Z_Spacing_VerticalMode);

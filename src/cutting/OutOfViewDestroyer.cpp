@@ -1,6 +1,6 @@
 #include "cutting/OutOfViewDestroyer.h"
 
-#include "core/GameController.h"
+#include "cutting/SoapCutter.h"
 #include "cutting/SpawnManager.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
@@ -11,8 +11,9 @@ namespace bw {
 void OutOfViewDestroyer::OnCollisionEnter(const Collision& collision) {
     GameObject* piece = collision.gameObject;
     if (!piece || piece->layer != kPiecesLayer || piece->IsBeingDestroyed()) return;
-    if (SpwnMgr && SpwnMgr->CurrentMode == GameModes::Soap && GameController::Instance)
-        GameController::Instance->CurrentStageSoapParticlesCut += 1;
+    // A cell knocked off the table counts for its layer like one through the counter, without a point, so
+    // that a layer swept clean still ends.
+    if (SpwnMgr && SpwnMgr->CurrentMode == GameModes::Soap && SoapCutter::Instance) SoapCutter::Instance->CountCellGone(false);
     scene().Destroy(piece);
 }
 

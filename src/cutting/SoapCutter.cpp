@@ -109,6 +109,17 @@ void SoapCutter::CheckForNextStage() {
     LowerKnife(k);
 }
 
+void SoapCutter::CountCellGone(bool scores) {
+    if (!GC) return;
+    GC->CurrentStageSoapParticlesCut += 1;
+    if (scores) {
+        GameController::CURRENTSCORE += 1;
+        GC->UpdateCurrentScoreText();
+    }
+    const int remaining = GC->TotalSoapParticlesCurrentStage - GC->CurrentStageSoapParticlesCut;
+    if (remaining < GC->TargetSoapHitParticlesThreshold && knife) knife->CheckSoapStageOnReset = true;
+}
+
 void SoapCutter::PayStage(int stage) {
     const int t = TimeInLevelSec();
     // Two layers ending within one whole second pay as if the layer took one second.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/GameController.h"
-#include "cutting/KnifeControl.h"
 #include "cutting/SoapCutter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -35,20 +34,11 @@ void SoapParticle::PassCounter() {
     const auto* body = GetComponent<Rigidbody>();
     if (countedThisPass_ || (body && body->isKinematic)) return;
     countedThisPass_ = true;
-    CountAtCounter();
+    if (Soap) Soap->CountCellGone(true);
 }
 
 void SoapParticle::OnCollisionEnter(const Collision& collision) {
     if (collision.gameObject && collision.gameObject->layer == kTableLayer) LandOnTable();
-}
-
-void SoapParticle::CountAtCounter() {
-    if (!GC) return;
-    GC->CurrentStageSoapParticlesCut += 1;
-    GameController::CURRENTSCORE += 1;
-    GC->UpdateCurrentScoreText();
-    const int remaining = GC->TotalSoapParticlesCurrentStage - GC->CurrentStageSoapParticlesCut;
-    if (remaining < GC->TargetSoapHitParticlesThreshold && Soap && Soap->knife) Soap->knife->CheckSoapStageOnReset = true;
 }
 
 void SoapParticle::LandOnTable() {

@@ -31,7 +31,6 @@ protected:
 private:
     // Counts a loose cell once per pass through the counter; a cell still held on the toy never counts.
     void PassCounter();
-    void CountAtCounter();
     void LandOnTable();
     void SwapToSimpleMesh();
     Routine OptimiseAfterLanding();

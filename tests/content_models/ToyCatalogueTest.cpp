@@ -114,8 +114,9 @@ TEST_F(ToyCatalogueTest, CameraSetupFitsTheToyAndItsMode) {
         const Bounds bounds = toy.mesh->ComputeBounds();
         const ToyCameraSetup& c = toy.camera;
         EXPECT_FLOAT_EQ(c.Platform_Y, bounds.min.y);
-        EXPECT_GT(c.Vertical_Cut_Trigger_Height, bounds.min.y);
-        EXPECT_LT(c.Vertical_Cut_Trigger_Height, bounds.max.y);
+        // The knife's origin height at which its edge (1.103 below it) is inside the toy.
+        EXPECT_GT(c.Vertical_Cut_Trigger_Height, bounds.min.y + 1.103f);
+        EXPECT_LT(c.Vertical_Cut_Trigger_Height, bounds.max.y + 1.103f);
         EXPECT_GT(c.Distance - 2.3f, 1.5f * 0.5f * glm::length(bounds.Size()));
         EXPECT_GE(c.Starting_Y, 25.0f);
         EXPECT_LE(c.Starting_Y, 85.0f);

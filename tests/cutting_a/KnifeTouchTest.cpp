@@ -59,7 +59,9 @@ TEST_F(KnifeTouchTest, VerticalKnifeFollowsOnlyAQuickDownSwipeStopsAtItsLowestAn
 TEST_F(KnifeTouchTest, SidewaysLimitHoldsOnOneSideUntilTheKnifeIsBackNearTheCentre) {
     StartLevel(GameModes::Slime);
     const float step = knife().Z_Spacing_VerticalMode;
-    EXPECT_NEAR(knife().Max_Offset_Z_V, 2.1f, 1e-5f);
+    const float limit = spawner().ObjCamSetup->Max_Z_Sideways_Vertical;
+    EXPECT_NEAR(knife().Max_Offset_Z_V, ObjectCameraSetup::SidewaysLimit(limit, step), 1e-5f);
+    EXPECT_GE(knife().Max_Offset_Z_V, limit);
     int steps = 0;
     for (; steps < 20 && !knife().Reached_Right_Limit_V; ++steps) {
         knife().MoveForward();
@@ -78,6 +80,19 @@ TEST_F(KnifeTouchTest, SidewaysLimitHoldsOnOneSideUntilTheKnifeIsBackNearTheCent
     }
     knife().MoveBackward();
     EXPECT_FALSE(knife().Reached_Right_Limit_V) << "released within two steps of the centre";
+    Advance(0.2);
+
+    // The other side holds the same way: no further out, and the way back open at once.
+    for (int i = 0; i < 20 && !knife().Reached_Left_Limit_V; ++i) {
+        knife().MoveBackward();
+        Advance(0.2);
+    }
+    ASSERT_TRUE(knife().Reached_Left_Limit_V);
+    const float farLeft = Sideways(knife());
+    EXPECT_LE(farLeft, knife().Max_Offset_Z_V + step + 1e-3f);
+    knife().MoveForward();
+    Advance(0.2);
+    EXPECT_NEAR(Sideways(knife()), farLeft - step, 5e-3f) << "turning back right after crossing on the left";
 
     // Turning the view puts the knife back on its central plane.
     controller().JSCamComp->UpdateCameraShort();

@@ -55,7 +55,7 @@ TEST_F(SpawnTest, EachModeReadiesItsStepDisplayKnifeAndControls) {
         EXPECT_TRUE(knife().gameObject().activeInHierarchy() && knife().enabled());
         EXPECT_EQ(knife().VerticalSlideDirection, c.vertical);
         EXPECT_EQ(spawner().SwitchDirToggle->isOn(), c.vertical);
-        // The move buttons' set shows only for toys that allow vertical cuts (every stand-in but soap).
+        // The move buttons' set shows only for toys that allow vertical cuts (every mode but soap).
         EXPECT_EQ(spawner().MvBtnSetAnim->gameObject().activeSelf(), c.vertical);
         EXPECT_EQ(spawner().SoapParticleCounterQuad->enabled(), c.mode == GameModes::Soap);
         EXPECT_EQ(spawner().Proj->enabled(), c.mode != GameModes::Soap) << "guide line on by default but never in soap";
@@ -65,19 +65,23 @@ TEST_F(SpawnTest, EachModeReadiesItsStepDisplayKnifeAndControls) {
 }
 
 TEST_F(SpawnTest, BelowNineStarsOneStarStaysAndAtNineNone) {
+    constexpr int kAllStars = -1;  // kinetic sand keeps every placeholder
     const struct {
         GameModes mode;
         int collected;
         int left;
     } cases[] = {{GameModes::GlassCeramic, 8, 1}, {GameModes::Slime, 0, 1}, {GameModes::GlassCeramic, 9, 0},
-                 {GameModes::KineticSand, 0, 2}};
+                 {GameModes::KineticSand, 0, kAllStars}};
     for (const auto& c : cases) {
         StartLevel(c.mode);
         GameController::CURRENTSTARS = c.collected;
         spawner().SpawnObject(c.mode, 0, 0, false);
+        const int placed = static_cast<int>(spawner().CurrentToy()->GetComponent<ObjectCameraSetup>()->Stars.size());
+        ASSERT_GT(placed, 1);
         spawner().ShowToy();
         Advance(kFrame);
-        EXPECT_EQ(StarsOn(*spawner().CurrentToy()), c.left) << static_cast<int>(c.mode) << " with " << c.collected;
+        EXPECT_EQ(StarsOn(*spawner().CurrentToy()), c.left == kAllStars ? placed : c.left)
+            << static_cast<int>(c.mode) << " with " << c.collected;
         if (c.mode == GameModes::KineticSand) {
             EXPECT_EQ(GameController::KS_PIECES_CUT, 0);
         }

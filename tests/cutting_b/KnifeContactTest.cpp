@@ -42,6 +42,15 @@ protected:
         knife->transform().SetPosition({x, 0.5f, 0.0f});
         farEnd->SetPosition({x + 2.0f, 0.5f, 0.0f});
     }
+    // A soap cutter that only keeps the layer's count, for this knife.
+    void LayerCounter() {
+        GameObject* cutterObject = scene().CreateObject("TestSoapCutter");
+        cutterObject->SetActive(false);
+        auto* cutter = cutterObject->AddComponent<SoapCutter>();
+        SoapCutter::Instance = cutter;
+        cutter->knife = knife;
+        cutter->GC = &controller();
+    }
 
     BladeProbe* blade = nullptr;
     Transform* farEnd = nullptr;
@@ -111,11 +120,7 @@ TEST_F(KnifeContactTest, TheStageCheckIsAskedForWhenFewerThanFifteenPercentOfThe
     struct LayerCase {
         int cells, threshold, askedAfter;
     };
-    GameObject* cutterObject = scene().CreateObject("TestSoapCutter");
-    cutterObject->SetActive(false);  // only its counters and its knife are needed
-    auto* cutter = cutterObject->AddComponent<SoapCutter>();
-    SoapCutter::Instance = cutter;
-    cutter->knife = knife;
+    LayerCounter();
     BoxCollider* counter = scene().CreateObject("TestCounter")->AddComponent<BoxCollider>();
     counter->gameObject().layer = kCounterLayer;
     for (const LayerCase& c : {LayerCase{40, 6, 35}, LayerCase{80, 12, 69}}) {
@@ -180,6 +185,11 @@ TEST_F(KnifeContactTest, TableHitSoundsByTableAndAlwaysAShortVibration) {
 
 TEST_F(KnifeContactTest, TheCatcherRemovesFallenPiecesAndCountsLostSoapCells) {
     PlayMode(GameModes::Soap);
+    LayerCounter();
+    // The layer's last cell: lost off the table, it still lets the next layer start.
+    controller().TotalSoapParticlesCurrentStage = 1;
+    controller().TargetSoapHitParticlesThreshold = 1;
+    knife->CheckSoapStageOnReset = false;
     GameObject* catcher = scene().CreateObject("TestCatcher");
     catcher->transform().localPosition = {0.0f, -20.0f, 0.0f};
     catcher->AddComponent<BoxCollider>()->size = {50.0f, 1.0f, 50.0f};
@@ -196,6 +206,7 @@ TEST_F(KnifeContactTest, TheCatcherRemovesFallenPiecesAndCountsLostSoapCells) {
     EXPECT_FALSE(watch) << "the piece is gone";
     EXPECT_EQ(controller().CurrentStageSoapParticlesCut, 1);
     EXPECT_EQ(GameController::CURRENTSCORE, score) << "a lost cell scores nothing";
+    EXPECT_TRUE(knife->CheckSoapStageOnReset);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include <iterator>
+#include <cmath>
+#include <vector>
 
 #include "app/DirectPlay.h"
 #include "core/GameController.h"
@@ -20,7 +21,7 @@
 namespace bw {
 namespace {
 
-// Whole levels of the stand-in toys, played with a finger on the screen.
+// Whole levels of real toys, played with a finger on the screen.
 class PlayThroughTest : public GameFixture {
 protected:
     void Play(GameModes mode) {
@@ -130,17 +131,27 @@ TEST_F(PlayThroughTest, AGlassCutFallsAndShattersOnTheTable) {
 
 TEST_F(PlayThroughTest, KineticSandMayBeFinishedFromTheSixthPiece) {
     ASSERT_NO_FATAL_FAILURE(Play(GameModes::KineticSand));
-    // Planes side by side, as the move buttons shift them: back from the middle, then forward of it, and
-    // again over the pieces that slid apart.
-    const int steps[] = {0, -1, -2, -3, -4, 1, 2, 3, 4, 0, -2, -4, 2, 4, -1, -3, 1, 3};
+    // Planes side by side, as the move buttons shift them, within the toy's sideways limit: back from the
+    // middle, then forward of it.
+    const int reach = static_cast<int>(std::lround(knife().Max_Offset_Z_V / knife().Z_Spacing_VerticalMode));
+    ASSERT_GE(reach, 2);
+    std::vector<int> steps{0};
+    for (int i = 1; i <= reach; ++i) steps.push_back(-i);
+    for (int i = 1; i <= reach; ++i) steps.push_back(i);
     int at = 0;
-    // Pieces slide where they like, so a pass may cut nothing new: go over the planes twice if need be.
-    for (int round = 0; round < 2 * static_cast<int>(std::size(steps)); ++round) {
-        const int step = steps[static_cast<size_t>(round) % std::size(steps)];
+    // Pieces slide where they like, so a pass may cut nothing new: go over the planes thrice if need be.
+    for (int round = 0; round < 3 * static_cast<int>(steps.size()); ++round) {
+        const int step = steps[static_cast<size_t>(round) % steps.size()];
         if (GameController::KS_PIECES_CUT > 5) break;
-        for (; at > step; --at) knife().MoveBackward();
-        for (; at < step; ++at) knife().MoveForward();
-        Advance(0.5);
+        for (; at > step; --at) {
+            knife().MoveBackward();
+            Advance(0.15);
+        }
+        for (; at < step; ++at) {
+            knife().MoveForward();
+            Advance(0.15);
+        }
+        Advance(0.3);
         EXPECT_EQ(ui().AllowLevelFinish, GameController::KS_PIECES_CUT > 5) << GameController::KS_PIECES_CUT;
         Pass();
     }

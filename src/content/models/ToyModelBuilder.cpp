@@ -12,8 +12,9 @@
 namespace bw {
 namespace {
 
-// The longest side of every toy, in world units: toys of one set look alike in size on the table.
-constexpr float kToyWorldSize = 6.5f;
+// The longest side of every toy, in world units: toys of one set look alike in size on the table, and
+// the knife (whose upright blade is 2.8 long and rests 2.7 above the toy's middle) passes over them.
+constexpr float kToyWorldSize = 3.2f;
 constexpr int kKnifeCells = 200;
 constexpr size_t kKnifeTriangles = 5000;
 constexpr size_t kKnifeLowTriangles = 1600;

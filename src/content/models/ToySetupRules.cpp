@@ -8,9 +8,20 @@
 namespace bw {
 namespace {
 
-// The camera's reach for a toy of a given size: at the defaults a toy of about 7 units fills the view.
+// The orbit keeps a toy at about half the width of a portrait view; the orbit is the distance less this.
 constexpr float kCameraOffset = 2.3f;
-constexpr float kCameraDistancePerUnit = 1.5f;
+constexpr float kCameraDistancePerUnit = 5.5f;
+// The flat knife rests at a fixed point of the view (0.75 across, 0.85 up, 9.5 deep; 40 degree view,
+// portrait at its narrowest): the orbit must be long enough for that point to lie a blade's reach off
+// the toy, or the resting knife would scrape it.
+constexpr float kKnifeRestDepth = 9.5f;
+constexpr float kKnifeRestUp = 0.7f;    // 0.85 as a share of the half view
+constexpr float kKnifeRestSide = 0.5f;  // 0.75 likewise
+constexpr float kHalfViewTan = 0.364f;  // tan(20 degrees)
+constexpr float kPortraitAspect = 9.0f / 16.0f;
+constexpr float kBladeReach = 2.0f;
+// The upright knife cuts once its edge, 1.103 below the knife's origin, is this share down the toy.
+constexpr float kKnifeEdgeBelowOrigin = 1.103f;
 constexpr float kTriggerHeightFraction = 0.5f;
 constexpr float kSidewaysFraction = 0.85f;
 constexpr int kSamplesPerCellAxis = 3;
@@ -36,6 +47,15 @@ ModeRules RulesFor(GameModes mode) {
     }
     // Soap is shaved by the flat knife, layer by layer.
     return {false, true, false};
+}
+
+float OrbitClearOfTheKnife(float pitchDegrees, float toyRadius) {
+    const float pitch = glm::radians(pitchDegrees);
+    const float halfHeight = kKnifeRestDepth * kHalfViewTan;
+    const float side = kKnifeRestSide * halfHeight * kPortraitAspect;
+    const float clearance = toyRadius + kBladeReach;
+    const float along = std::sqrt(std::max(0.0f, clearance * clearance - side * side));
+    return kKnifeRestDepth + (along + kKnifeRestUp * halfHeight * std::sin(pitch)) / std::cos(pitch);
 }
 
 float Pitch(const glm::vec3& size) {
@@ -84,14 +104,16 @@ ToyCameraSetup CameraSetupFor(GameModes mode, const Bounds& bounds) {
     const ModeRules rules = RulesFor(mode);
     const glm::vec3 size = bounds.Size();
     ToyCameraSetup setup;
-    setup.Distance = kCameraOffset + kCameraDistancePerUnit * std::max(size.y, std::max(size.x, size.z));
+    const float longest = std::max(size.y, std::max(size.x, size.z));
+    const float radius = 0.5f * std::hypot(size.x, size.z);
     setup.Starting_Y = Pitch(size);
+    setup.Distance = kCameraOffset + std::max(kCameraDistancePerUnit * longest, OrbitClearOfTheKnife(setup.Starting_Y, radius));
     setup.Platform_Y = bounds.min.y;
     setup.IsVerticalCutAllowed = rules.vertical;
     setup.IsHorizontalCutAllowed = rules.horizontal;
     setup.Max_Z_Sideways_Vertical = kSidewaysFraction * 0.5f * std::max(size.x, size.z);
     setup.Max_Y_Height_Horizontal = size.y;
-    setup.Vertical_Cut_Trigger_Height = bounds.min.y + kTriggerHeightFraction * size.y;
+    setup.Vertical_Cut_Trigger_Height = bounds.min.y + kKnifeEdgeBelowOrigin + kTriggerHeightFraction * size.y;
     setup.IsSoftBody = rules.softBody;
     return setup;
 }

@@ -1,7 +1,8 @@
 // The level's table and knife, and the spawn manager that puts toys on the table.
 #include "content/scene/SceneWiring.h"
 #include "content/sounds/SoundBank.h"
-#include "content/toys/StandInToys.h"
+#include "content/models/ToyCatalogue.h"
+#include "content/toys/ToyTemplate.h"
 #include "core/GameController.h"
 #include "core/StringConstants.h"
 #include "cutting/KnifeControl.h"
@@ -89,6 +90,11 @@ void BuildKnifeModel(Scene& scene, KnifeControl& knife) {
     knife.ExitPointCheckObj = &exitPoint.transform();
     GameObject& extra = *scene.CreateObject("AdditionalCollider", &root);
     extra.AddComponent<BoxCollider>()->size = kBladeSize;
+    // A body of its own, moved with the knife, so that the pulled-back blade sweeps loose cells along
+    // instead of only nudging them out of its way.
+    auto& sweeper = *extra.AddComponent<Rigidbody>();
+    sweeper.isKinematic = true;
+    sweeper.useGravity = false;
     knife.additionnalCollider = &extra;
     GameObject& powder = *scene.CreateObject("SoapPowder", &root);
     auto& particles = *powder.AddComponent<BillboardRenderer>();
@@ -167,7 +173,7 @@ void BuildTableAndKnife(SceneWiring& w) {
     spawner.Knife = spawner.Knf = &knife;
     spawner.ProjAnim = knife.ProjLine;
     spawner.Proj = knife.ProjLine->Projectr;
-    InstallToySets(spawner, SoundBank::Shared(), &StandInCatalogue);
+    InstallToySets(spawner, SoundBank::Shared(), ToyCatalogue::Shared());
 }
 
 }  // namespace bw

@@ -1,5 +1,7 @@
 #include "content/toys/ToyTemplate.h"
 
+#include "content/materials/ToyMaterials.h"
+#include "content/models/ToyCatalogue.h"
 #include "content/sounds/ToySounds.h"
 #include "core/StringConstants.h"
 #include "cutting/CollisionEventHandler.h"
@@ -7,6 +9,7 @@
 #include "cutting/ObjectSlicerSample.h"
 #include "cutting/ObjectSoundSetup.h"
 #include "cutting/SoapCutter.h"
+#include "cutting/SpawnManager.h"
 #include "cutting/ToyCurrentData.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -22,10 +25,11 @@ namespace bw {
 namespace {
 
 constexpr float kStarRadius = 0.12f;
+constexpr float kStarDepth = 1.1f;  // in star radii below the surface
 constexpr glm::vec4 kStarColor{1.0f, 0.84f, 0.25f, 1.0f};
 
-void Configure(ObjectCameraSetup& setup, const ToyDescription& toy) {
-    const ToyCameraValues& v = toy.camera;
+void Configure(ObjectCameraSetup& setup, const ToyModel& toy) {
+    const ToyCameraSetup& v = toy.camera;
     setup.ToyType = toy.mode;
     setup.Distance = v.Distance;
     setup.Starting_Y = v.Starting_Y;
@@ -35,32 +39,32 @@ void Configure(ObjectCameraSetup& setup, const ToyDescription& toy) {
     setup.Max_Z_Sideways_Vertical = v.Max_Z_Sideways_Vertical;
     setup.Max_Y_Height_Horizontal = v.Max_Y_Height_Horizontal;
     setup.Vertical_Cut_Trigger_Height = v.Vertical_Cut_Trigger_Height;
-    setup.IsSoftBody = toy.mode == GameModes::Slime || toy.mode == GameModes::Plastic;
+    setup.IsSoftBody = v.IsSoftBody;
     setup.DoubleSize = v.DoubleSize;
 }
 
-void AddSounds(GameObject& root, GameModes mode, SoundBank& bank) {
-    const ToySounds clips = ToySoundsFor(bank, mode);
+void AddSounds(GameObject& root, const ToySounds& clips) {
     auto& sounds = *root.AddComponent<ObjectSoundSetup>();
     sounds.EnterSound = clips.enter;
     sounds.SliceSound = clips.slice;
     sounds.PlatformHitSound = clips.platformHits;
 }
 
-MaterialPtr CrossSection(const ToyDescription& toy) {
-    auto material = std::make_shared<Material>("Standard", toy.name + "_CrossSection");
-    material->SetColor(StringConstants::MatColorPropStr, toy.crossSectionColor);
-    return material;
+std::vector<MaterialPtr> StockSlots(const ToyModel& toy) {
+    std::vector<MaterialPtr> slots;
+    for (size_t i = 0; i < toy.slotNames.size(); ++i)
+        slots.push_back(toy_materials::Stock(toy.mode, toy.slotNames[i], toy_materials::StockColor(toy.index, i)));
+    return slots;
 }
 
-GameObject& MakeBody(const ToyDescription& toy, GameObject& root) {
-    GameObject& body = *root.scene().CreateObject(toy.name + "_Body", &root.transform());
+GameObject& MakeBody(const ToyModel& toy, const MeshPtr& mesh, GameObject& root) {
+    GameObject& body = *root.scene().CreateObject(toy.id + "_Body", &root.transform());
     body.layer = kPiecesLayer;
     auto& renderer = *body.AddComponent<MeshRenderer>();
-    renderer.mesh = toy.mesh;
-    renderer.materials = toy.slots;
+    renderer.mesh = mesh;
+    renderer.materials = StockSlots(toy);
     auto& collider = *body.AddComponent<MeshCollider>();
-    collider.sharedMesh = toy.mesh;
+    collider.sharedMesh = mesh;
     collider.convex = true;
     if (toy.mode != GameModes::Soap) {
         // A still body, so that the blade's trigger meets the toy; kinetic sand is freed when the level
@@ -71,18 +75,20 @@ GameObject& MakeBody(const ToyDescription& toy, GameObject& root) {
     auto& sliceable = *body.AddComponent<ObjectSlicerSample>();
     sliceable.CurrentMode = toy.mode;
     sliceable.isConvex = ObjectSlicerSample::ConvexFor(toy.mode);
-    sliceable.defaultSliceMaterial = CrossSection(toy);
+    // Cut faces show the body's colour, paler: a fresh cut.
+    sliceable.defaultSliceMaterial = toy_materials::CrossSection(toy.mode, toy_materials::StockColor(toy.index, 0));
     return body;
 }
 
-void AddStars(const ToyDescription& toy, GameObject& body, ObjectCameraSetup& setup) {
+void AddStars(const ToyModel& toy, GameObject& body, ObjectCameraSetup& setup) {
     const MeshPtr starMesh = MakeSphere(kStarRadius, 12, 6);
     auto material = std::make_shared<Material>("Standard", "Star");
     material->SetColor(StringConstants::MatColorPropStr, kStarColor);
-    for (const glm::vec3& point : toy.starPoints) {
+    for (const StarPoint& point : toy.stars) {
         GameObject& star = *body.scene().CreateObject("Star", &body.transform());
         star.layer = kStarsLayer;
-        star.transform().localPosition = point;
+        // Just under the skin: hidden until a cut lays it open.
+        star.transform().localPosition = point.position - point.normal * (kStarRadius * kStarDepth);
         auto& renderer = *star.AddComponent<MeshRenderer>();
         renderer.mesh = starMesh;
         renderer.materials = {material};
@@ -94,7 +100,7 @@ Transform& Node(GameObject& root, const char* name) {
     return root.scene().CreateObject(root.name + name, &root.transform())->transform();
 }
 
-void AddSoapCutter(const ToyDescription& toy, GameObject& root, GameObject& body) {
+void AddSoapCutter(const ToyModel& toy, GameObject& root, GameObject& body, const ToySounds& clips) {
     auto& cutter = *root.AddComponent<SoapCutter>();
     cutter.xSlices = toy.soap.xSlices;
     cutter.ySlices = toy.soap.ySlices;
@@ -102,31 +108,32 @@ void AddSoapCutter(const ToyDescription& toy, GameObject& root, GameObject& body
     cutter.obj = body.GetComponent<ObjectSlicerSample>();
     cutter.renderer_ = body.GetComponent<MeshRenderer>();
     cutter.meshCol = body.GetComponent<MeshCollider>();
-    cutter.crossSectionMat = toy.slots.empty() ? CrossSection(toy) : toy.slots.front();
+    cutter.crossSectionMat = cutter.obj->defaultSliceMaterial;
     cutter.finalPartsParent = &Node(root, "_FinalParts");
     cutter.hitParticlesParent = &Node(root, "_HitParticles");
     cutter.toDestroyParent = &Node(root, "_ToDestroy");
-    const glm::vec3 size = toy.mesh->ComputeBounds().Size();
-    const glm::vec3 cell = size / glm::vec3(toy.soap.xSlices, toy.soap.ySlices, toy.soap.zSlices);
-    cutter.OptimizedParticleMesh = MakeCube(cell);
-    cutter.OptimizedParticleMesh_B = MakeCube(cell * 2.0f);
+    // Cells landing sound like the toy's pieces hitting the table.
+    cutter.ParticleHitSounds = clips.platformHits;
+    cutter.OptimizedParticleMesh = toy.soapCellMesh;
+    cutter.OptimizedParticleMesh_B = toy.soapCellMeshLarge;
 }
 
 }  // namespace
 
-GameObject& MakeToy(const ToyDescription& toy, Transform& parent, SoundBank& sounds) {
-    GameObject& root = *parent.scene().CreateObject(toy.name, &parent);
+GameObject& MakeToy(const ToyModel& toy, bool lowQuality, Transform& parent, SoundBank& sounds) {
+    GameObject& root = *parent.scene().CreateObject(toy.id, &parent);
     // Built asleep so that every component wakes with its settings in place.
     root.SetActive(false);
     auto& setup = *root.AddComponent<ObjectCameraSetup>();
     Configure(setup, toy);
-    AddSounds(root, toy.mode, sounds);
-    GameObject& body = MakeBody(toy, root);
+    const ToySounds clips = ToySoundsFor(sounds, toy.mode);
+    AddSounds(root, clips);
+    GameObject& body = MakeBody(toy, lowQuality && toy.lowMesh ? toy.lowMesh : toy.mesh, root);
     auto& record = *root.AddComponent<ToyCurrentData>();
     record.Renderers = {body.GetComponent<MeshRenderer>()};
     record.ToyType = toy.mode;
     AddStars(toy, body, setup);
-    if (toy.mode == GameModes::Soap) AddSoapCutter(toy, root, body);
+    if (toy.mode == GameModes::Soap) AddSoapCutter(toy, root, body, clips);
     if (setup.IsSoftBody) {
         root.AddComponent<SoftbodySolver>();
         root.AddComponent<CollisionEventHandler>();
@@ -135,12 +142,34 @@ GameObject& MakeToy(const ToyDescription& toy, Transform& parent, SoundBank& sou
     return root;
 }
 
-MeshPtr ScaledMesh(const Mesh& mesh, float factor) {
-    auto scaled = std::make_shared<Mesh>(mesh);
-    for (glm::vec3& p : scaled->positions) p *= factor;
-    scaled->name = mesh.name + "_Large";
-    scaled->MarkChanged();
-    return scaled;
+void InstallToySets(SpawnManager& spawner, SoundBank& sounds, const ToyCatalogue& catalogue) {
+    auto templates = [&](GameModes mode, bool lowQuality) {
+        std::vector<ToyTemplate> set;
+        for (const ToyModel& toy : catalogue.Toys(mode)) {
+            set.emplace_back([&toy, &sounds, lowQuality](Transform& parent) -> GameObject& {
+                return MakeToy(toy, lowQuality, parent, sounds);
+            });
+        }
+        return set;
+    };
+    auto large = [&](GameModes mode) {
+        std::vector<MeshPtr> meshes;
+        for (const ToyModel& toy : catalogue.Toys(mode)) meshes.push_back(toy.largeMesh);
+        return meshes;
+    };
+    spawner.soapPrefabs = templates(GameModes::Soap, false);
+    spawner.soapPrefabs_LQ = templates(GameModes::Soap, true);
+    spawner.ksPrefabs = templates(GameModes::KineticSand, false);
+    spawner.ksPrefabs_LQ = templates(GameModes::KineticSand, true);
+    spawner.slimePrefabs = templates(GameModes::Slime, false);
+    spawner.slimePrefabs_LQ = templates(GameModes::Slime, true);
+    spawner.glassCeramicPrefabs = templates(GameModes::GlassCeramic, false);
+    spawner.glassCeramicPrefabs_LQ = templates(GameModes::GlassCeramic, true);
+    spawner.plasticPrefabs = templates(GameModes::Plastic, false);
+    spawner.plasticPrefabs_LQ = templates(GameModes::Plastic, true);
+    // The large meshes are only made at full detail.
+    spawner.SlimeLargeMeshes = spawner.SlimeLQLargeMeshes = large(GameModes::Slime);
+    spawner.PlasticLargeMeshes = spawner.PlasticLQLargeMeshes = large(GameModes::Plastic);
 }
 
 }  // namespace bw
