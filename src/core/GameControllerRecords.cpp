@@ -4,39 +4,16 @@
 
 #include "core/GameController.h"
 #include "core/MyUtils.h"
+#include "core/RecordFiles.h"
 #include "core/StringConstants.h"
 #include "core/TimeDifference.h"
 #include "customise/GalleryManager.h"
 #include "customise/PaintScreen.h"
 #include "customise/ToyShelf.h"
-#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/storage/SaveSystem.h"
 #include "platform/ui/Text.h"
 
 namespace bw {
-namespace {
-
-// Loads `id` and hands the record to `done` on the main thread. A missing or unreadable file (the latter
-// already moved aside and logged by the save system) gives `fresh()`.
-template <class Record, class Fresh>
-void LoadRecord(const char* id, Fresh fresh, std::function<void(std::shared_ptr<Record>)> done) {
-    SaveSystem::Main().Load(id, [id, fresh, done = std::move(done)](LoadResult loaded) {
-        if (loaded.status == LoadStatus::Ok) {
-            done(std::make_shared<Record>(Record::FromJson(loaded.record)));
-            return;
-        }
-        if (loaded.status == LoadStatus::Corrupt) log::Warning(std::string(id) + ": starting a new record");
-        done(std::make_shared<Record>(fresh()));
-    });
-}
-
-template <class Record>
-void SaveRecord(const char* id, const std::shared_ptr<Record>& record) {
-    if (record) SaveSystem::Main().Save(id, record->ToJson());
-}
-
-}  // namespace
 
 void GameController::GetStatData() {
     TimeDifference::SaveStatData = &GameController::SaveStatData;

@@ -1,5 +1,7 @@
 // The level's table and knife, and the spawn manager that puts toys on the table.
+#include "content/models/ToyCatalogue.h"
 #include "content/scene/SceneWiring.h"
+#include "content/scene/ThemerBuilder.h"
 #include "content/sounds/SoundBank.h"
 #include "content/models/ToyCatalogue.h"
 #include "content/toys/ToyTemplate.h"
@@ -25,16 +27,13 @@
 namespace bw {
 namespace {
 
-// The table top lies at its node's origin; toys stand on it once the node is lowered per toy.
-constexpr glm::vec3 kTableSize{12.0f, 0.4f, 12.0f};
-constexpr glm::vec4 kTableColor{0.93f, 0.80f, 0.66f, 1.0f};
+// The table top lies at its node's origin; toys stand on it once the node is lowered per toy. The
+// collider is a slab this thick under the widest table model.
+constexpr float kTableThickness = 0.4f;
 // The blade is centred on the knife's origin: upright at scale 0.7 its lower edge is the knife's lowest
-// height offset (1.103) below the origin; flat at scale 0.8 it is a wide scraper.
+// height offset (1.103) below the origin; flat at scale 0.8 it is a wide scraper. The knife models' cutting
+// edges run along its lower edge, handles beyond +x.
 constexpr glm::vec3 kBladeSize{4.0f, 3.15f, 0.08f};
-constexpr glm::vec3 kHandleOffset{2.7f, 0.0f, 0.0f};
-constexpr glm::vec3 kHandleSize{1.4f, 0.55f, 0.3f};
-constexpr glm::vec4 kBladeColor{0.86f, 0.89f, 0.93f, 1.0f};
-constexpr glm::vec4 kHandleColor{0.98f, 0.55f, 0.62f, 1.0f};
 // The guide sheet spans the cutting plane around the blade.
 constexpr glm::vec3 kGuideSize{9.0f, 9.0f, 0.002f};
 constexpr glm::vec4 kGuideColor{1.0f, 1.0f, 1.0f, 0.35f};
@@ -51,26 +50,30 @@ MaterialPtr Colored(const char* name, const glm::vec4& color) {
     return material;
 }
 
-MeshPtr MeshBelowOrigin(const glm::vec3& size) {
-    MeshPtr mesh = MakeCube(size);
-    for (glm::vec3& p : mesh->positions) p.y -= size.y * 0.5f;
-    mesh->MarkChanged();
-    return mesh;
+// Every table model fits on the slab; the themer picks the model and its material.
+BoxCollider& AddTableCollider(GameObject& table) {
+    Bounds all;
+    for (const TableModel& model : ToyCatalogue::Shared().Tables()) {
+        const Bounds bounds = model.mesh->ComputeBounds();
+        all.min = glm::min(all.min, bounds.min);
+        all.max = glm::max(all.max, bounds.max);
+    }
+    auto& box = *table.AddComponent<BoxCollider>();
+    box.size = {all.max.x - all.min.x, kTableThickness, all.max.z - all.min.z};
+    box.center = {all.Center().x, -kTableThickness * 0.5f, all.Center().z};
+    return box;
 }
 
-Transform& BuildTable(Scene& scene, Transform& world) {
+MeshRenderer& BuildTable(Scene& scene, Transform& world) {
     GameObject& table = *scene.CreateObject("Platform", &world);
     table.layer = kTableLayer;
     auto& renderer = *table.AddComponent<MeshRenderer>();
-    renderer.mesh = MeshBelowOrigin(kTableSize);
-    renderer.materials = {Colored("Table", kTableColor)};
-    auto& box = *table.AddComponent<BoxCollider>();
-    box.size = kTableSize;
-    box.center = {0.0f, -kTableSize.y * 0.5f, 0.0f};
-    return table.transform();
+    AddTableCollider(table);
+    return renderer;
 }
 
-GameObject& Part(Scene& scene, Transform& parent, const char* name, const MeshPtr& mesh, const MaterialPtr& material) {
+GameObject& Part(Scene& scene, Transform& parent, const char* name, const MeshPtr& mesh,
+                 const MaterialPtr& material) {
     GameObject& part = *scene.CreateObject(name, &parent);
     auto& renderer = *part.AddComponent<MeshRenderer>();
     renderer.mesh = mesh;
@@ -78,13 +81,11 @@ GameObject& Part(Scene& scene, Transform& parent, const char* name, const MeshPt
     return part;
 }
 
-void BuildKnifeModel(Scene& scene, KnifeControl& knife) {
+// The holder of the knife model (the themer puts the chosen one in), the blade's far end, the extra
+// collider and the soap powder.
+Transform& BuildKnifeParts(Scene& scene, KnifeControl& knife) {
     Transform& root = knife.transform();
-    GameObject& model = Part(scene, root, "KnifeModel_0", MakeCube(kBladeSize), Colored("Blade", kBladeColor));
-    Part(scene, model.transform(), "Handle", MakeCube(kHandleSize), Colored("Handle", kHandleColor))
-        .transform()
-        .localPosition = kHandleOffset;
-    knife.knifeRenderers = {&model};
+    Transform& holder = scene.CreateObject("KnifeModel", &root)->transform();
     GameObject& exitPoint = *scene.CreateObject("BladeFarEnd", &root);
     exitPoint.transform().localPosition = {-kBladeSize.x * 0.5f, 0.0f, 0.0f};
     knife.ExitPointCheckObj = &exitPoint.transform();
@@ -101,6 +102,7 @@ void BuildKnifeModel(Scene& scene, KnifeControl& knife) {
     particles.material = Colored("SoapPowder", glm::vec4(1.0f));
     powder.SetActive(false);
     knife.SoapPowderPS = &powder;
+    return holder;
 }
 
 void BuildKnifeAudio(KnifeControl& knife) {
@@ -117,13 +119,19 @@ void BuildKnifeAudio(KnifeControl& knife) {
 }
 
 ProjectorLineAnimator& BuildGuideLine(Scene& scene, KnifeControl& knife) {
-    GameObject& guide = Part(scene, knife.transform(), "GuideLine", MakeCube(kGuideSize), Colored("GuideLine", kGuideColor));
+    GameObject& guide =
+        Part(scene, knife.transform(), "GuideLine", MakeCube(kGuideSize), Colored("GuideLine", kGuideColor));
     auto& animator = *guide.AddComponent<ProjectorLineAnimator>();
     animator.Projectr = guide.GetComponent<MeshRenderer>();
     return animator;
 }
 
-KnifeControl& BuildKnife(SceneWiring& w, Transform& world) {
+struct BuiltKnife {
+    KnifeControl& knife;
+    Transform& modelHolder;
+};
+
+BuiltKnife BuildKnife(SceneWiring& w, Transform& world) {
     Scene& scene = w.kit.scene();
     GameObject& object = *scene.CreateObject("Knife", &world);
     auto& knife = *object.AddComponent<KnifeControl>();
@@ -144,12 +152,12 @@ KnifeControl& BuildKnife(SceneWiring& w, Transform& world) {
     knife.GC = &w.gc;
     knife.UI = &w.ui;
     knife.soundsManager = &w.snd;
-    BuildKnifeModel(scene, knife);
+    Transform& modelHolder = BuildKnifeParts(scene, knife);
     BuildKnifeAudio(knife);
     knife.ProjLine = &BuildGuideLine(scene, knife);
     w.gc.GuideLineProjector = &knife.ProjLine->gameObject();
     w.gc.Knife = &knife;
-    return knife;
+    return {knife, modelHolder};
 }
 
 }  // namespace
@@ -166,9 +174,12 @@ void BuildTableAndKnife(SceneWiring& w) {
     spawner.GC = &w.gc;
     spawner.UI = &w.ui;
     spawner.Snd = &w.snd;
-    spawner.Platform = &BuildTable(scene, world);
+    MeshRenderer& table = BuildTable(scene, world);
+    spawner.Platform = &table.transform();
     spawner.SSCamTransform = &scene.CreateObject("IconSnapshotCamera", &world)->transform();
-    KnifeControl& knife = BuildKnife(w, world);
+    const BuiltKnife built = BuildKnife(w, world);
+    KnifeControl& knife = built.knife;
+    BuildThemer(w, table, knife, built.modelHolder, kBladeSize);
     knife.SpwnMgr = &spawner;
     spawner.Knife = spawner.Knf = &knife;
     spawner.ProjAnim = knife.ProjLine;

@@ -117,6 +117,7 @@ uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform float _Metallic;
 uniform float _Glossiness;
+uniform float _Reflectivity;  // share of the sky mirrored at every angle: still water, polished stone
 uniform vec4 _EmisColor;
 uniform vec4 _RimColor;
 uniform float _RimPower;
@@ -171,7 +172,7 @@ void main() {
 
     vec3 r = reflect(-v, n);
     vec3 env = mix(SkyAt(r), SkyAt(n), roughness * roughness) * u_reflectionIntensity;
-    vec3 envFresnel = f0 + (max(vec3(smoothness), f0) - f0) * pow(1.0 - ndv, 5.0);
+    vec3 envFresnel = max(f0 + (max(vec3(smoothness), f0) - f0) * pow(1.0 - ndv, 5.0), vec3(_Reflectivity));
 
     vec3 diffuse = base * (1.0 - _Metallic);
     vec3 color = diffuse * (AmbientAt(n) * 0.55 + u_sunColor * ndl * shadow * 0.9);
@@ -321,6 +322,7 @@ std::vector<ShaderDefinition> MakeShaders() {
           {"_MainTex_ST", PropertyType::Color, kNoTiling},
           {"_Metallic", PropertyType::Float, glm::vec4(0.0f)},
           {"_Glossiness", PropertyType::Float, glm::vec4(0.5f)},
+          {"_Reflectivity", PropertyType::Float, glm::vec4(0.0f)},
           {"_EmisColor", PropertyType::Color, kBlack},
           {"_RimColor", PropertyType::Color, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)},
           {"_RimPower", PropertyType::Float, glm::vec4(3.0f)},
