@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "content/models/ToyPicture.h"
 #include "content/models/ToyShape.h"
 #include "core/GameModes.h"
 
@@ -8,11 +9,13 @@ namespace bw {
 
 inline constexpr int kToysPerMode = 12;
 
-// One toy of a mode's set: its identifier in saved data, the name shown to the player, its shape.
+// One toy of a mode's set: its identifier in saved data, the name shown to the player, its shape and
+// its card's picture.
 struct ToyDesign {
     const char* id;
     const char* displayName;
     ToyShape (*make)();
+    ToyPicture picture;
 };
 
 // The twelve toys of a mode, by toy identifier. A mode outside the enumeration gets the soap set.

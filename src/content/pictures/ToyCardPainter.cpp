@@ -26,13 +26,13 @@ constexpr std::array<Backdrop, kGameModeCount> kBackdrops = {{
 void PaintToyCard(GameModes mode, int identifier, PictureCanvas& canvas) {
     const Backdrop backdrop = kBackdrops[static_cast<size_t>(mode)];
     PaintCardBackground(canvas, backdrop.top, backdrop.bottom);
-    const ToyPortrait toy = ToyPortraitFor(mode, identifier);
-    const ToyLook look(ToyLook::SurfaceFor(mode, identifier),
+    const ToyPortrait toy(mode, identifier);
+    const ToyLook look(toy.Plush() ? ToyLook::Surface::Plush : ToyLook::SurfaceFor(mode, toy.Identifier()),
                        0x70Au + static_cast<uint32_t>(mode) * 97u + static_cast<uint32_t>(identifier) * 13u);
     // The toy is drawn a little smaller than the card so its shadow and finish stay inside.
     PictureCanvas toyCanvas(kRewardCardSize, kRewardCardSize);
     const Shape silhouette = PaintToySubject(toy, look, toyCanvas);
-    look.Finish(toyCanvas, silhouette, Hex(toy.main));
+    look.Finish(toyCanvas, silhouette, toy.Main());
     const float inset = kRewardCardSize * 0.09f;
     canvas.Draw(toyCanvas, glm::vec2(inset), glm::vec2(kRewardCardSize - 2.0f * inset));
     PaintCardRim(canvas);

@@ -13,11 +13,6 @@ using V = glm::vec2;
 constexpr float kPi = std::numbers::pi_v<float>;
 const glm::vec4 kInk = Hex(0x4A2F5A);
 
-// Plush toys in the plastic set, by identifier.
-bool IsPlush(int identifier) {
-    return identifier % 4 == 1;
-}
-
 // The lowest point of the shape's inside on the vertical line at x, if the line meets it.
 std::optional<float> LowestInside(const Shape& shape, float x) {
     for (float y = shape.boundsMax.y; y > shape.boundsMin.y; y -= 2.0f) {
@@ -39,7 +34,7 @@ ToyLook::Surface ToyLook::SurfaceFor(GameModes mode, int identifier) {
         case GameModes::GlassCeramic:
             return identifier % 2 == 0 ? Surface::Glass : Surface::Ceramic;
         case GameModes::Plastic:
-            return IsPlush(identifier) ? Surface::Plush : Surface::Plastic;
+            return Surface::Plastic;
     }
     return Surface::Plastic;
 }

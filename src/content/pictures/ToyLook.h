@@ -16,7 +16,8 @@ public:
     enum class Surface { Soap, Sand, Slime, Glass, Ceramic, Plastic, Plush };
 
     ToyLook(Surface surface, uint32_t seed) : surface_(surface), seed_(seed) {}
-    // The surface of toy `identifier` in a game mode (glass and ceramic alternate; some plastic is plush).
+    // The surface of toy `identifier` in a game mode (glass and ceramic alternate). Plush is not a mode's
+    // surface but a toy's: toys with fur parts are drawn plush.
     static Surface SurfaceFor(GameModes mode, int identifier);
 
     void Base(PictureCanvas& c, const Shape& silhouette, glm::vec4 color) const;

@@ -32,6 +32,13 @@ using namespace ui_style;
 constexpr glm::vec2 kJoystickSize{340.0f, 340.0f};
 constexpr glm::vec2 kKnobSize{150.0f, 150.0f};
 constexpr glm::vec2 kMoveButtonSize{170.0f, 170.0f};
+// Reference-layout placement: the joystick bottom left, the direction switch bottom right, the move
+// buttons above the switch, all clear of the finish button below them (see the level panel).
+constexpr float kControlsBottom = 330.0f;
+constexpr float kEdgeMargin = 40.0f;
+constexpr glm::vec2 kSwitchSize{380.0f, 110.0f};  // wide enough that the label clears the switch
+constexpr glm::vec2 kMoveColumnSize{200.0f, 420.0f};
+constexpr float kMoveColumnBottom = kControlsBottom + kSwitchSize.y + 30.0f;
 constexpr glm::vec4 kJoystickBack{1.0f, 1.0f, 1.0f, 0.55f};
 // The vertical cut's probe point sits just in front of the camera.
 constexpr glm::vec3 kComparePointOffset{0.0f, 0.0f, 1.0f};
@@ -50,7 +57,7 @@ std::shared_ptr<AnimatorController> MakeMoveButtonsController() {
 
 VirtualJoystick& BuildJoystick(SceneWiring& w, Transform* controls) {
     UiKit& kit = w.kit;
-    RectTransform& group = kit.Node(controls, "Joystick", Box::At({0.0f, 0.0f}, {60.0f, 300.0f}, kJoystickSize));
+    RectTransform& group = kit.Node(controls, "Joystick", Box::At({0.0f, 0.0f}, {60.0f, kControlsBottom}, kJoystickSize));
     group.pivot = {0.0f, 0.0f};
     w.ui.JoystickCG = group.gameObject().AddComponent<CanvasGroup>();
     MyUtils::DisableCG(w.ui.JoystickCG.Get());
@@ -77,7 +84,10 @@ VirtualJoystick& BuildJoystick(SceneWiring& w, Transform* controls) {
 
 void BuildMoveButtons(SceneWiring& w, Transform* controls, SpawnManager& spawner, KnifeControl& knife) {
     UiKit& kit = w.kit;
-    RectTransform& set = kit.Node(controls, "MoveButtons", Box::At({1.0f, 0.0f}, {-160.0f, 470.0f}, {200.0f, 420.0f}));
+    // Pivoted at its middle, so the quarter turn for upright cuts keeps the pair where it was.
+    const Box column{{1.0f, 0.0f}, {1.0f, 0.0f}, {-kMoveColumnSize.x * 0.5f - kEdgeMargin, kMoveColumnBottom + kMoveColumnSize.y * 0.5f},
+                     kMoveColumnSize, {0.5f, 0.5f}};
+    RectTransform& set = kit.Node(controls, "MoveButtons", column);
     auto& animator = *set.gameObject().AddComponent<Animator>();
     animator.SetController(MakeMoveButtonsController());
     spawner.MvBtnSetAnim = &animator;
@@ -88,7 +98,7 @@ void BuildMoveButtons(SceneWiring& w, Transform* controls, SpawnManager& spawner
     spawner.MoveBackButton = &kit.IconButton(&set, "MoveBackButton", Box::At({0.5f, 0.0f}, {0.0f, 0.0f}, kMoveButtonSize),
                                              Pictures::Icon(IconId::ArrowDown), kMint, [k] { if (k) k->MoveBackward(); })
                                   .gameObject();
-    Toggle& toggle = kit.Switch(controls, "SwitchDirToggle", Box::At({1.0f, 0.0f}, {-200.0f, 220.0f}, {320.0f, 110.0f}),
+    Toggle& toggle = kit.Switch(controls, "SwitchDirToggle", Box::At({1.0f, 0.0f}, {-kEdgeMargin, kControlsBottom}, kSwitchSize),
                                 "Upright", [k](bool vertical) { if (k) k->SwitchKnifeDirection(vertical); });
     spawner.SwitchDirToggle = &toggle;
     set.gameObject().SetActive(false);

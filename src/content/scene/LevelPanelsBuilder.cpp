@@ -9,6 +9,7 @@
 #include "content/sounds/SoundBank.h"
 #include "core/GameController.h"
 #include "core/MyUtils.h"
+#include "core/StringConstants.h"
 #include "interface/UIController.h"
 #include "interface/components/SetChildAnimators.h"
 #include "levelend/LevelRepeat.h"
@@ -36,6 +37,7 @@ using Reward = AdmobManager::TypeOfRewardAd;
 
 constexpr float kCountingPitch = 1.6f;
 constexpr float kBannerHeight = 150.0f;
+constexpr float kFinishSettleSeconds = 0.25f;  // a panel's close
 
 const std::array<const char*, 12> kClosingLines{
     "What a clean cut", "That was soap-erb",      "Slice of the day",         "You cut like a pro",
@@ -49,10 +51,28 @@ struct LevelEndParts {
     AdmobManager& ads;
 };
 
-Animator& AddPulse(GameObject& object) {
+Animator& AddPulse(GameObject& object, std::shared_ptr<AnimatorController> controller = MakePulseController()) {
     Animator& animator = *object.AddComponent<Animator>();
-    animator.SetController(MakePulseController());
+    animator.SetController(std::move(controller));
     return animator;
+}
+
+// The finish button pulses, and is closed like a panel when a new level starts: "close" settles it at
+// its rest size for the close's length, then it is back to pulsing for the next time it is shown. It
+// animates scale only, so the fades that show and hide it keep the opacity.
+std::shared_ptr<AnimatorController> MakeFinishButtonController() {
+    std::shared_ptr<AnimatorController> controller = MakePulseController();
+    const std::string pulse = controller->defaultState;
+    AnimationClip settle;
+    settle.AddTrack(AnimatedProperty::LocalScale, "",
+                    {{0.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)}, {kFinishSettleSeconds, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)}});
+    controller->AddState(StringConstants::CloseAnimStr, std::move(settle));
+    controller->AddTrigger(StringConstants::CloseAnimStr);
+    controller->AddTransition({.from = "",
+                               .to = StringConstants::CloseAnimStr,
+                               .conditions = {{AnimatorCondition::Kind::Trigger, StringConstants::CloseAnimStr}}});
+    controller->AddTransition({.from = StringConstants::CloseAnimStr, .to = pulse, .conditions = {}, .hasExitTime = true});
+    return controller;
 }
 
 RawImage& AddRawImage(UiKit& kit, Transform* parent, std::string name, const Box& box) {
@@ -106,13 +126,14 @@ void BuildInLevelControls(SceneWiring& w, Transform* root) {
     // Over the whole screen, so the cutting controls keep their own places in it.
     ui.PlaneControls = &Group(kit.Node(root, "PlaneControls", Box::Fill()));
 
+    // Centred between the banner and the cutting controls, which start above its top.
     Button& finish = kit.TextButton(root, "FinishLevelButton",
-                                    Box::At({0.5f, 0.0f}, {0.0f, kBannerHeight + 40.0f}, {520.0f, 140.0f}),
+                                    Box::At({0.5f, 0.0f}, {0.0f, kBannerHeight + 20.0f}, {440.0f, 130.0f}),
                                     "Finish", kPink, [gc = &w.gc] { gc->BeginLevelCompleteProcess(); });
     ui.FinishLevelButton = finish.gameObject().AddComponent<CanvasGroup>();
     // Shown once the level may be finished.
     MyUtils::DisableCG(ui.FinishLevelButton.Get());
-    ui.FinishLevelBtnAnim = &AddPulse(finish.gameObject());
+    ui.FinishLevelBtnAnim = &AddPulse(finish.gameObject(), MakeFinishButtonController());
     ui.FinishLevelBtnAnim->SetEnabled(false);
 }
 
