@@ -33,7 +33,7 @@ void SoapParticle::OnTriggerStay(Collider& other) {
 void SoapParticle::PassCounter() {
     const auto* body = GetComponent<Rigidbody>();
     if (countedThisPass_ || (body && body->isKinematic)) return;
-    countedThisPass_ = true;
+    countedThisPass_ = everCounted_ = true;
     if (Soap) Soap->CountCellGone(true);
 }
 
@@ -42,6 +42,9 @@ void SoapParticle::OnCollisionEnter(const Collision& collision) {
 }
 
 void SoapParticle::LandOnTable() {
+    // A cell that reached the table past the counter (too fast for it, or beside it) still counts once, or
+    // its layer could never end.
+    if (!HasHitPlatform && !everCounted_) PassCounter();
     if (!HasHitPlatform) {
         HasHitPlatform = true;
         StartRoutine(OptimiseAfterLanding());

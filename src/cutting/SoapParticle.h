@@ -36,6 +36,7 @@ private:
     Routine OptimiseAfterLanding();
 
     bool countedThisPass_ = false;
+    bool everCounted_ = false;
 };
 
 }  // namespace bw

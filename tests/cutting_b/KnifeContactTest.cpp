@@ -21,6 +21,7 @@ struct BladeProbe : KnifeTriggerColliders {
     using KnifeTriggerColliders::OnTriggerStay;
 };
 struct CellProbe : SoapParticle {
+    using SoapParticle::OnCollisionEnter;
     using SoapParticle::OnTriggerEnter;
 };
 struct TableProbe : PlatformEffects {
@@ -138,6 +139,27 @@ TEST_F(KnifeContactTest, TheStageCheckIsAskedForWhenFewerThanFifteenPercentOfThe
         EXPECT_TRUE(knife->CheckSoapStageOnReset) << c.cells << " cells";
         EXPECT_EQ(GameController::CURRENTSCORE - score, c.askedAfter);
     }
+}
+
+TEST_F(KnifeContactTest, ACellThatLandsWithoutPassingTheCounterCountsOnceOnLanding) {
+    LayerCounter();
+    BoxCollider* counter = scene().CreateObject("TestCounter")->AddComponent<BoxCollider>();
+    counter->gameObject().layer = kCounterLayer;
+    controller().TotalSoapParticlesCurrentStage = 2;
+    controller().TargetSoapHitParticlesThreshold = 1;
+    controller().CurrentStageSoapParticlesCut = 0;
+    knife->CheckSoapStageOnReset = false;
+    Collision landing;
+    landing.gameObject = table;
+    auto* counted = scene().CreateObject("counted")->AddComponent<CellProbe>();
+    counted->OnTriggerEnter(*counter);
+    counted->OnCollisionEnter(landing);
+    EXPECT_EQ(controller().CurrentStageSoapParticlesCut, 1) << "counted at the counter, not again on landing";
+    auto* missed = scene().CreateObject("missed")->AddComponent<CellProbe>();
+    missed->OnCollisionEnter(landing);
+    missed->OnCollisionEnter(landing);
+    EXPECT_EQ(controller().CurrentStageSoapParticlesCut, 2) << "the cell beside the counter counts once";
+    EXPECT_TRUE(knife->CheckSoapStageOnReset) << "so the layer still ends";
 }
 
 TEST_F(KnifeContactTest, TableHitSoundsByTableAndAlwaysAShortVibration) {

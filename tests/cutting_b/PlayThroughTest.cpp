@@ -108,11 +108,6 @@ TEST_F(PlayThroughTest, SoapIsShavedLayerByLayerUntilTheLevelEndsPayingEachLayer
             stage = cutter->currentStage;
         }
     }
-    // Known fault, being worked on: now and then the cells of the last layer stay on the toy. Any other
-    // stall is a failure.
-    if (GameController::gameState == GameState::GAME && cutter->currentStage == layers - 1) {
-        GTEST_SKIP() << "the last soap layer did not come loose (known fault)";
-    }
     EXPECT_EQ(GameController::gameState, GameState::LEVELCOMPLETE);
     EXPECT_EQ(stagesDone, layers);
     // What each layer pays depends on how long it took (down to nothing for a slow one), which this

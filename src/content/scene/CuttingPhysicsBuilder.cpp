@@ -18,8 +18,9 @@
 namespace bw {
 namespace {
 
-// The counter spans the table so that every cell scraped off the toy falls through it.
-constexpr glm::vec3 kCounterSize{14.0f, 0.2f, 14.0f};
+// The counter spans every table, wider than the widest, so that every cell scraped off the toy falls
+// through it.
+constexpr glm::vec3 kCounterSize{40.0f, 0.2f, 40.0f};
 // The catcher lies well below the table and far wider than it: whatever leaves the table ends there.
 constexpr float kCatcherDepth = 25.0f;
 constexpr glm::vec3 kCatcherSize{400.0f, 2.0f, 400.0f};

@@ -133,7 +133,8 @@ Toggle& UiKit::Switch(Transform* parent, std::string name, const Box& box, std::
     Image& track = Picture(&row, "Track", Box::At({1.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 90.0f}), Pictures::Pill(), kTrack);
     Image& on = Picture(&track.transform(), "On", Box::Fill(), Pictures::Pill(), kMint);
     Picture(&on.transform(), "Knob", Box::At({1.0f, 0.5f}, {-8.0f, 0.0f}, {74.0f, 74.0f}), Pictures::Circle(), kWhite);
-    Toggle& toggle = *track.gameObject().AddComponent<Toggle>();
+    // On the row, so that the label goes with the switch when it is hidden; taps on the track reach it.
+    Toggle& toggle = *row.gameObject().AddComponent<Toggle>();
     toggle.graphic = &on;
     toggle.SetIsOnWithoutNotify(true);
     if (onChange) toggle.onValueChanged.AddListener(std::move(onChange));
