@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/ContactSheet.h"
 
 #include <functional>
@@ -82,6 +84,9 @@ private:
     MeshRenderer* subject_ = nullptr;
 };
 
+// Camera distance per unit of a toy's longest side: the toy fills about half of its picture.
+constexpr float kToyFraming = 2.6f;
+
 void AddToyShots(std::vector<Shot>& shots) {
     const ToyCatalogue& models = ToyCatalogue::Shared();
     for (int m = 0; m < kGameModeCount; ++m) {
@@ -91,7 +96,8 @@ void AddToyShots(std::vector<Shot>& shots) {
             shot.label = toy.displayName;
             shot.environment = m % kEnvironmentCount;
             shot.table = m;
-            shot.distance = toy.camera.Distance * 1.3f;
+            const glm::vec3 size = toy.mesh->ComputeBounds().Size();
+            shot.distance = kToyFraming * std::max(size.y, std::max(size.x, size.z));
             shot.dress = [&toy, mode](MeshRenderer& r) {
                 // The toy stands on the table: its base is at the table's top.
                 r.transform().localPosition = {0.0f, -toy.camera.Platform_Y, 0.0f};
@@ -100,7 +106,8 @@ void AddToyShots(std::vector<Shot>& shots) {
                     r.materials.push_back(toy_materials::Stock(mode, toy.slotNames[i], toy_materials::StockColor(toy.index, i)));
                 }
             };
-            shot.targetY = 3.4f;
+            // Aimed at the toy's middle, which stands half its height above the table.
+            shot.targetY = 0.5f * size.y;
             shots.push_back(std::move(shot));
         }
     }
