@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdio>
 
-#include "app/DirectPlay.h"
 #include "app/ScriptRunner.h"
 #include "core/GameController.h"
 #include "core/StatData.h"
+#include "customise/DefaultToyButton.h"
 #include "cutting/GameModeRules.h"
 #include "cutting/KnifeControl.h"
 #include "cutting/SpawnManager.h"
@@ -28,10 +28,9 @@ constexpr std::array kEveryMode = {GameModes::Soap, GameModes::KineticSand, Game
 // Planes side by side as the move buttons shift them: out from the middle one way, then the other, then
 // between the first ones again for the pieces that slid apart.
 constexpr std::array kPlaneOrder = {0, -1, -2, -3, -4, 1, 2, 3, 4, 0, -2, -4, 2, 4, -1, -3, 1, 3};
-constexpr float kTapSeconds = 3.0f;        // how long an expected button may take to appear
-constexpr float kSettleSeconds = 1.0f;     // the knife glides home and a cut piece falls
 constexpr float kPlaneStepSeconds = 0.2f;  // one step of the move buttons
 constexpr float kPanelSeconds = 10.0f;     // the level end's panels
+constexpr float kRewardSeconds = 40.0f;    // a sponsor break and the reward's pause
 constexpr int kSwipeFrames = 10;
 constexpr int kHoldFrames = 20;
 constexpr int kSteerFramesPerPoint = 40;
@@ -141,6 +140,7 @@ std::string DescribeLevel(int number, const AutoplayLevelResult& result) {
                   result.experience, result.cuts, result.seconds);
     std::string line = "level " + std::to_string(number) + ": " + GameModeName(result.mode) + " toy " +
                        std::to_string(result.toyIndex) + " (" + result.toyName + ") " + totals;
+    if (result.tookReward) line += " (x8 taken)";
     if (!result.finished) line += " FAILED: " + result.failure;
     return line;
 }
@@ -166,13 +166,19 @@ bool AutoplayBot::AllFinished() const {
            std::all_of(results_.begin(), results_.end(), [](const AutoplayLevelResult& r) { return r.finished; });
 }
 
+void AutoplayBot::CutCurrentLevel(ScriptHost& host) {
+    host_ = &host;
+    cutOnly_ = true;
+    levels_ = 1;
+}
+
 void AutoplayBot::Start() {
-    if (host_ == nullptr || modes_.empty()) {
+    if (host_ == nullptr || (modes_.empty() && !cutOnly_)) {
         log::Error("autoplay: the bot was not given a game to play or modes to play in");
         done_ = true;
         return;
     }
-    StartRoutine(Run());
+    StartRoutine(cutOnly_ ? CutOnly() : Run());
 }
 
 // Waits and lists are named before they are awaited: GCC 12 frees a temporary made inside a co_await
@@ -212,17 +218,48 @@ Routine AutoplayBot::NamePlayer() {
 Routine AutoplayBot::PlayLevel(int number) {
     AutoplayLevelResult result;
     result.mode = modes_[static_cast<size_t>(number - 1) % modes_.size()];
-    SpawnManager* spawner = SpawnManager::Instance.Get();
-    const int toys = spawner != nullptr ? static_cast<int>(spawner->PrefabsFor(result.mode).size()) : 0;
-    // Each mode goes through its toys in turn.
-    result.toyIndex = toys > 0 ? ((number - 1) / static_cast<int>(modes_.size())) % toys : 0;
-    const double started = Time::time;
-    if (!StartToyLevel({result.mode, result.toyIndex})) {
-        result.failure = "the level could not be started";
+    // Each mode goes through its unlocked toys in turn.
+    const DefaultToyButton* toy = ToyForLevel(result.mode, (number - 1) / static_cast<int>(modes_.size()));
+    bool picked = false;
+    if (toy != nullptr) {
+        result.toyIndex = toy->Identifier;
+        result.toyName = toy->gameObject().name;
+        co_await PickToy(*toy, picked);
+    }
+    if (!picked) {
+        result.failure = toy == nullptr ? "no toy of the mode is unlocked" : "the toy menu did not lead to the painter";
         Report(number, result);
         co_return;
     }
-    if (GameObject* toy = TheToy()) result.toyName = toy->name;
+    co_await PaintAndName(number);
+    if (!TapNow("PlayAfterPaintBtn")) {
+        result.failure = "the painter's Play control could not be pressed";
+        Report(number, result);
+        co_return;
+    }
+    co_await CutTheLevel(result);
+    // Every other level takes the summary's reward.
+    if (result.failure.empty()) co_await TakeTheLevelEnd(result, number % 2 == 0);
+    Report(number, result);
+}
+
+Routine AutoplayBot::CutOnly() {
+    AutoplayLevelResult result;
+    if (const SpawnManager* spawner = SpawnManager::Instance.Get()) {
+        result.mode = spawner->CurrentMode;
+        result.toyIndex = spawner->CurrentToyIndex;
+    }
+    if (const GameObject* toy = TheToy()) result.toyName = toy->name;
+    co_await CutTheLevel(result);
+    result.finished = result.failure.empty();
+    if (result.finished) TakeTotals(result);
+    Report(1, result);
+    done_ = true;
+}
+
+// From the moment the level is being readied until it ends, or the time limit.
+Routine AutoplayBot::CutTheLevel(AutoplayLevelResult& result) {
+    const double started = Time::time;
     auto ready = [started] {
         const KnifeControl* knife = TheKnife();
         return (knife != nullptr && knife->canCut) || Time::time - started > kLevelSecondsLimit;
@@ -234,14 +271,9 @@ Routine AutoplayBot::PlayLevel(int number) {
     nextPlane_ = 0;
     co_await CutUntilTheLevelEnds(result, started);
     result.seconds = Time::time - started;
-    if (GameController::gameState == GameState::GAME) {
-        TakeTotals(result);
-        result.failure = WhyStillPlaying(result.mode);
-        Report(number, result);
-        co_return;
-    }
-    co_await TakeTheLevelEnd(result);
-    Report(number, result);
+    if (GameController::gameState != GameState::GAME) co_return;
+    TakeTotals(result);
+    result.failure = WhyStillPlaying(result.mode);
 }
 
 Routine AutoplayBot::CutUntilTheLevelEnds(AutoplayLevelResult& result, double started) {
@@ -342,7 +374,7 @@ Routine AutoplayBot::MoveToPlane(int plane) {
 }
 
 // The repeat offer (first level of a run only) and the summary, back to the gallery.
-Routine AutoplayBot::TakeTheLevelEnd(AutoplayLevelResult& result) {
+Routine AutoplayBot::TakeTheLevelEnd(AutoplayLevelResult& result, bool takeReward) {
     std::string found;
     std::vector<std::string> wanted{"RepeatContinueButton", "SummaryContinueButton"};
     co_await WaitForTappable(wanted, kPanelSeconds, found);
@@ -351,14 +383,28 @@ Routine AutoplayBot::TakeTheLevelEnd(AutoplayLevelResult& result) {
         co_await WaitForTappable(wanted, kPanelSeconds, found);
     }
     TakeTotals(result);
-    if (found != "SummaryContinueButton" || !TapNow(found)) {
+    if (found != "SummaryContinueButton") {
         result.failure = "the level summary never offered its Continue button";
         co_return;
     }
-    const double deadline = Time::time + kPanelSeconds;
-    auto inGallery = [deadline] { return GameController::gameState == GameState::MENU || Time::time > deadline; };
+    // The eight-fold reward when asked to take it (a sponsor break that runs to its end), else Continue.
+    result.tookReward = takeReward && TapNow("AdX8Button");
+    if (!result.tookReward && !TapNow(found)) {
+        result.failure = "the level summary's Continue could not be pressed";
+        co_return;
+    }
+    // Enough coins bring the fifteen-fold offer first; the bot declines it.
+    const double deadline = Time::time + (result.tookReward ? kRewardSeconds : kPanelSeconds);
+    auto inGallery = [deadline] {
+        return GameController::gameState == GameState::MENU || Tappable("X15DeclineButton") || Time::time > deadline;
+    };
     WaitUntil inGalleryWait{inGallery};
     co_await inGalleryWait;
+    if (GameController::gameState != GameState::MENU && TapNow("X15DeclineButton")) {
+        auto back = [deadline] { return GameController::gameState == GameState::MENU || Time::time > deadline; };
+        WaitUntil backWait{back};
+        co_await backWait;
+    }
     if (GameController::gameState != GameState::MENU) {
         result.failure = "the summary's Continue did not lead back to the gallery";
         co_return;

@@ -6,7 +6,9 @@
 #include <memory>
 #include <system_error>
 
+#include "core/GameController.h"
 #include "core/StringConstants.h"
+#include "core/UserCreatedData.h"
 #include "customise/ToyShelf.h"
 #include "customise/UserToyButton.h"
 #include "platform/core/Log.h"
@@ -33,6 +35,19 @@ int IdentifierOf(const std::string& fileName) {
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last || value < 0) return -1;
     return value;
+}
+
+// The player's toys in the order they were painted (their records' order); icons without one go last.
+std::vector<int> InPaintingOrder(std::vector<int> icons) {
+    const auto& data = GameController::UserCreatedData_Current;
+    if (!data) return icons;
+    auto place = [&data](int icon) {
+        const auto& toys = data->Saved_UserToys;
+        const auto found = std::find_if(toys.begin(), toys.end(), [icon](const auto& t) { return t->IconIdentifier == icon; });
+        return found - toys.begin();
+    };
+    std::stable_sort(icons.begin(), icons.end(), [&place](int a, int b) { return place(a) < place(b); });
+    return icons;
 }
 
 }  // namespace
@@ -75,7 +90,7 @@ Routine GalleryManager::UpdateALLStaggered() {
         co_await NextFrame();
     }
     int shown = 0;
-    for (const int id : ListIconIdentifiers(IconsFolderPath)) {
+    for (const int id : InPaintingOrder(ListIconIdentifiers(IconsFolderPath))) {
         if (!ToyShelf::SavedToyWithIcon(id)) {
             log::Info("Gallery: icon " + std::to_string(id) + " has no saved toy, left alone");
             continue;

@@ -1,6 +1,9 @@
 #include "customise/Painter.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/StringConstants.h"
@@ -16,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -50,6 +54,48 @@ std::optional<std::array<uint32_t, 3>> TriangleCorners(const Mesh& mesh, int k) 
         first -= std::min(first, list.size());
     }
     return std::nullopt;
+}
+
+// Where the ray crosses the triangle a b c (either face), as a distance along the ray.
+std::optional<float> CrossingDistance(const Ray& ray, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+    constexpr float kParallel = 1e-9f;
+    const glm::vec3 ab = b - a;
+    const glm::vec3 ac = c - a;
+    const glm::vec3 p = glm::cross(ray.direction, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < kParallel) return std::nullopt;
+    const glm::vec3 t = ray.origin - a;
+    const float u = glm::dot(t, p) / det;
+    if (u < 0.0f || u > 1.0f) return std::nullopt;
+    const glm::vec3 q = glm::cross(t, ab);
+    const float v = glm::dot(ray.direction, q) / det;
+    if (v < 0.0f || u + v > 1.0f) return std::nullopt;
+    const float distance = glm::dot(ac, q) / det;
+    if (distance < 0.0f) return std::nullopt;
+    return distance;
+}
+
+// The nearest triangle of the mesh under the ray, counted over every sub-mesh in order. Convex colliders
+// report no triangle, so the painter looks for it on the mesh itself.
+std::optional<int> NearestTriangle(const Mesh& mesh, const Transform& at, const Ray& worldRay) {
+    const glm::mat4 toLocal = at.WorldToLocalMatrix();
+    const Ray ray{glm::vec3(toLocal * glm::vec4(worldRay.origin, 1.0f)),
+                  glm::vec3(toLocal * glm::vec4(worldRay.direction, 0.0f))};
+    std::optional<int> nearest;
+    float best = std::numeric_limits<float>::max();
+    int k = 0;
+    for (const std::vector<uint32_t>& list : mesh.subMeshes) {
+        for (size_t i = 0; i + 2 < list.size(); i += 3, ++k) {
+            if (std::max({list[i], list[i + 1], list[i + 2]}) >= mesh.positions.size()) continue;
+            const std::optional<float> d =
+                CrossingDistance(ray, mesh.positions[list[i]], mesh.positions[list[i + 1]], mesh.positions[list[i + 2]]);
+            if (d && *d < best) {
+                best = *d;
+                nearest = k;
+            }
+        }
+    }
+    return nearest;
 }
 
 // The child page of a strip's content, counting active children only as the strip does.
@@ -97,7 +143,9 @@ void Painter::CheckAndPaintMesh(glm::vec2 pos) {
     MeshRenderer* renderer = collider ? collider->GetComponent<MeshRenderer>() : nullptr;
     if (!renderer || !collider->sharedMesh) return;
     const Mesh& mesh = *collider->sharedMesh;
-    const auto corners = TriangleCorners(mesh, hit->triangleIndex);
+    const int triangle = hit->triangleIndex >= 0 ? hit->triangleIndex
+                                                  : NearestTriangle(mesh, collider->transform(), ray).value_or(-1);
+    const auto corners = TriangleCorners(mesh, triangle);
     if (!corners) return;
     const std::optional<size_t> slot = OwningSubMesh(mesh, (*corners)[0], (*corners)[1], (*corners)[2]);
     if (!slot || *slot >= renderer->materials.size() || !renderer->materials[*slot]) return;

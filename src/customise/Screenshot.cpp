@@ -11,8 +11,11 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Png.h"
 #include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileStore.h"
 #include "platform/time/Time.h"
@@ -32,6 +35,29 @@ glm::u8vec4 Unblend(glm::u8vec4 black, glm::u8vec4 white) {
 }
 
 std::string IconsFolder() { return DataFolder::Path().string() + StringConstants::IconFolderStr; }
+
+// While it lives, only what the camera sees casts shadows: the knife or the table must not darken the toy
+// in its picture.
+class ShadowsOnlyFrom {
+public:
+    ShadowsOnlyFrom(const Camera& camera, Scene& scene) {
+        for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
+            if (!renderer->castShadows || camera.SeesLayer(renderer->gameObject().layer)) continue;
+            renderer->castShadows = false;
+            muted_.emplace_back(renderer);
+        }
+    }
+    ~ShadowsOnlyFrom() {
+        for (const Ref<MeshRenderer>& renderer : muted_) {
+            if (renderer) renderer->castShadows = true;
+        }
+    }
+    ShadowsOnlyFrom(const ShadowsOnlyFrom&) = delete;
+    ShadowsOnlyFrom& operator=(const ShadowsOnlyFrom&) = delete;
+
+private:
+    std::vector<Ref<MeshRenderer>> muted_;
+};
 
 }  // namespace
 
@@ -110,9 +136,14 @@ Routine Screenshot::CaptureTransparentScreenshot(int width, int height, std::str
     cam.targetTexture = shot;
     cam.clearFlags = CameraClear::SolidColor;
     cam.SetEnabled(true);
-    bool drawn = Shoot(*shot, {0.0f, 0.0f, 0.0f, 1.0f});
-    const Texture black = *shot;
-    drawn = drawn && Shoot(*shot, {1.0f, 1.0f, 1.0f, 1.0f});
+    Texture black;
+    bool drawn = false;
+    {
+        const ShadowsOnlyFrom toyShadows(cam, gameObject().scene());
+        drawn = Shoot(*shot, {0.0f, 0.0f, 0.0f, 1.0f});
+        black = *shot;
+        drawn = drawn && Shoot(*shot, {1.0f, 1.0f, 1.0f, 1.0f});
+    }
     cam.targetTexture = keptTarget;
     cam.clearFlags = keptClear;
     cam.SetEnabled(keptEnabled);

@@ -102,6 +102,7 @@ void SpawnManager::SpawnObject(GameModes mode, int Index, int iconIden, bool Dou
         return;
     }
     if (GalleryCloseButton) GalleryCloseButton->SetActive(false);
+    if (UI) UI->WaitThenActivatePlayAfterPaintBtn();
     if (mode == GameModes::KineticSand) {
         // The pieces stay put while the toy is painted.
         for (const Ref<ObjectSlicerSample>& piece : ObjectSlicerScriptList) {
@@ -227,6 +228,7 @@ void SpawnManager::PrepareSavedToy(int iconIden) {
         current.ToyIdentifier = saved.ToyIdentifier;
         current.ToyType = saved.ToyType;
         current.MaterialData = saved.MaterialData;
+        LoadUserToy(current.MaterialData, current.Renderers);
         return;
     }
 }

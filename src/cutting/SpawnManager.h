@@ -25,9 +25,12 @@ class ObjectCameraSetup;
 class ObjectSlicerSample;
 class ObjectSoundSetup;
 class ProjectorLineAnimator;
+class Screenshot;
 class SoftbodyCollider;
 class SoundManager;
+class SummaryAndScoring;
 class Toggle;
+class ToyMaterialProcessor;
 class ToyCurrentData;
 class Transform;
 class UIController;
@@ -53,6 +56,8 @@ public:
     Ref<UIController> UI;
     // Set by the graphics-quality sampler: low-quality models and longer physics steps.
     bool LowestResQuality = false;
+    Ref<ToyMaterialProcessor> MatProcr;
+    Ref<SummaryAndScoring> SummMgr;
     std::vector<ToyTemplate> soapPrefabs, soapPrefabs_LQ, ksPrefabs, ksPrefabs_LQ, slimePrefabs, slimePrefabs_LQ,
         glassCeramicPrefabs, glassCeramicPrefabs_LQ, plasticPrefabs, plasticPrefabs_LQ;
     Ref<SoftbodyCollider> PlatformSBCollider;
@@ -64,6 +69,7 @@ public:
     Ref<Transform> SSCamTransform;
     Ref<KnifeControl> Knife;
     Ref<SoundManager> Snd;
+    Ref<Screenshot> SS;
     Ref<InputField> UserNameForToyInput;
     Ref<CanvasGroup> UserNameForToyInputCG;
     Ref<GameObject> MoveBackButton, MoveFrontButton;
@@ -82,6 +88,8 @@ public:
     std::vector<Ref<ObjectSlicerSample>> ObjectSlicerScriptList;
 
     static constexpr int kSoftBodyPlatformPhase = 5;
+    // How much room the icon leaves around the toy's bounding sphere.
+    static constexpr float kIconMargin = 1.08f;
 
     void SpawnObject(GameModes mode, int Index, int iconIden, bool DoubleSize);
     void DonePainting();
@@ -89,6 +97,9 @@ public:
     void SaveCurrentlyPaintedToy();
     void CheckStar();
     void UpdateAllCrossSectionMaterials();
+    // Repaints the slots named by the painted-material lines; a line that cannot be read or names no slot
+    // of these renderers is skipped, and the rest still load.
+    void LoadUserToy(const std::vector<std::string>& MaterialData, const std::vector<Ref<MeshRenderer>>& Renderers);
     Routine GetToyReadyForPlay(GameModes mode, Ref<ObjectCameraSetup> objSetup, bool LoadingUserToy);
     void ClearObjects();
     void SetupObjectSounds(GameObject& Obj);
@@ -113,6 +124,8 @@ private:
     void ShowProgressDisplay(GameModes mode);
     void ApplyModeSettings(GameModes mode, bool DoubleSize);
     void ChooseStar(GameModes mode);
+    // Aims the icon camera at the toy and narrows its view until the toy's bounding sphere fills it.
+    void FrameIconCamera();
     void PrepareSavedToy(int iconIden);
     void ReadyControls(const ObjectCameraSetup& objSetup, GameModes mode);
     void ReadyCutting(GameModes mode);

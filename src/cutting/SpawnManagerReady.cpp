@@ -1,7 +1,4 @@
-// Readying a spawned toy for cutting, the end of painting, saving a painted toy and the star check.
-#include <algorithm>
-#include <cctype>
-
+// Readying a spawned toy for cutting and the star check.
 #include "core/GameController.h"
 #include "core/StringConstants.h"
 #include "cutting/GameModeRules.h"
@@ -15,6 +12,7 @@
 #include "cutting/SpawnManager.h"
 #include "cutting/ToyCurrentData.h"
 #include "interface/UIController.h"
+#include "levelend/SummaryAndScoring.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -24,7 +22,6 @@
 #include "platform/scene/Transform.h"
 #include "platform/softbody/SoftbodyCollider.h"
 #include "platform/storage/Preferences.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 #include "presentation/SoundManager.h"
 
@@ -36,15 +33,6 @@ constexpr float kKnifeStartHeight = 1.0f;
 constexpr float kPowderDarkening = 0.2f;
 constexpr int kPlatformPhaseFirst = 6;
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
 void SetActive(const Ref<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -52,7 +40,9 @@ void SetActive(const Ref<GameObject>& object, bool active) {
 }  // namespace
 
 Routine SpawnManager::GetToyReadyForPlay(GameModes mode, Ref<ObjectCameraSetup> objSetup, bool LoadingUserToy) {
-    co_await WaitUntil{[this] { return UserToyDataLoadComplete; }};
+    // Named before it is awaited: GCC 12 frees captures made inside a co_await twice.
+    auto loaded = [this] { return UserToyDataLoadComplete; };
+    co_await WaitUntil{loaded};
     if (LoadingUserToy) UpdateAllCrossSectionMaterials();
     if (GalleryCloseButton && !GalleryCloseButton->activeSelf()) GalleryCloseButton->SetActive(true);
     co_await NextFrame();
@@ -82,6 +72,7 @@ Routine SpawnManager::GetToyReadyForPlay(GameModes mode, Ref<ObjectCameraSetup> 
     GameController::SCORE_AT_LEVEL_START = GameController::CURRENTSCORE;
     GameController::EXP_AT_LEVEL_START = GameController::EXP;
     GameController::COINS_AT_LEVEL_START = GameController::COINS;
+    if (SummMgr) SummMgr->StartLevelTimer();
     if (PlatformSBCollider) {
         PlatformSBCollider->phase = kPlatformPhaseFirst;
         PlatformSBCollider->phase = kSoftBodyPlatformPhase;
@@ -140,31 +131,6 @@ void SpawnManager::ReadyCutting(GameModes mode) {
         }
     }
     soap->GetSlice(0);
-}
-
-void SpawnManager::DonePainting() {
-    if (JCam) JCam->PaintingMode(false);
-    if (SaveIfModified) SaveCurrentlyPaintedToy();
-    StartRoutine(GetToyReadyForPlay(CurrentlySelectedMode, ObjCamSetup, false));
-}
-
-void SpawnManager::IsPainting(bool painting) { IsPaintingObject = painting; }
-
-void SpawnManager::SaveCurrentlyPaintedToy() {
-    auto& data = GameController::UserCreatedData_Current;
-    if (!data) return;
-    // A fresh identifier names the toy's icon picture.
-    int icon = 1;
-    for (const auto& saved : data->Saved_UserToys) icon = std::max(icon, saved->IconIdentifier + 1);
-    auto toy = std::make_shared<SavedUserToyData>();
-    toy->IconIdentifier = icon;
-    toy->ToyIdentifier = CurrentToyIndex;
-    toy->ToyType = CurrentMode;
-    const std::string typed = UserNameForToyInput ? UserNameForToyInput->text() : std::string();
-    toy->UserNameGiven = IsBlank(typed) ? std::string() : UpperCase(typed);
-    if (CurrentToyToSaveIfSaving) toy->MaterialData = CurrentToyToSaveIfSaving->MaterialData;
-    data->Saved_UserToys.push_back(std::move(toy));
-    GameController::SaveUserData();
 }
 
 void SpawnManager::CheckStar() {

@@ -124,23 +124,27 @@ void UIController::ExpandSelectableFromMenu(GameObject* Icon) {
 Routine UIController::MoveToCenterIcon(Ref<RectTransform> rect, float duration) {
     if (BackToSelectToyBtn) BackToSelectToyBtn->interactable = false;
     const glm::vec2 start = rect ? rect->anchoredPosition : glm::vec2(0.0f);
-    co_await EaseOver(duration, [rect, start](float s) {
+    // Each step is named before it is awaited: GCC 12 frees captures made inside a co_await twice.
+    auto fly = [rect, start](float s) {
         if (rect) rect->anchoredPosition = start * (1.0f - s);
-    });
+    };
+    co_await EaseOver(duration, fly);
     Ref<RawImage> image = rect ? rect->GetComponent<RawImage>() : nullptr;
     if (image) CurrentToyIconTex = image->texture;
     const glm::vec4 color = image ? image->color : glm::vec4(1.0f);
     const glm::vec4 clear(glm::vec3(color), 0.0f);
-    co_await EaseOver(duration, [rect](float s) {
+    auto grow = [rect](float s) {
         if (rect) rect->localScale = glm::vec3(1.0f + (kIconGrownScale - 1.0f) * s);
-    });
+    };
+    co_await EaseOver(duration, grow);
     if (SpawnMgrTransform && SpawnMgrTransform->childCount() > 0) {
         SpawnMgrTransform->GetChild(0)->gameObject().SetActive(true);
     }
     if (Spwn) Spwn->Call(Spwn->RecalculateRProbe, "TableAndLightingThemer.RecalculateRProbe");
-    co_await EaseOver(kIconFadeSeconds, [image, color, clear](float s) {
+    auto fade = [image, color, clear](float s) {
         if (image) image->color = glm::mix(color, clear, s);
-    });
+    };
+    co_await EaseOver(kIconFadeSeconds, fade);
     if (Spwn && Spwn->Ask(Spwn->SpawnerIsPaintingObject, "SpawnManager.IsPaintingObject").value_or(false)) {
         Spwn->Call(Spwn->CameraPaintingMode, "JoystickCamera.PaintingMode", true);
     }

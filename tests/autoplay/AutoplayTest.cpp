@@ -2,7 +2,9 @@
 #include "core/GameController.h"
 #include "core/StatData.h"
 #include "cutting/GameModeRules.h"
-#include "cutting/SpawnManager.h"
+#include "customise/DefaultToyButton.h"
+#include "customise/ToyShelf.h"
+#include "core/UserCreatedData.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Scene.h"
 #include "support/GameFixture.h"
@@ -53,16 +55,30 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, AutoplayModeTest,
                                            GameModes::GlassCeramic, GameModes::Plastic),
                          [](const ::testing::TestParamInfo<GameModes>& info) { return GameModeName(info.param); });
 
-// The repeat offer comes only after a run's first level; the second goes straight to the summary.
-TEST_F(AutoplayTest, LevelsInARowTakeEitherLevelEndAndGoThroughTheToys) {
+// Each level starts in the toy menu with the next unlocked toy, painted and named before it is played;
+// the repeat offer comes only after a run's first level, the second goes straight to the summary.
+TEST_F(AutoplayTest, LevelsInARowPaintTheUnlockedToysInTurnIntoTheGallery) {
     const std::vector<AutoplayLevelResult>& results = Play(GameModes::GlassCeramic, 3);
     ASSERT_EQ(results.size(), 3u);
-    const int toys = static_cast<int>(SpawnManager::Instance->PrefabsFor(GameModes::GlassCeramic).size());
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(results[i].finished) << i << ": " << results[i].failure;
-        EXPECT_EQ(results[i].toyIndex, i % toys);
-        EXPECT_GT(results[i].coins, 0) << i;
+    std::vector<int> unlocked;
+    for (const auto& toy : controller().Toys->DefaultToys) {
+        if (toy->ToyMode == GameModes::GlassCeramic && toy->IsUnlocked) unlocked.push_back(toy->Identifier);
     }
+    ASSERT_FALSE(unlocked.empty());
+    const auto& saved = GameController::UserCreatedData_Current->Saved_UserToys;
+    ASSERT_EQ(saved.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(results[i].finished) << i << ": " << results[i].failure;
+        EXPECT_EQ(results[i].toyIndex, unlocked[i % unlocked.size()]);
+        EXPECT_GT(results[i].coins, 0) << i;
+        EXPECT_EQ(saved[i]->ToyIdentifier, results[i].toyIndex);
+        EXPECT_EQ(saved[i]->UserNameGiven, "BOT " + std::to_string(i + 1));
+        EXPECT_FALSE(saved[i]->MaterialData.empty()) << "painted before it was played";
+        EXPECT_EQ(results[i].tookReward, i == 1) << "every other level takes the eight-fold coins";
+    }
+    int gained = 0;
+    for (const AutoplayLevelResult& level : results) gained += level.coins;
+    EXPECT_GE(GameController::COINS, StatData().COINS + gained + 8 * results[1].coins);
     EXPECT_TRUE(bot_->AllFinished());
 }
 

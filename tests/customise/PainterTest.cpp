@@ -5,6 +5,7 @@
 #include "customise/PaintScreen.h"
 #include "customise/Painter.h"
 #include "customise/PaletteMainIcon.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -29,14 +30,25 @@ protected:
     int marked = 0;
 };
 
-TEST_F(PainterTest, ATapPaintsTheSlotUnderTheFinger) {
+// A convex collider reports no triangle: the slot is then found on the mesh under the ray.
+TEST_F(PainterTest, ATapPaintsTheSlotUnderTheFingerWhateverTheColliderShape) {
     processor->ChosenColor = kBrush;
-    painter->CheckAndPaintMesh(SlotOnScreen(1));
-    Advance(0.6);
-    EXPECT_EQ(Slot(1).GetColor("_Color"), kBrush);
-    EXPECT_EQ(Slot(0).GetColor("_Color"), glm::vec4(1.0f));
-    EXPECT_EQ(lines, std::vector<std::string>{"Ears@0000FFFF@1@-1"});
-    EXPECT_EQ(marked, 1);
+    MeshCollider& collider = *renderer->GetComponent<MeshCollider>();
+    for (const bool convex : {false, true}) {
+        SCOPED_TRACE(convex);
+        collider.convex = convex;
+        SetSlots({Slot(0).Clone(), Slot(1).Clone()});
+        Slot(1).SetColor("_Color", glm::vec4(1.0f));
+        lines.clear();
+        marked = 0;
+        Advance(kFrame);
+        painter->CheckAndPaintMesh(SlotOnScreen(1));
+        Advance(0.6);
+        EXPECT_EQ(Slot(1).GetColor("_Color"), kBrush);
+        EXPECT_EQ(Slot(0).GetColor("_Color"), glm::vec4(1.0f));
+        EXPECT_EQ(lines, std::vector<std::string>{"Ears@0000FFFF@1@-1"});
+        EXPECT_EQ(marked, 1);
+    }
 }
 
 TEST_F(PainterTest, NothingPaintableUnderTheTapPaintsNothing) {

@@ -60,6 +60,24 @@ TEST_F(GalleryMenuTest, GridHoldsEveryIconThenEmptyCells) {
     }
 }
 
+// Cells follow the order the toys were painted in, whatever their icon numbers.
+TEST_F(GalleryMenuTest, CellsFollowThePaintingOrder) {
+    const int painted[] = {5000, 700, 2100};
+    nlohmann::ordered_json toys = nlohmann::ordered_json::array();
+    Texture picture;
+    picture.Resize(2, 2);
+    std::filesystem::create_directories(folder / "Icons");
+    for (const int icon : painted) {
+        toys.push_back({{"IconIdentifier", icon}, {"ToyIdentifier", 0}, {"ToyType", 1}, {"UserNameGiven", "T"},
+                        {"MaterialData", nlohmann::ordered_json::array()}});
+        ASSERT_TRUE(WritePng(picture, IconPath(icon)));
+    }
+    folder.Write("UserCreatedData.json", nlohmann::ordered_json{{"Saved_UserToys", toys}}.dump());
+    StartAndLoad();
+    Advance(4.0);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Cell(n).IconIdentifier, painted[n]) << n;
+}
+
 TEST_F(GalleryMenuTest, NamelessToyShowsNoNamePlate) {
     StartWithToys(2);
     EXPECT_EQ(Cell(0).NamePlate->alpha(), 0.0f);
@@ -101,6 +119,12 @@ TEST_F(GalleryMenuTest, UnlockingAToyRefreshesTheToyMenu) {
         return static_cast<DefaultToyButton*>(nullptr);
     };
     ASSERT_EQ(shelf().DefaultToys.size(), 60u);
+    // Every toy button sits under the controller's parent of the default toys.
+    for (const auto& b : shelf().DefaultToys) {
+        const Transform* up = b->transform().parent();
+        while (up != nullptr && &up->gameObject() != controller().DefaultToyButtonsParent.Get()) up = up->parent();
+        EXPECT_NE(up, nullptr) << b->NameOfToy;
+    }
     EXPECT_TRUE(find(0, 0)->IsUnlocked);
     EXPECT_FALSE(find(3, 7)->IsUnlocked);
     controller().UnlockToy(3, 7);

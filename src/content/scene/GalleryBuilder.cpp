@@ -7,7 +7,10 @@
 #include "customise/Screenshot.h"
 #include "customise/ToyShelf.h"
 #include "customise/UserToyButton.h"
+#include "cutting/SpawnManager.h"
 #include "interface/UIController.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/GameObject.h"
@@ -128,20 +131,27 @@ void BuildSellBox(SceneWiring& w, ToyShelf& shelf) {
                    });
 }
 
-// Follows the main camera, so the toy is photographed as the player sees it.
+// Sits where the orbit camera first looks at a spawned toy and sees the toy's layer alone, so the picture
+// holds the toy and nothing of the table, the knife or the stars.
 void BuildIconCamera(SceneWiring& w, GalleryManager& gallery) {
     Camera* main = w.gc.GameMainCamera.Get();
-    if (!main) return;
-    GameObject& object = *w.kit.scene().CreateObject("ScreenshotCamera", &main->transform());
+    SpawnManager* spawner = w.kit.scene().FindObjectOfType<SpawnManager>(true);
+    if (!main || !spawner || !spawner->SSCamTransform) {
+        log::Error("gallery: build the main camera and the spawn manager before the icon camera");
+        return;
+    }
+    GameObject& object = *w.kit.scene().CreateObject("ScreenshotCamera", spawner->SSCamTransform.Get());
     Camera& camera = *object.AddComponent<Camera>();
     camera.fieldOfView = main->fieldOfView;
     camera.clearFlags = CameraClear::SolidColor;
+    camera.cullingMask = 1u << kPiecesLayer;
     camera.SetEnabled(false);
     Screenshot& shot = *w.gc.gameObject().AddComponent<Screenshot>();
     shot.ScreenshotCam = &camera;
     shot.Snd = &w.snd;
     shot.GalMgr = &gallery;
     if (GameObject* sun = w.kit.scene().Find("Sun", true)) shot.DLight = sun->GetComponent<Light>();
+    spawner->SS = &shot;
 }
 
 }  // namespace

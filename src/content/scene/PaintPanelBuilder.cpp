@@ -10,6 +10,7 @@
 #include "cutting/SpawnManager.h"
 #include "content/scene/UiStyle.h"
 #include "core/GameController.h"
+#include "core/MyUtils.h"
 #include "customise/PaintBrush.h"
 #include "customise/PaintScreen.h"
 #include "customise/Painter.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -41,6 +43,8 @@ constexpr float kStripWidth = 1000.0f;
 constexpr float kPaletteStripHeight = 190.0f;
 constexpr float kColourStripHeight = 170.0f;
 constexpr float kSwatch = 110.0f;
+constexpr int kToyNameLimit = 16;
+constexpr glm::vec4 kSwatchRing{0.86f, 0.84f, 0.9f, 1.0f};
 
 struct PaintParts {
     PaintScreen& screen;
@@ -103,6 +107,8 @@ void BuildPaletteIcon(SceneWiring& w, PaintParts& parts, RectTransform& page, in
     parts.screen.Palettes.emplace_back(&icon);
 }
 
+// A colour button: a soft ring that takes the taps, the colour itself as its first child (the painter reads
+// the brush colour from there) and a tick shown while the button is the chosen one.
 void BuildSwatches(SceneWiring& w, PaintParts& parts, RectTransform& page, int id) {
     const PaletteInfo& info = PaletteCatalogue()[static_cast<size_t>(id)];
     ToggleGroup& group = *page.gameObject().AddComponent<ToggleGroup>();
@@ -112,11 +118,13 @@ void BuildSwatches(SceneWiring& w, PaintParts& parts, RectTransform& page, int i
         const std::string name = "Colour" + std::to_string(id) + "_" + std::to_string(c);
         Image& ring = w.kit.Picture(&page, name, Box::At({0.0f, 0.5f}, {gap * static_cast<float>(c + 1) - kSwatch / 2.0f, 0.0f},
                                                          {kSwatch, kSwatch}),
-                                    Pictures::Circle(), kInk);
+                                    Pictures::Circle(), kSwatchRing);
         Image& swatch = w.kit.Picture(&ring.transform(), "Swatch", Box::Fill(10.0f), Pictures::Circle(), info.Colors[c]);
         swatch.raycastTarget = false;
+        Image& tick = w.kit.Picture(&ring.transform(), "Chosen", Box::Fill(28.0f), Pictures::Icon(IconId::Check), kWhite);
+        tick.raycastTarget = false;
         Toggle& toggle = *ring.gameObject().AddComponent<Toggle>();
-        toggle.graphic = &ring;
+        toggle.graphic = &tick;
         toggle.SetGroup(&group);
         toggle.SetIsOnWithoutNotify(c == 0);
         const int special = c < info.SpecialIndices.size() ? info.SpecialIndices[c] : -1;
@@ -156,13 +164,24 @@ void BuildControls(SceneWiring& w, PaintParts& parts, CanvasGroup& panel) {
     Transform* root = &panel.transform();
     std::shared_ptr<ToyMenuSeams> seams = parts.menuSeams;
     Ref<CanvasGroup> self = &panel;
+    // Painting ends and the level begins: the panel goes, the toy is readied (and saved when painted).
+    Ref<Painter> painter = &parts.painter;
     w.ui.PlayAfterPaintBtn = &kit.TextButton(root, "PlayAfterPaintBtn", Box::At({1.0f, 1.0f}, {-40.0f, -250.0f}, {300.0f, 130.0f}),
-                                             "Play!", kMint, [seams] { seams->DonePainting(); });
+                                             "Play!", kMint, [seams, ui = &w.ui, gc = &w.gc, self, painter] {
+                                                 // No second press while the panel closes: one save, one level.
+                                                 if (self) self->interactable = false;
+                                                 ui->CloseNormalPanel(self.Get());
+                                                 if (painter) painter->SetEnabled(false);
+                                                 gc->SetGame();
+                                                 seams->DonePainting();
+                                             });
     kit.Picture(&w.ui.PlayAfterPaintBtn->transform(), "PlayIcon", Box::At({0.0f, 0.5f}, {20.0f, 0.0f}, {80.0f, 80.0f}),
                 Pictures::Icon(IconId::Play), kWhite)
         .raycastTarget = false;
     w.ui.BackToSelectToyBtn = &kit.IconButton(root, "BackToSelectToyBtn", Box::At({0.0f, 1.0f}, {40.0f, -250.0f}, {120.0f, 120.0f}),
-                                              Pictures::Icon(IconId::Back), kLilac, [seams, ui = &w.ui, gc = &w.gc, self] {
+                                              Pictures::Icon(IconId::Back), kLilac, [seams, ui = &w.ui, gc = &w.gc, self, painter] {
+                                                  if (self) self->interactable = false;
+                                                  if (painter) painter->SetEnabled(false);
                                                   seams->CancelPainting();
                                                   ui->CloseNormalPanel(self.Get());
                                                   ui->OpenNormalPanel(gc->TOYSELECT.Get());
@@ -194,13 +213,35 @@ void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {
                    });
 }
 
+// The name the player gives the toy being painted; it shows from the first stroke on, empty each time.
+void BuildToyNameField(SceneWiring& w, PaintParts& parts, CanvasGroup& panel, SpawnManager& spawner) {
+    InputField& field = w.kit.TextInput(&panel.transform(), "UserNameForToyInput",
+                                        Box::At({0.5f, 1.0f}, {-100.0f, -255.0f}, {520.0f, 120.0f}), "Name your toy");
+    field.characterLimit = kToyNameLimit;
+    CanvasGroup& group = *field.gameObject().AddComponent<CanvasGroup>();
+    MyUtils::DisableCG(&group);
+    spawner.UserNameForToyInput = &field;
+    spawner.UserNameForToyInputCG = &group;
+    Ref<SpawnManager> self = &spawner;
+    parts.seams->setSaveIfModified = [self] {
+        if (self) self->SaveIfModified = true;
+    };
+    parts.seams->askForToyName = [self, ui = &w.ui] {
+        if (!self || !self->UserNameForToyInput) return;
+        self->UserNameForToyInput->SetText("");
+        ui->FadeInCanvasGroup(self->UserNameForToyInputCG.Get());
+    };
+}
+
 // Painting works on the toy the spawn manager shows; its play and back controls hand the toy back.
-void WireSpawner(SceneWiring& w, PaintParts& parts) {
+void WireSpawner(SceneWiring& w, PaintParts& parts, CanvasGroup& panel) {
     Ref<SpawnManager> spawner = w.kit.scene().FindObjectOfType<SpawnManager>(true);
     if (!spawner) {
         log::Error("paint panel: the spawn manager must be built first");
         return;
     }
+    spawner->MatProcr = &parts.processor;
+    BuildToyNameField(w, parts, panel, *spawner);
     parts.seams->currentMode = [spawner] { return spawner ? spawner->CurrentMode : GameModes::Soap; };
     parts.seams->currentToy = [spawner] {
         PaintedToyRecord record;
@@ -252,7 +293,7 @@ void BuildPaintPanel(SceneWiring& w) {
             if (admob) admob->PaletteToBeRewarded_ID = id;
         };
     }
-    WireSpawner(w, parts);
+    WireSpawner(w, parts, panel);
     BuildStrips(w, parts, &panel.transform());
     BuildControls(w, parts, panel);
     BuildLockedPalette(w, screen);

@@ -59,6 +59,8 @@ void WireSeams(SceneWiring& w) {
         return;
     }
     WireSpawner(*seams, spawner);
+    // The level's clock starts when the spawn manager has readied the toy.
+    spawner->SummMgr = w.gc.SummaryMgr;
     WireCameraAndKnife(*seams, &w.gc);
 }
 

@@ -93,9 +93,12 @@ void BuildCard(SceneWiring& w, MenuParts& parts, Transform* grid, GameModes mode
     });
 }
 
-// The material switch: one tab per material, showing that material's cards.
+// The material switch: one tab per material, showing that material's cards. Every card sits under one
+// node, the controller's parent of the default toys.
 void BuildModes(SceneWiring& w, MenuParts& parts, Transform* root) {
     UiKit& kit = w.kit;
+    RectTransform& cards = kit.Node(root, "DefaultToyButtons", Box::Fill());
+    w.gc.DefaultToyButtonsParent = &cards.gameObject();
     std::vector<Ref<GameObject>> grids;
     std::vector<Ref<Image>> tabs;
     const float tabWidth = 180.0f;
@@ -109,7 +112,7 @@ void BuildModes(SceneWiring& w, MenuParts& parts, Transform* root) {
         Box area = Box::Fill();
         area.size = {-30.0f, -kCardsTop - 30.0f};
         area.position = {0.0f, -kCardsTop / 2.0f};
-        RectTransform& grid = kit.Node(root, Named("DefaultToys", kModeLabels[static_cast<size_t>(m)]), area);
+        RectTransform& grid = kit.Node(&cards, Named("DefaultToys", kModeLabels[static_cast<size_t>(m)]), area);
         for (int id = 0; id < kToysPerMode; ++id) BuildCard(w, parts, &grid, static_cast<GameModes>(m), id);
         grid.gameObject().SetActive(m == 0);
         grids.emplace_back(&grid.gameObject());
