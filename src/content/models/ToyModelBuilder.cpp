@@ -40,8 +40,18 @@ Placement PlacementFor(const Bounds& toyBounds) {
     return p;
 }
 
+// The shapes face +z; the game's cameras look at a toy from its -z side, so every toy is turned round to
+// face them (a half turn about y: winding and volume stay as they are).
+void TurnToFaceTheCamera(Mesh& mesh) {
+    for (auto& v : mesh.positions) v = {-v.x, v.y, -v.z};
+    for (auto& n : mesh.normals) n = {-n.x, n.y, -n.z};
+    mesh.MarkChanged();
+}
+
 void Place(const MeshPtr& mesh, const Placement& p) {
-    if (mesh) PlaceMesh(*mesh, p.scale, p.shift * p.scale);
+    if (!mesh) return;
+    PlaceMesh(*mesh, p.scale, p.shift * p.scale);
+    TurnToFaceTheCamera(*mesh);
 }
 
 void AddSoapSetup(ToyModel& toy, const Sdf& worldShape, const Bounds& bounds) {
@@ -83,6 +93,7 @@ ToyModel BuildToyModel(GameModes mode, int index) {
         toy.largeMesh = meshes.large;
     }
     toy.stars = StarPointsOn(*toy.mesh);
+    // The shape is not turned round: its cells over the centred bounds are the turned toy's, mirrored.
     if (mode == GameModes::Soap) AddSoapSetup(toy, shape.shape.Translated(placement.shift).Scaled(placement.scale), bounds);
     return toy;
 }

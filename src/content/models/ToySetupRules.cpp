@@ -60,9 +60,9 @@ float OrbitClearOfTheKnife(float pitchDegrees, float toyRadius) {
 
 float Pitch(const glm::vec3& size) {
     float ratio = size.y / std::max(size.x, size.z);
-    if (ratio > 1.2f) return 45.0f;
-    if (ratio < 0.7f) return 62.0f;
-    return 55.0f;
+    if (ratio > 1.2f) return 36.0f;
+    if (ratio < 0.7f) return 50.0f;
+    return 42.0f;
 }
 
 bool CellHasShape(const Sdf& shape, glm::vec3 cellMin, glm::vec3 cellSize) {
