@@ -21,6 +21,12 @@ void Append(Mesh& into, const CombineEntry& entry) {
     for (const glm::vec3& p : m.positions) into.positions.push_back(glm::vec3(entry.toParent * glm::vec4(p, 1.0f)));
     for (const glm::vec3& n : m.normals) into.normals.push_back(glm::normalize(normalMatrix * n));
     into.uvs.insert(into.uvs.end(), m.uvs.begin(), m.uvs.end());
+    // Painted cells carry their slot's colour in their vertices; plain ones are white.
+    if (m.colors.size() == m.positions.size()) {
+        into.colors.insert(into.colors.end(), m.colors.begin(), m.colors.end());
+    } else {
+        into.colors.insert(into.colors.end(), m.positions.size(), glm::vec4(1.0f));
+    }
     for (const auto& subMesh : m.subMeshes) {
         for (uint32_t index : subMesh) into.subMeshes[0].push_back(base + index);
     }
@@ -30,7 +36,6 @@ void Append(Mesh& into, const CombineEntry& entry) {
 void DropPartialArrays(Mesh& mesh) {
     if (mesh.normals.size() != mesh.positions.size()) mesh.normals.clear();
     if (mesh.uvs.size() != mesh.positions.size()) mesh.uvs.clear();
-    mesh.colors.clear();
 }
 
 }  // namespace

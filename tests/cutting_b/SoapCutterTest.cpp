@@ -3,6 +3,7 @@
 #include "core/StringConstants.h"
 #include "cutting/SoapCutter.h"
 #include "cutting/SoapParticle.h"
+#include "cutting/SubMeshCombine.h"
 #include "cutting_b/CuttingFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
@@ -226,6 +227,29 @@ TEST_F(SoapCutterTest, LandedCellsOfLaterLayersMergeIntoOneMeshAboveEightyCells)
     EXPECT_EQ(merged.GetComponent<Rigidbody>(), nullptr);
     EXPECT_EQ(cutter.combinedCells(), 100);
     EXPECT_EQ(merged.GetComponent<MeshRenderer>()->mesh->subMeshes.size(), 1u);
+}
+
+// Soap pieces are drawn with one material; a painted slot must still show its own colour.
+TEST(SubMeshCombineTest, FoldedSlotsKeepTheirColoursInTheVertices) {
+    Scene scene;
+    auto& rend = *scene.CreateObject("piece")->AddComponent<MeshRenderer>();
+    Mesh mesh;
+    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {2, 0, 0}, {3, 0, 0}, {2, 1, 0}};
+    mesh.subMeshes = {{0, 1, 2}, {3, 4, 5}};
+    const glm::vec4 body{0.8f, 0.4f, 0.2f, 1.0f}, beak{0.2f, 0.4f, 0.8f, 1.0f};
+    for (const glm::vec4& color : {body, beak}) {
+        rend.materials.push_back(std::make_shared<Material>("Standard", "slot"));
+        rend.materials.back()->SetColor(StringConstants::MatColorPropStr, color);
+    }
+    SubMeshCombine::CombineAllToOne(mesh, rend);
+    ASSERT_EQ(mesh.subMeshes.size(), 1u);
+    ASSERT_EQ(rend.materials.size(), 1u);
+    ASSERT_EQ(mesh.colors.size(), mesh.positions.size());
+    for (int i = 0; i < 6; ++i) {
+        const glm::vec4 shown = body * mesh.colors[static_cast<size_t>(i)];
+        const glm::vec4 wanted = i < 3 ? body : beak;
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(shown[c], wanted[c], 1e-5f) << "vertex " << i;
+    }
 }
 
 }  // namespace

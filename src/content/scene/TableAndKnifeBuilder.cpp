@@ -34,9 +34,9 @@ constexpr float kTableThickness = 0.4f;
 // height offset (1.103) below the origin; flat at scale 0.8 it is a wide scraper. The knife models' cutting
 // edges run along its lower edge, handles beyond +x.
 constexpr glm::vec3 kBladeSize{4.0f, 3.15f, 0.08f};
-// The guide sheet spans the cutting plane around the blade.
-constexpr glm::vec3 kGuideSize{9.0f, 9.0f, 0.002f};
-constexpr glm::vec4 kGuideColor{1.0f, 1.0f, 1.0f, 0.35f};
+// The guide sheet lies in the cutting plane below the blade.
+constexpr glm::vec3 kGuideSize{4.0f, 6.0f, 0.002f};
+constexpr glm::vec4 kGuideColor{1.0f, 1.0f, 1.0f, 0.15f};
 // Finger gains: the flat knife follows the finger about one to one on screen.
 constexpr float kGainX_H = 48.0f;
 constexpr float kGainZ_H = 16.0f;
@@ -121,6 +121,8 @@ void BuildKnifeAudio(KnifeControl& knife) {
 ProjectorLineAnimator& BuildGuideLine(Scene& scene, KnifeControl& knife) {
     GameObject& guide =
         Part(scene, knife.transform(), "GuideLine", MakeCube(kGuideSize), Colored("GuideLine", kGuideColor));
+    // The guide hangs from the cutting edge: it shows where the blade will pass through the toy.
+    guide.transform().localPosition = {0.0f, -0.5f * (kBladeSize.y + kGuideSize.y), 0.0f};
     auto& animator = *guide.AddComponent<ProjectorLineAnimator>();
     animator.Projectr = guide.GetComponent<MeshRenderer>();
     return animator;

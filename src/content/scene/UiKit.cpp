@@ -127,9 +127,10 @@ Image& UiKit::FillBar(Transform* parent, std::string name, const Box& box, glm::
 Toggle& UiKit::Switch(Transform* parent, std::string name, const Box& box, std::string label,
                       std::function<void(bool)> onChange) {
     RectTransform& row = Node(parent, std::move(name), box);
-    Label(&row, "Label", Box{{0.0f, 0.0f}, {0.7f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}}, std::move(label),
-          kBodySize, kInk)
-        .alignment = TextAnchor::MiddleLeft;
+    Text& caption = Label(&row, "Label", Box{{0.0f, 0.0f}, {0.7f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}},
+                          std::move(label), kBodySize, kInk);
+    caption.alignment = TextAnchor::MiddleLeft;
+    caption.raycastTarget = true;  // the whole row switches, label included
     Image& track = Picture(&row, "Track", Box::At({1.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 90.0f}), Pictures::Pill(), kTrack);
     Image& on = Picture(&track.transform(), "On", Box::Fill(), Pictures::Pill(), kMint);
     Picture(&on.transform(), "Knob", Box::At({1.0f, 0.5f}, {-8.0f, 0.0f}, {74.0f, 74.0f}), Pictures::Circle(), kWhite);
