@@ -21,7 +21,7 @@ void ProjectorLineAnimator::LateUpdate() {
 
 void ProjectorLineAnimator::AvoidCrossSectionStretchedLines(bool EnableFix) {
     if (!Projectr) return;
-    Projectr->InstanceMaterial().SetColor(kColorProperty, EnableFix ? CSFixCol : glm::vec4(1.0f));
+    Projectr->InstanceMaterial().SetColor(kColorProperty, EnableFix ? CSFixCol : LineCol);
 }
 
 }  // namespace bw

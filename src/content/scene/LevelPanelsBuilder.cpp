@@ -154,11 +154,11 @@ Transform* CardOf(CanvasGroup& popup) {
     return popup.transform().Find("Card");
 }
 
+// The mascot peeks over the card's top edge, clear of the title below it.
+Box MascotBox() { return Box::At({0.5f, 1.0f}, {0.0f, 190.0f}, {240.0f, 240.0f}); }
+
 void MascotPicture(SceneWiring& w, Transform* card, MascotMood mood) {
-    w.kit
-        .Picture(card, "Mascot", Box::At({0.5f, 1.0f}, {0.0f, 170.0f}, {300.0f, 300.0f}),
-                 Pictures::Mascot(mood), kWhite)
-        .raycastTarget = false;
+    w.kit.Picture(card, "Mascot", MascotBox(), Pictures::Mascot(mood), kWhite).raycastTarget = false;
 }
 
 Button& WatchButton(SceneWiring& w, Transform* parent, std::string name, const Box& box, std::string label,
@@ -282,7 +282,7 @@ void BuildSummary(SceneWiring& w, LevelEndParts& parts) {
     summary.KnfSnd = &parts.seams;
     Transform* card = CardOf(popup);
     summary.Mascot =
-        &AddRawImage(w.kit, card, "Mascot", Box::At({0.5f, 1.0f}, {0.0f, 170.0f}, {300.0f, 300.0f}));
+        &AddRawImage(w.kit, card, "Mascot", MascotBox());
     for (int mood = 0; mood < kMascotMoodCount; ++mood) {
         summary.MascotTex.push_back(Pictures::Mascot(static_cast<MascotMood>(mood))->texture);
     }

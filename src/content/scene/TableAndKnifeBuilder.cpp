@@ -125,6 +125,7 @@ ProjectorLineAnimator& BuildGuideLine(Scene& scene, KnifeControl& knife) {
     guide.transform().localPosition = {0.0f, -0.5f * (kBladeSize.y + kGuideSize.y), 0.0f};
     auto& animator = *guide.AddComponent<ProjectorLineAnimator>();
     animator.Projectr = guide.GetComponent<MeshRenderer>();
+    animator.LineCol = kGuideColor;
     return animator;
 }
 

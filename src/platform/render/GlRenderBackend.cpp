@@ -143,7 +143,9 @@ void GlRenderBackend::Impl::DrawCameras(const Scene& scene, glm::ivec2 screenSiz
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
     glViewport(0, 0, screenSize.x, screenSize.y);
     glDepthMask(GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    // Where no camera draws (the menus switch the world's camera off), the sky's horizon shows, not black.
+    const glm::vec3 backdrop = RenderSettings::CurrentSky().horizon;
+    glClearColor(backdrop.r, backdrop.g, backdrop.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Camera* camera : cameras) {
         if (!camera->targetTexture)
