@@ -44,6 +44,10 @@ bool IsSelfOrAncestor(const GameObject& ancestor, const GameObject* object) {
     return false;
 }
 
+glm::vec2 CentreOf(const GameObject& element) {
+    return static_cast<const RectTransform&>(element.transform()).WorldRect().center();
+}
+
 bool ElementInteractable(const GameObject& o) {
     const Selectable* s = o.GetComponent<Selectable>();
     return CanvasGroup::GroupInteractable(o) && (!s || s->IsInteractable());
@@ -233,30 +237,34 @@ void EventSystem::PointerUp(int pointerId, glm::vec2 position, bool canceled) {
 
 GameObject* EventSystem::FindTappable(std::string_view name, std::string* why) const {
     const std::vector<GameObject*> named = ElementsNamed(scene(), name);
+    GameObject* target = nullptr;
     for (GameObject* o : named) {
-        if (!Refusal(*o)) return o;
+        if (!Refusal(*o)) {
+            target = o;
+            break;
+        }
     }
-    if (why) *why = named.empty() ? Explain(name, "is the name of no interface element") : Explain(name, Refusal(*named.front()));
-    return nullptr;
+    if (!target) {
+        if (why) *why = named.empty() ? Explain(name, "is the name of no interface element") : Explain(name, Refusal(*named.front()));
+        return nullptr;
+    }
+    const GameObject* hit = RaycastTop(CentreOf(*target));
+    if (!IsSelfOrAncestor(*target, hit)) {
+        if (why) *why = hit ? Explain(name, "is covered by", hit->name) : Explain(name, "is off screen or clipped at its centre");
+        return nullptr;
+    }
+    return target;
 }
 
 bool EventSystem::Tap(std::string_view name, std::string* why) {
     std::string reason;
     GameObject* target = FindTappable(name, &reason);
-    glm::vec2 centre(0.0f);
-    if (target) {
-        centre = static_cast<const RectTransform&>(target->transform()).WorldRect().center();
-        const GameObject* hit = RaycastTop(centre);
-        if (!IsSelfOrAncestor(*target, hit)) {
-            reason = hit ? Explain(name, "is covered by", hit->name) : Explain(name, "is off screen or clipped at its centre");
-            target = nullptr;
-        }
-    }
     if (!target) {
         log::Warning("Tap: " + reason);
         if (why) *why = reason;
         return false;
     }
+    const glm::vec2 centre = CentreOf(*target);
     PointerDown(kTapPointerId, centre);
     PointerUp(kTapPointerId, centre);
     return true;

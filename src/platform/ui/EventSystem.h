@@ -35,11 +35,11 @@ public:
     GameObject* RaycastTop(glm::vec2 screenPoint) const;
 
     // The top-most active, visible (effective alpha > 0), interactable element with this object name that
-    // takes taps, or null; why (when given) says what was wrong with the element found under that name.
+    // takes taps and that nothing covers at its centre, or null; why (when given) says what was wrong with
+    // the element found under that name.
     GameObject* FindTappable(std::string_view name, std::string* why = nullptr) const;
     // Presses and releases a pointer at the element's centre at once, through the same routing as a
-    // finger. False, with a warning saying why (also put in why), when it is not tappable or something
-    // else covers its centre.
+    // finger. False, with a warning saying why (also put in why), when it is not tappable.
     bool Tap(std::string_view name, std::string* why = nullptr);
 
     // Pointer events by hand (the frame's touches use these too). Screen pixels.
