@@ -1,8 +1,8 @@
 // Milliseconds per frame of the headless game (physics plus game logic, no drawing) in the heaviest
-// moments of a level: a soap level with 400 loose cells landing on the table, a glass level right after a
-// shatter, a slime level with two soft bodies; and the time it takes to dice one soap layer (its strip
-// cuts run on the slicer's worker, its cells over frames). Each figure reports the median and the 95th
-// percentile of the frames measured.
+// moments of a level: a soap level with 400 loose cells landing on the table, a glass level from the frame
+// of a shatter on, a kinetic-sand level cut into seven pieces that part and slide, a slime level with two
+// soft bodies; and the time it takes to dice one soap layer (its strip cuts run on the slicer's worker, its
+// cells over frames). Each figure reports the median and the 95th percentile of the frames measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/DirectPlay.h"
@@ -37,6 +38,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
 // A headless game in a fresh data folder, with a level of the first stand-in toy of a mode under way.
 class Level {
@@ -67,19 +70,47 @@ public:
     GameObject& toy() const { return *SpawnManager::Instance->CurrentToy(); }
     Scene& scene() const { return app_->engine().scene(); }
     void Advance(double seconds) { app_->Advance(seconds); }
-    // Wall-clock milliseconds of each of `frames` frames.
-    std::vector<double> TimeFrames(int frames) {
+    // Wall-clock milliseconds of each of `frames` frames; paced, each frame starts a 60th of a second after
+    // the last, as on a screen (the slicer's worker then has the time it would have in the game).
+    std::vector<double> TimeFrames(int frames, bool paced = false) {
         std::vector<double> ms;
+        auto next = Clock::now();
         for (int i = 0; i < frames; ++i) {
+            if (paced) std::this_thread::sleep_until(next);
+            next += std::chrono::microseconds(static_cast<int>(kFrame * 1e6f));
             const auto start = Clock::now();
             app_->Frame(kFrame);
-            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            ms.push_back(MsSince(start));
         }
         return ms;
     }
+    // The toy's piece with the longest mesh bounds.
+    GameObject* LargestPiece() const {
+        GameObject* largest = nullptr;
+        float size = 0.0f;
+        for (Transform* child : toy().transform().Children()) {
+            const auto* renderer = child->gameObject().GetComponent<MeshRenderer>();
+            if (!renderer || !renderer->mesh || !child->gameObject().GetComponent<ObjectSlicerSample>()) continue;
+            const float s = glm::length(renderer->mesh->ComputeBounds().Size());
+            if (s > size) {
+                size = s;
+                largest = &child->gameObject();
+            }
+        }
+        return largest;
+    }
+    // An upright cut through the middle of a piece, the blade turned by yawDegrees, as a new drag would ask.
+    void CutThroughMiddle(GameObject& piece, float yawDegrees) {
+        const Bounds bounds = piece.GetComponent<MeshRenderer>()->mesh->ComputeBounds();
+        knife().VerticalSlideDirection = true;
+        knife().Sliced_This_Plane = false;
+        knife().CutObjNames.clear();
+        knife().transform().SetPosition(glm::vec3(piece.transform().LocalToWorldMatrix() * glm::vec4(bounds.Center(), 1.0f)));
+        knife().transform().SetRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0)));
+        RequestCut(piece);
+    }
     // A horizontal cut of the toy's first piece at the knife's height, as the blade would ask for it.
     void CutAt(float height) {
-        CuttingPlane& plane = *knife().Slicer;
         GameObject* piece = &toy().transform().GetChild(0)->gameObject();
         for (Transform* child : toy().transform().Children()) {
             if (child->gameObject().GetComponent<ObjectSlicerSample>()) piece = &child->gameObject();
@@ -87,14 +118,19 @@ public:
         knife().VerticalSlideDirection = false;
         knife().Sliced_This_Plane = false;
         knife().transform().SetPosition({0.0f, height, 0.0f});
-        plane.PartToBeCut = piece;
-        plane.BeenSliced = false;
-        plane.SliceStart();
-        ObjectSlicerSample::WaitForPendingSlices();
+        RequestCut(*piece);
         app_->Frame(kFrame);
     }
 
 private:
+    void RequestCut(GameObject& piece) {
+        CuttingPlane& plane = *knife().Slicer;
+        plane.PartToBeCut = &piece;
+        plane.BeenSliced = false;
+        plane.SliceStart();
+        ObjectSlicerSample::WaitForPendingSlices();
+    }
+
     std::filesystem::path folder_;
     std::unique_ptr<GameApp> app_;
 };
@@ -125,14 +161,41 @@ void BM_SoapLevelWith400LooseCells(benchmark::State& state) {
     }
 }
 
+// The whole toy is hit by the table, at the largest count, inside the first frame measured. Its split runs
+// on the slicer's worker while frames go on at 60 Hz; a few frames later the shards replace it. worst_ms is
+// the slowest frame (the shards' arrival, with any wait for a late worker).
 void BM_GlassLevelRightAfterAShatter(benchmark::State& state) {
     for (auto _ : state) {
         Level level(GameModes::GlassCeramic);
         GameObject& piece = level.toy().transform().GetChild(0)->gameObject();
         auto* shatter = piece.AddComponent<Shatter>();
-        if (shatter->ShatterObject(piece, Shatter::kMaxIterations, nullptr)) level.scene().Destroy(&piece);
+        const auto hit = Clock::now();
+        shatter->BreakOnTable(Shatter::kMaxIterations);
+        level.TimeFrames(1);
+        std::vector<double> ms{MsSince(hit)};
+        const std::vector<double> after = level.TimeFrames(119, true);
+        ms.insert(ms.end(), after.begin(), after.end());
         state.counters["shards"] = static_cast<double>(level.toy().transform().childCount());
-        Report(state, level.TimeFrames(120));
+        state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
+        Report(state, ms);
+    }
+}
+
+// Six upright cuts, each through the middle of the largest piece and turned a quarter from the last; the
+// frames of the cuts and of the seven pieces parting and sliding to rest.
+void BM_KineticSandLevelAfterSixCuts(benchmark::State& state) {
+    for (auto _ : state) {
+        Level level(GameModes::KineticSand);
+        std::vector<double> ms;
+        for (int cut = 0; cut < 6; ++cut) {
+            if (GameObject* piece = level.LargestPiece()) level.CutThroughMiddle(*piece, cut % 2 == 0 ? 0.0f : 90.0f);
+            const std::vector<double> frames = level.TimeFrames(20);
+            ms.insert(ms.end(), frames.begin(), frames.end());
+        }
+        const std::vector<double> frames = level.TimeFrames(120);
+        ms.insert(ms.end(), frames.begin(), frames.end());
+        state.counters["pieces"] = static_cast<double>(GameController::KS_PIECES_CUT + 1);
+        Report(state, ms);
     }
 }
 
@@ -162,7 +225,7 @@ void BM_DiceOneSoapLayer(benchmark::State& state) {
             ObjectSlicerSample::WaitForPendingSlices();
             ms.push_back(level.TimeFrames(1)[0]);
         }
-        state.counters["layer_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        state.counters["layer_ms"] = MsSince(start);
         state.counters["cells"] = static_cast<double>(cutter.finalPartsParent->childCount());
         Report(state, ms);
     }
@@ -170,6 +233,7 @@ void BM_DiceOneSoapLayer(benchmark::State& state) {
 
 BENCHMARK(BM_SoapLevelWith400LooseCells)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GlassLevelRightAfterAShatter)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KineticSandLevelAfterSixCuts)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlimeLevelWithTwoSoftBodies)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiceOneSoapLayer)->Iterations(1)->Unit(benchmark::kMillisecond);
 

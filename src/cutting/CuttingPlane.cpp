@@ -29,6 +29,12 @@ float MeshSize(const GameObject& piece) {
     return glm::length(renderer->mesh->ComputeBounds().Size());
 }
 
+// Sand pieces are concave and slide on their own triangles.
+void MakeSandCollider(MeshCollider& collider) {
+    collider.convex = false;
+    collider.maxMovingTriangles = CuttingPlane::kSandPieceCollisionTriangles;
+}
+
 float DistanceSqr(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = a - b;
     return glm::dot(d, d);
@@ -58,7 +64,7 @@ void CuttingPlane::Slice() {
                                         [&](const std::string& n) { return n.find(piece->name) != std::string::npos; });
         if (seen > 1) return;
         if (auto* body = piece->GetComponent<Rigidbody>()) body->isKinematic = true;
-        if (auto* collider = piece->GetComponent<MeshCollider>()) collider->convex = false;
+        if (auto* collider = piece->GetComponent<MeshCollider>()) MakeSandCollider(*collider);
     }
     const Transform& knife = Knife->transform();
     const glm::vec3 normal = Knife->VerticalSlideDirection ? knife.forward() : glm::vec3(0, 1, 0);
@@ -153,7 +159,7 @@ void CuttingPlane::FallAsRigidPiece(GameObject& stays, GameObject& falls) {
         GC->UI->AllowLevelFinish = true;
     if (GC && GC->KS_PiecesCutTxt) GC->KS_PiecesCutTxt->text = std::to_string(GameController::KS_PIECES_CUT);
     for (GameObject* piece : {&stays, &falls}) {
-        if (auto* collider = piece->GetComponent<MeshCollider>()) collider->convex = false;
+        if (auto* collider = piece->GetComponent<MeshCollider>()) MakeSandCollider(*collider);
         if (auto* pieceBody = piece->GetComponent<Rigidbody>()) {
             pieceBody->isKinematic = false;
             pieceBody->constraints = kSlideOnly;

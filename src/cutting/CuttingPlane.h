@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     static constexpr float kCutOffPieceMass = 100.0f;
     // Sand drags on the table: the halves of a cut part a little and come to rest instead of skating away.
     static constexpr float kSandPieceDrag = 6.0f;
+    // A sliding sand piece collides through a reduced copy of its mesh; the drawn mesh keeps every detail.
+    static constexpr size_t kSandPieceCollisionTriangles = 400;
     static constexpr int kSandExpDivisor = 40;
     static constexpr int kExpDivisor = 2;
     static constexpr float kProgressPerSize = 0.4f;

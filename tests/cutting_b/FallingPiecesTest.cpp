@@ -77,6 +77,32 @@ TEST_F(FallingPiecesTest, ShatteringStopsWhenTheCountRunsOut) {
     EXPECT_LE(toy->transform().childCount(), 3) << "one level of cuts makes at most two shards";
 }
 
+// The split runs on the slicer's worker, yet the shards always arrive the same number of frames after the
+// hit, and a second hit meanwhile breaks nothing more.
+TEST_F(FallingPiecesTest, ATableHitBreaksThePieceOnceAFixedNumberOfFramesLater) {
+    GameObject* piece = Piece("glass", GameModes::GlassCeramic, 1.0f, {0, 3, 0});
+    Shatter* shatter = piece->AddComponent<Shatter>();
+    shatter->BreakOnTable(Shatter::kMaxIterations);
+    shatter->BreakOnTable(Shatter::kMaxIterations);
+    for (int frame = 1; frame < Shatter::kBreakFrames; ++frame) {
+        Advance(kFrame);
+        ASSERT_EQ(toy->transform().childCount(), 1) << "still whole at frame " << frame;
+    }
+    Advance(kFrame);
+    const int shards = toy->transform().childCount();
+    EXPECT_GT(shards, 1);
+    int group = 0;
+    for (Transform* child : toy->transform().Children()) {
+        const auto* body = child->gameObject().GetComponent<Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        if (group == 0) group = body->collisionGroup;
+        EXPECT_NE(body->collisionGroup, 0);
+        EXPECT_EQ(body->collisionGroup, group) << "the shards of one break pass through each other";
+    }
+    Advance(0.5);
+    EXPECT_EQ(toy->transform().childCount(), shards) << "broken once";
+}
+
 class SoftPiecesTest : public FallingPiecesTest {
 protected:
     void SetUp() override {

@@ -2,9 +2,11 @@
 
 #include <BulletCollision/Gimpact/btGImpactShape.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/physics/ReducedTriangles.h"
 
 namespace bw {
 namespace {
@@ -14,17 +16,74 @@ btCollisionShape* Keep(ShapeSet& into, std::unique_ptr<btCollisionShape> shape) 
     return into.shapes.back().get();
 }
 
+// Every contact query walks all hull points, so the hull of a detailed mesh keeps only the vertices that are
+// extreme along a fixed spread of directions: at most this many, close to the full hull of a small piece.
+constexpr int kMaxHullPoints = 48;
+
+// Directions spread evenly over the sphere (a golden-angle spiral), the same for every hull.
+const std::vector<glm::vec3>& HullDirections() {
+    static const std::vector<glm::vec3> directions = [] {
+        std::vector<glm::vec3> out;
+        const float goldenAngle = 3.14159265f * (3.0f - std::sqrt(5.0f));
+        for (int i = 0; i < kMaxHullPoints; ++i) {
+            const float y = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / kMaxHullPoints;
+            const float r = std::sqrt(1.0f - y * y);
+            const float a = goldenAngle * static_cast<float>(i);
+            out.emplace_back(r * std::cos(a), y, r * std::sin(a));
+        }
+        return out;
+    }();
+    return directions;
+}
+
+// Indices of the vertices extreme along some spread direction, each once.
+std::vector<size_t> ExtremeVertices(const std::vector<glm::vec3>& points) {
+    std::vector<size_t> chosen;
+    for (const glm::vec3& direction : HullDirections()) {
+        size_t best = 0;
+        float bestDot = glm::dot(points[0], direction);
+        for (size_t i = 1; i < points.size(); ++i) {
+            const float d = glm::dot(points[i], direction);
+            if (d > bestDot) {
+                best = i;
+                bestDot = d;
+            }
+        }
+        if (std::find(chosen.begin(), chosen.end(), best) == chosen.end()) chosen.push_back(best);
+    }
+    return chosen;
+}
+
 btCollisionShape* BuildHull(const Mesh& mesh, const glm::vec3& scale, ShapeSet& into) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const glm::vec3& p : mesh.positions) hull->addPoint(ToBt(p * scale), false);
+    if (mesh.positions.size() <= static_cast<size_t>(kMaxHullPoints)) {
+        for (const glm::vec3& p : mesh.positions) hull->addPoint(ToBt(p * scale), false);
+    } else {
+        // Scaling first keeps the chosen vertices extreme for a stretched piece too.
+        std::vector<glm::vec3> scaled;
+        scaled.reserve(mesh.positions.size());
+        for (const glm::vec3& p : mesh.positions) scaled.push_back(p * scale);
+        for (size_t i : ExtremeVertices(scaled)) hull->addPoint(ToBt(scaled[i]), false);
+    }
     hull->recalcLocalAabb();
-    hull->optimizeConvexHull();
     return Keep(into, std::move(hull));
 }
 
-btCollisionShape* BuildTriangleShape(const Mesh& mesh, const glm::vec3& scale, bool moving, ShapeSet& into) {
+// A detailed moving mesh meets others triangle by triangle every step; its reduced copy is enough to slide.
+bool FillReducedTriangles(const Mesh& mesh, const glm::vec3& scale, size_t maxTriangles, btTriangleMesh& out) {
+    const std::vector<glm::vec3> corners = ReducedTriangles(mesh, maxTriangles);
+    for (size_t i = 0; i + 2 < corners.size(); i += 3)
+        out.addTriangle(ToBt(corners[i] * scale), ToBt(corners[i + 1] * scale), ToBt(corners[i + 2] * scale));
+    return !corners.empty();
+}
+
+btCollisionShape* BuildTriangleShape(const ColliderShape& desc, const glm::vec3& scale, bool moving,
+                                     ShapeSet& into) {
+    const Mesh& mesh = *desc.mesh;
     auto triangles = std::make_unique<btTriangleMesh>();
-    if (!FillTriangles(mesh, scale, *triangles)) {
+    const bool reduce = moving && desc.maxMovingTriangles > 0;
+    if (!(reduce ? FillReducedTriangles(mesh, scale, desc.maxMovingTriangles, *triangles)
+                 : FillTriangles(mesh, scale, *triangles))) {
         log::Warning("mesh collider: mesh \"" + mesh.name + "\" has no triangles");
         return nullptr;
     }
@@ -70,8 +129,7 @@ btCollisionShape* BuildShape(const ColliderShape& desc, const glm::vec3& scale, 
                 log::Warning("mesh collider without a mesh: nothing to collide with");
                 return nullptr;
             }
-            return desc.convex ? BuildHull(*desc.mesh, scale, into)
-                               : BuildTriangleShape(*desc.mesh, scale, moving, into);
+            return desc.convex ? BuildHull(*desc.mesh, scale, into) : BuildTriangleShape(desc, scale, moving, into);
     }
     return nullptr;
 }

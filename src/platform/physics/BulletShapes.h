@@ -17,7 +17,7 @@ struct ShapeSet {
 };
 
 // A shape for desc with scale baked in, centred on the collider's origin (the centre offset is the
-// caller's). Moving non-convex meshes become GImpact shapes. Null (and a log line) for an unusable mesh.
+// caller's). Moving non-convex meshes become GImpact shapes (of a reduced copy when the desc asks for one). Null (and a log line) for an unusable mesh.
 btCollisionShape* BuildShape(const ColliderShape& desc, const glm::vec3& scale, bool moving, ShapeSet& into);
 
 // Fills the mesh's triangles, scaled, into a Bullet triangle mesh; false when there are none.

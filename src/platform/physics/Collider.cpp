@@ -51,6 +51,7 @@ ColliderShape MeshCollider::Describe() const {
     shape.mesh = sharedMesh;
     shape.meshVersion = sharedMesh ? sharedMesh->version : 0;
     shape.convex = convex;
+    shape.maxMovingTriangles = maxMovingTriangles;
     return shape;
 }
 

@@ -54,6 +54,9 @@ class MeshCollider : public Cloneable<MeshCollider, Collider> {
 public:
     MeshPtr sharedMesh;
     bool convex = false;
+    // Non-convex on a body: collide through a reduced copy of the mesh of about this many triangles
+    // (0: every triangle). Ray hits on such a collider then name no triangle.
+    size_t maxMovingTriangles = 0;
     ColliderShape Describe() const override;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 
@@ -17,6 +18,7 @@ struct ColliderShape {
     MeshPtr mesh;          // mesh: the triangles of every sub-mesh
     uint64_t meshVersion = 0;
     bool convex = false;
+    size_t maxMovingTriangles = 0;  // mesh: see MeshCollider
 
     bool operator==(const ColliderShape&) const = default;
 };

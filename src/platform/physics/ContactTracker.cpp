@@ -10,15 +10,6 @@ namespace {
 
 constexpr float kTouchDistance = 0.005f;  // manifolds keep points a little apart; closer than this touches
 
-struct PendingCall {
-    ContactCall call;
-    bool trigger;
-    Ref<Collider> a;
-    Ref<Collider> b;
-    Collision forA;
-    Collision forB;
-};
-
 glm::vec3 VelocityOf(const btCollisionObject* object) {
     const btRigidBody* body = btRigidBody::upcast(object);
     return body ? ToGlm(body->getLinearVelocity()) : glm::vec3(0.0f);
@@ -32,17 +23,26 @@ bool Touches(const btPersistentManifold& m, bool trigger) {
     return false;
 }
 
-Collision Describe(Collider& other) {
-    Collision c;
+// Fills c for a call about other, keeping the storage of its contact list.
+void Describe(Collider& other, Rigidbody* otherBody, Collision& c) {
     c.collider = &other;
-    c.rigidbody = other.attachedRigidbody();
+    c.rigidbody = otherBody;
     c.gameObject = &other.gameObject();
-    return c;
+    c.contacts.clear();
+    c.relativeVelocity = glm::vec3(0.0f);
+    c.impulse = glm::vec3(0.0f);
+}
+
+// A simulated body's own record names its Rigidbody without a component search.
+Rigidbody* BodyOf(Collider& collider, const btCollisionObject* object) {
+    const ObjectTag* tag = TagOf(object);
+    return tag && tag->body ? tag->body : collider.attachedRigidbody();
 }
 
 // The collision seen from self, where self is body 0 of the manifold or not.
-Collision FromManifold(Collider& self, Collider& other, const btPersistentManifold& m, bool selfIsBody0) {
-    Collision c = Describe(other);
+void FromManifold(Collider& self, Collider& other, const btPersistentManifold& m, bool selfIsBody0, Collision& c) {
+    const btCollisionObject* otherObject = selfIsBody0 ? m.getBody1() : m.getBody0();
+    Describe(other, BodyOf(other, otherObject), c);
     const float sign = selfIsBody0 ? 1.0f : -1.0f;
     for (int i = 0; i < m.getNumContacts(); ++i) {
         const btManifoldPoint& p = m.getContactPoint(i);
@@ -53,16 +53,19 @@ Collision FromManifold(Collider& self, Collider& other, const btPersistentManifo
         c.impulse += normal * p.getAppliedImpulse();
     }
     const glm::vec3 selfVelocity = VelocityOf(selfIsBody0 ? m.getBody0() : m.getBody1());
-    const glm::vec3 otherVelocity = VelocityOf(selfIsBody0 ? m.getBody1() : m.getBody0());
-    c.relativeVelocity = otherVelocity - selfVelocity;
-    return c;
+    c.relativeVelocity = VelocityOf(otherObject) - selfVelocity;
 }
 
 }  // namespace
 
+ContactTracker::PendingCall& ContactTracker::NextCall() {
+    if (callCount_ == calls_.size()) calls_.emplace_back();
+    return calls_[callCount_++];
+}
+
 void ContactTracker::Update(btDispatcher& dispatcher, const Resolver& resolve) {
     for (auto& [key, pair] : pairs_) pair.seen = false;
-    std::vector<PendingCall> calls;
+    callCount_ = 0;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
         const ObjectTag* tagA = TagOf(m.getBody0());
@@ -72,22 +75,38 @@ void ContactTracker::Update(btDispatcher& dispatcher, const Resolver& resolve) {
         if (m.getNumContacts() == 0 || !Touches(m, trigger)) continue;
         Collider* c0 = resolve(m.getBody0(), m.getContactPoint(0).m_index0);
         Collider* c1 = resolve(m.getBody1(), m.getContactPoint(0).m_index1);
-        if (!c0 || !c1 || c0 == c1) continue;
-        const bool c0First = c0 < c1;
-        Collider* a = c0First ? c0 : c1;
-        Collider* b = c0First ? c1 : c0;
-        auto [it, inserted] = pairs_.try_emplace({a, b});
-        Pair& pair = it->second;
-        if (pair.seen) continue;
-        const bool fresh = inserted || !pair.a || !pair.b;
-        pair = {a, b, trigger, true};
-        PendingCall call{fresh ? ContactCall::Enter : ContactCall::Stay, trigger, a, b, {}, {}};
-        if (!trigger) {
-            call.forA = FromManifold(*a, *b, m, c0First);
-            call.forB = FromManifold(*b, *a, m, !c0First);
-        }
-        calls.push_back(std::move(call));
+        if (c0 && c1 && c0 != c1) QueueTouch(m, c0, c1, trigger);
     }
+    QueueExits();
+    SendQueued();
+}
+
+void ContactTracker::QueueTouch(const btPersistentManifold& m, Collider* c0, Collider* c1, bool trigger) {
+    const bool c0First = c0 < c1;
+    Collider* a = c0First ? c0 : c1;
+    Collider* b = c0First ? c1 : c0;
+    auto [it, inserted] = pairs_.try_emplace({a, b});
+    Pair& pair = it->second;
+    if (pair.seen) return;
+    const bool fresh = inserted || !pair.a || !pair.b;
+    if (fresh) {
+        pair.a = a;
+        pair.b = b;
+    }
+    pair.trigger = trigger;
+    pair.seen = true;
+    PendingCall& call = NextCall();
+    call.call = fresh ? ContactCall::Enter : ContactCall::Stay;
+    call.trigger = trigger;
+    call.a = pair.a;
+    call.b = pair.b;
+    if (!trigger) {
+        FromManifold(*a, *b, m, c0First, call.forA);
+        FromManifold(*b, *a, m, !c0First, call.forB);
+    }
+}
+
+void ContactTracker::QueueExits() {
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& pair = it->second;
         if (pair.seen) {
@@ -96,12 +115,23 @@ void ContactTracker::Update(btDispatcher& dispatcher, const Resolver& resolve) {
         }
         if (pair.a && pair.b && !pair.a->gameObject().IsBeingDestroyed() &&
             !pair.b->gameObject().IsBeingDestroyed()) {
-            calls.push_back(
-                {ContactCall::Exit, pair.trigger, pair.a, pair.b, Describe(*pair.b), Describe(*pair.a)});
+            PendingCall& call = NextCall();
+            call.call = ContactCall::Exit;
+            call.trigger = pair.trigger;
+            call.a = pair.a;
+            call.b = pair.b;
+            Describe(*pair.b, pair.b->attachedRigidbody(), call.forA);
+            Describe(*pair.a, pair.a->attachedRigidbody(), call.forB);
         }
         it = pairs_.erase(it);
     }
-    for (const PendingCall& call : calls) {
+}
+
+void ContactTracker::SendQueued() {
+    // A call may destroy colliders; the references of their later calls then read as empty.
+    const size_t count = callCount_;
+    for (size_t i = 0; i < count; ++i) {
+        const PendingCall& call = calls_[i];
         Collider* a = call.a.Get();
         Collider* b = call.b.Get();
         if (!a || !b) continue;

@@ -1,13 +1,16 @@
 #pragma once
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Ref.h"
 
 class btDispatcher;
 class btCollisionObject;
+class btPersistentManifold;
 
 namespace bw {
 
@@ -30,7 +33,31 @@ private:
         bool trigger = false;
         bool seen = false;
     };
-    std::map<std::pair<const Collider*, const Collider*>, Pair> pairs_;
+    // One call to both colliders; kept from step to step so that its contact lists keep their storage.
+    struct PendingCall {
+        ContactCall call = ContactCall::Stay;
+        bool trigger = false;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        Collision forA;
+        Collision forB;
+    };
+    using Key = std::pair<const Collider*, const Collider*>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            const std::hash<const void*> hash;
+            return hash(key.first) ^ (hash(key.second) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+
+    void QueueTouch(const btPersistentManifold& m, Collider* c0, Collider* c1, bool trigger);
+    void QueueExits();
+    void SendQueued();
+    PendingCall& NextCall();
+
+    std::unordered_map<Key, Pair, KeyHash> pairs_;
+    std::vector<PendingCall> calls_;
+    size_t callCount_ = 0;
 };
 
 }  // namespace bw

@@ -104,7 +104,8 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
     auto record = std::make_unique<BodyRecord>();
     Transform& t = body.transform();
     record->scale = t.lossyScale();
-    record->applied = {body.mass, body.isKinematic, body.constraints, body.collisionDetectionMode};
+    record->applied = {body.mass, body.isKinematic, body.constraints, body.collisionDetectionMode,
+                       body.collisionGroup};
     std::vector<std::pair<btCollisionShape*, glm::vec3>> parts;
     for (Collider* c : body.gameObject().GetComponents<Collider>()) {
         if (!colliders.contains(c) || c->isTrigger) continue;
@@ -145,6 +146,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
     record->tag.body = &body;
     record->tag.dynamic = !body.isKinematic;
     record->tag.onBody = true;
+    record->tag.group = body.collisionGroup;
     bullet.setUserPointer(&record->tag);
     if (body.isKinematic) {
         bullet.setCollisionFlags(bullet.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);

@@ -113,7 +113,8 @@ RaycastHit MakeHit(const PhysicsWorld::Impl& impl, const RawHit& raw, const glm:
     hit.rigidbody = hit.collider ? hit.collider->attachedRigidbody() : nullptr;
     const auto* mesh = dynamic_cast<const MeshCollider*>(hit.collider);
     std::array<glm::vec3, 3> corners;
-    if (mesh && !mesh->convex && mesh->sharedMesh && raw.triangleIndex >= 0 &&
+    const bool reduced = mesh && mesh->maxMovingTriangles > 0 && hit.rigidbody;
+    if (mesh && !mesh->convex && !reduced && mesh->sharedMesh && raw.triangleIndex >= 0 &&
         TriangleCorners(*mesh->sharedMesh, mesh->transform(), raw.triangleIndex, corners)) {
         hit.triangleIndex = raw.triangleIndex;
         hit.barycentric = Barycentric(corners, hit.point);

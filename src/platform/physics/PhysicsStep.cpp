@@ -27,8 +27,8 @@ void PhysicsWorld::Impl::DetectChanges() {
         }
     }
     for (auto& [body, record] : bodies_) {
-        const BodySettings now{body->mass, body->isKinematic, body->constraints,
-                               body->collisionDetectionMode};
+        const BodySettings now{body->mass, body->isKinematic, body->constraints, body->collisionDetectionMode,
+                               body->collisionGroup};
         bool changed = now != record->applied || body->transform().lossyScale() != record->scale;
         for (size_t i = 0; i < record->colliders.size(); ++i) {
             Collider* c = record->colliders[i];

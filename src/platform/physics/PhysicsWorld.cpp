@@ -4,6 +4,7 @@
 #include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/HingeJoint.h"
@@ -20,13 +21,14 @@ std::vector<PhysicsWorld*>& Worlds() {
 }
 
 // Which pairs the broadphase keeps: static and kinematic shapes only meet moving bodies, triggers and soft
-// bodies. The layer matrix and soft-body phases are checked every step by the dispatcher instead.
+// bodies; bodies of one collision group never meet. The layer matrix and soft-body phases are checked every step by the dispatcher instead.
 class PairFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         const ObjectTag* a = TagOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
         const ObjectTag* b = TagOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
         if (!a || !b) return true;
+        if (a->group != 0 && a->group == b->group) return false;
         const bool softA = static_cast<bool>(a->softTouches);
         const bool softB = static_cast<bool>(b->softTouches);
         if (softA || softB) return softA != softB;
@@ -176,26 +178,45 @@ void PhysicsWorld::Remove(HingeJoint& joint) {
     impl_->Remove(joint);
 }
 
-void PhysicsWorld::Send(GameObject& object, ContactCall call, const Collision& collision) {
-    std::vector<Component*> targets;
-    for (const auto& c : object.components()) targets.push_back(c.get());
-    for (Component* c : targets) {
-        if (object.IsBeingDestroyed() || !c->IsActiveAndEnabled()) continue;
-        if (call == ContactCall::Enter) c->OnCollisionEnter(collision);
-        if (call == ContactCall::Stay) c->OnCollisionStay(collision);
-        if (call == ContactCall::Exit) c->OnCollisionExit(collision);
+namespace {
+
+// Calls each component the object had when the call began, while both are still live. Hundreds of contacts
+// a step go through here, so the list lives on the stack unless the object has unusually many components.
+template <typename Call>
+void ForEachComponent(GameObject& object, const Call& call) {
+    constexpr size_t kOnStack = 16;
+    const auto& components = object.components();
+    std::array<Component*, kOnStack> onStack{};
+    std::vector<Component*> onHeap;
+    Component** targets = onStack.data();
+    if (components.size() > kOnStack) {
+        onHeap.resize(components.size());
+        targets = onHeap.data();
+    }
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) targets[i] = components[i].get();
+    for (size_t i = 0; i < count; ++i) {
+        if (object.IsBeingDestroyed() || !targets[i]->IsActiveAndEnabled()) continue;
+        call(*targets[i]);
     }
 }
 
+}  // namespace
+
+void PhysicsWorld::Send(GameObject& object, ContactCall call, const Collision& collision) {
+    ForEachComponent(object, [&](Component& c) {
+        if (call == ContactCall::Enter) c.OnCollisionEnter(collision);
+        if (call == ContactCall::Stay) c.OnCollisionStay(collision);
+        if (call == ContactCall::Exit) c.OnCollisionExit(collision);
+    });
+}
+
 void PhysicsWorld::Send(GameObject& object, ContactCall call, Collider& other) {
-    std::vector<Component*> targets;
-    for (const auto& c : object.components()) targets.push_back(c.get());
-    for (Component* c : targets) {
-        if (object.IsBeingDestroyed() || !c->IsActiveAndEnabled()) continue;
-        if (call == ContactCall::Enter) c->OnTriggerEnter(other);
-        if (call == ContactCall::Stay) c->OnTriggerStay(other);
-        if (call == ContactCall::Exit) c->OnTriggerExit(other);
-    }
+    ForEachComponent(object, [&](Component& c) {
+        if (call == ContactCall::Enter) c.OnTriggerEnter(other);
+        if (call == ContactCall::Stay) c.OnTriggerStay(other);
+        if (call == ContactCall::Exit) c.OnTriggerExit(other);
+    });
 }
 
 }  // namespace bw

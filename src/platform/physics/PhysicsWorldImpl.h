@@ -30,6 +30,7 @@ struct ObjectTag {
     bool trigger = false;
     bool dynamic = false;  // moved by the simulation
     bool onBody = false;   // a rigid body, or a trigger on an object that has one
+    int group = 0;         // Rigidbody::collisionGroup
     std::function<bool(const GameObject& other)> softTouches;  // set on soft bodies only
 };
 ObjectTag* TagOf(const btCollisionObject* object);
@@ -50,6 +51,7 @@ struct BodySettings {
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     CollisionDetectionMode mode = CollisionDetectionMode::Discrete;
+    int group = 0;
     bool operator==(const BodySettings&) const = default;
 };
 

@@ -23,7 +23,8 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       useGravity(other.useGravity),
       isKinematic(other.isKinematic),
       constraints(other.constraints),
-      collisionDetectionMode(other.collisionDetectionMode) {}
+      collisionDetectionMode(other.collisionDetectionMode),
+      collisionGroup(other.collisionGroup) {}
 
 Rigidbody::~Rigidbody() {
     Leave();

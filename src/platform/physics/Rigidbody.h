@@ -47,6 +47,8 @@ public:
     bool isKinematic = false;  // moved by its transform (or MovePosition) and never by forces
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
+    // Bodies that share a non-zero group pass through each other and still meet everything else.
+    int collisionGroup = 0;
 
     glm::vec3 velocity() const;  // m/s
     void SetVelocity(const glm::vec3& metresPerSecond);

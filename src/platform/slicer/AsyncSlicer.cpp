@@ -58,6 +58,10 @@ int AsyncSlicer::RequestShatter(std::shared_ptr<const Mesh> mesh, int pieceCount
     });
 }
 
+int AsyncSlicer::RequestWork(CustomWork work) {
+    return Enqueue([work = std::move(work)](MeshSlicer& slicer, int) { return work(slicer); });
+}
+
 int AsyncSlicer::Enqueue(Work work) {
     int id = 0;
     {

@@ -37,6 +37,10 @@ public:
                 SliceCallback callback);
     int RequestShatter(std::shared_ptr<const Mesh> mesh, int pieceCount, uint32_t seed,
                        const SliceSettings& settings, ShatterCallback callback);
+    // The caller's own cutting, run on the worker with its slicer; the completion it returns (if any) runs
+    // on the main thread like the other results. The work must touch no scene object.
+    using CustomWork = std::function<std::function<void()>(MeshSlicer& slicer)>;
+    int RequestWork(CustomWork work);
     // Blocks until everything requested so far has been posted to the queue.
     void WaitIdle();
     // Requests not yet posted.
