@@ -36,11 +36,6 @@ TEST_P(AutoplayModeTest, PlaysALevelToTheEndForScoreAndCoins) {
     const std::vector<AutoplayLevelResult>& results = Play(mode, 1);
     ASSERT_EQ(results.size(), 1u);
     const AutoplayLevelResult& level = results[0];
-    const GameController& gc = controller();
-    if (mode == GameModes::Soap && !level.finished && gc.CurrentSoapStage == gc.TotalSoapStages - 1) {
-        GTEST_SKIP() << "the soap cutter's last layer never comes loose, so a soap level cannot end yet: "
-                     << level.failure;
-    }
     EXPECT_TRUE(level.finished) << level.failure;
     EXPECT_TRUE(bot_->AllFinished());
     EXPECT_GT(level.score, 0);
