@@ -274,7 +274,7 @@ void AddCountingSound(SummaryAndScoring& summary, SoundManager& snd) {
 
 void BuildSummary(SceneWiring& w, LevelEndParts& parts) {
     GameController& gc = w.gc;
-    CanvasGroup& popup = LevelEndPopup(w, "SUMMARYBOX", "Level complete!", 1400.0f);
+    CanvasGroup& popup = LevelEndPopup(w, "SUMMARYBOX", "Level complete!", 1180.0f);
     gc.SUMMARYBOX = &popup;
     SummaryAndScoring& summary = *popup.gameObject().AddComponent<SummaryAndScoring>();
     gc.SummaryMgr = &summary;
