@@ -35,11 +35,6 @@ void MakeSandCollider(MeshCollider& collider) {
     collider.maxMovingTriangles = CuttingPlane::kSandPieceCollisionTriangles;
 }
 
-float DistanceSqr(const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 d = a - b;
-    return glm::dot(d, d);
-}
-
 }  // namespace
 
 int CuttingPlane::Mode() const {
@@ -89,8 +84,8 @@ GameObject* CuttingPlane::FallingPiece(GameObject& pos, GameObject& neg) const {
     }
     const glm::vec3 r = reference->position();
     const glm::vec3 q = probe->position();
-    const float dPos = DistanceSqr(r, NearestPointOnMesh::NearestVertexTo(q, pos));
-    const float dNeg = DistanceSqr(r, NearestPointOnMesh::NearestVertexTo(q, neg));
+    const float dPos = NearestPointOnMesh::DistanceSqr(r, NearestPointOnMesh::NearestVertexTo(q, pos));
+    const float dNeg = NearestPointOnMesh::DistanceSqr(r, NearestPointOnMesh::NearestVertexTo(q, neg));
     return dPos > dNeg ? &neg : &pos;
 }
 

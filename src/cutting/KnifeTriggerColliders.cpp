@@ -17,11 +17,6 @@ void SetVolume(const Ref<AudioSource>& source, float volume) {
     if (source) source->volume = volume;
 }
 
-float DistanceSqr(const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 d = a - b;
-    return glm::dot(d, d);
-}
-
 }  // namespace
 
 int KnifeTriggerColliders::Mode() const {
@@ -54,7 +49,7 @@ void KnifeTriggerColliders::ArmHorizontalPass(GameObject& piece) {
     EntryPoint_H = NearestPointOnMesh::NearestVertexTo(Knf->transform().position(), piece);
     const glm::vec3 farEnd = Knf->ExitPointCheckObj ? Knf->ExitPointCheckObj->position() : Knf->transform().position();
     MaxExitPoint_H = NearestPointOnMesh::NearestVertexTo(farEnd, piece);
-    PossibleMaxDistanceSqrd_H = DistanceSqr(EntryPoint_H, MaxExitPoint_H);
+    PossibleMaxDistanceSqrd_H = NearestPointOnMesh::DistanceSqr(EntryPoint_H, MaxExitPoint_H);
 }
 
 void KnifeTriggerColliders::OnTriggerStay(Collider& other) {
@@ -73,7 +68,7 @@ void KnifeTriggerColliders::StayInPiece(GameObject& piece) {
     if (Knf->VerticalSlideDirection || TriedToSlice) return;
     if (!piece.GetComponent<ObjectSlicerSample>() || !Slicer) return;
     const glm::vec3 nearest = NearestPointOnMesh::NearestVertexTo(Knf->transform().position(), piece);
-    if (DistanceSqr(EntryPoint_H, nearest) >= kCutAtSquaredShare * PossibleMaxDistanceSqrd_H) {
+    if (NearestPointOnMesh::DistanceSqr(EntryPoint_H, nearest) >= kCutAtSquaredShare * PossibleMaxDistanceSqrd_H) {
         TriedToSlice = true;
         Slicer->SliceStart();
     }

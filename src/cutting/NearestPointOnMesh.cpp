@@ -16,8 +16,7 @@ glm::vec3 NearestPointOnMesh::NearestVertexTo(const glm::vec3& point, const Game
     const glm::vec3* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const glm::vec3& v : renderer->mesh->positions) {
-        const glm::vec3 d = v - local;
-        const float distSqr = glm::dot(d, d);
+        const float distSqr = DistanceSqr(v, local);
         if (distSqr < best) {
             best = distSqr;
             nearest = &v;

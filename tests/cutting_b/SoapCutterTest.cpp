@@ -5,21 +5,12 @@
 #include "cutting/SoapParticle.h"
 #include "cutting/SubMeshCombine.h"
 #include "cutting_b/CuttingFixture.h"
+#include "support/TestMeshes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace bw {
 namespace {
-
-// A closed cube of shared corners centred on the origin.
-MeshPtr WeldedCube(float side) {
-    auto mesh = std::make_shared<Mesh>();
-    const float h = side * 0.5f;
-    for (int i = 0; i < 8; ++i) mesh->positions.push_back({i & 1 ? h : -h, i & 2 ? h : -h, i & 4 ? h : -h});
-    mesh->subMeshes.push_back({0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
-                               2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5});
-    return mesh;
-}
 
 // A soap toy: a block of side 2 centred on the toy's origin, floating 2 units above the table so that
 // loose cells drop through the counter below it.

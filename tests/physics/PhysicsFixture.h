@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/TestMeshes.h"
 #include "platform/time/Time.h"
 
 namespace bw {
@@ -75,15 +76,5 @@ protected:
     PhysicsWorld world_;  // outlives the engine's scene
     std::unique_ptr<Engine> engine_;
 };
-
-// A closed unit cube centred on the origin, outward-facing triangles.
-inline MeshPtr CubeMesh(float side = 1.0f) {
-    auto mesh = std::make_shared<Mesh>();
-    const float h = side * 0.5f;
-    for (int i = 0; i < 8; ++i) mesh->positions.push_back({i & 1 ? h : -h, i & 2 ? h : -h, i & 4 ? h : -h});
-    mesh->subMeshes.push_back({0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
-                               2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5});
-    return mesh;
-}
 
 }  // namespace bw

@@ -41,7 +41,7 @@ TEST_F(QueryTest, RaycastOnAMeshReportsTheHitTriangleAndItsWeights) {
     GameObject* toy = scene().CreateObject("toy");
     toy->transform().localPosition = {0.0f, 0.0f, 5.0f};
     auto* mesh = toy->AddComponent<MeshCollider>();
-    mesh->sharedMesh = CubeMesh(2.0f);
+    mesh->sharedMesh = WeldedCube(2.0f);
     Steps(1);
     auto hit = Physics::Raycast({0.3f, 0.4f, 0.0f}, {0.0f, 0.0f, 1.0f});
     ASSERT_TRUE(hit);

@@ -21,7 +21,7 @@ TEST_F(RigidbodyTest, MovingNonConvexMeshRestsOnTheTableInsteadOfFallingThrough)
     GameObject* piece = scene().CreateObject("piece");
     piece->transform().localPosition = {0.0f, 2.0f, 0.0f};
     auto* collider = piece->AddComponent<MeshCollider>();
-    collider->sharedMesh = CubeMesh();
+    collider->sharedMesh = WeldedCube();
     collider->convex = false;
     piece->AddComponent<Rigidbody>()->mass = 200.0f;
     Steps(150);
