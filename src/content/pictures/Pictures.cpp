@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -18,11 +19,15 @@ namespace {
 constexpr int kMaxRadius = 256;
 constexpr int kStretchPx = 2;
 
+// A picture is stored as soon as someone starts painting it, so that others asking meanwhile wait for
+// that one instead of painting it again.
+template <typename T>
+using Pending = std::shared_future<std::shared_ptr<T>>;
+
 struct Cache {
-    // Recursive: some pictures are composed from others (the phone toy shows the phone screen).
-    std::recursive_mutex mutex;
-    std::map<std::string, SpritePtr> sprites;
-    std::map<std::string, TexturePtr> textures;
+    std::mutex mutex;
+    std::map<std::string, Pending<Sprite>> sprites;
+    std::map<std::string, Pending<Texture>> textures;
 };
 
 Cache& TheCache() {
@@ -31,12 +36,24 @@ Cache& TheCache() {
 }
 
 template <typename T>
-std::shared_ptr<T> Cached(std::map<std::string, std::shared_ptr<T>>& map, const std::string& key,
+std::shared_ptr<T> Cached(std::map<std::string, Pending<T>>& map, const std::string& key,
                           const std::function<std::shared_ptr<T>()>& make) {
-    std::lock_guard lock(TheCache().mutex);
-    auto it = map.find(key);
-    if (it == map.end()) it = map.emplace(key, make()).first;
-    return it->second;
+    std::promise<std::shared_ptr<T>> promise;
+    Pending<T> painting;
+    bool mine = false;
+    {
+        std::lock_guard lock(TheCache().mutex);
+        auto [it, fresh] = map.emplace(key, Pending<T>());
+        if (fresh) it->second = promise.get_future().share();
+        painting = it->second;
+        mine = fresh;
+    }
+    if (!mine) return painting.get();
+    // Painted outside the lock, so that pictures (and the pictures they are made of) can be painted side
+    // by side.
+    std::shared_ptr<T> made = make();
+    promise.set_value(made);
+    return made;
 }
 
 SpritePtr CachedSprite(const std::string& key, const std::function<SpritePtr()>& make) {
@@ -227,6 +244,16 @@ SpritePtr Pictures::ToyCard(GameModes mode, int identifier) {
         });
         return MakeSprite(name, std::move(texture), glm::vec4(0.0f));
     });
+}
+
+void Pictures::PrepareToyCards() {
+    std::vector<std::future<void>> painting;
+    for (int m = 0; m < kGameModeCount; ++m) {
+        for (int id = 0; id < kToysPerMode; ++id) {
+            painting.push_back(std::async(std::launch::async, [m, id] { ToyCard(static_cast<GameModes>(m), id); }));
+        }
+    }
+    for (auto& card : painting) card.get();
 }
 
 SpritePtr Pictures::KnifeCard(int identifier) {

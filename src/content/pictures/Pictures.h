@@ -60,7 +60,8 @@ inline constexpr int kMascotMoodCount = 4;
 enum class PhoneScreenState { Normal, Corrupted, Cracked };
 
 // The game's procedural pictures. Each is made on first request and then shared: callers must not change
-// the returned pixels. Thread-safe (one lock; a picture is made once even when asked from two threads).
+// the returned pixels. Thread-safe: pictures are painted outside the cache's lock, and two threads asking
+// for one picture at once get the same one.
 // Sizes are in pixels of the 1080 x 1920 reference layout.
 class Pictures {
 public:
@@ -97,6 +98,8 @@ public:
     // knives are sprites, platforms (tables) and environments (skies) textures, as the reward sets hold
     // them. An identifier out of range is logged and shows identifier 0.
     static SpritePtr ToyCard(GameModes mode, int identifier);
+    // Paints every toy card at once, a thread each, so that a menu showing them all is built quickly.
+    static void PrepareToyCards();
     static SpritePtr KnifeCard(int identifier);
     static TexturePtr PlatformCard(int identifier);
     static TexturePtr EnvironmentCard(int identifier);
