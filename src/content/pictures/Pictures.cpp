@@ -1,12 +1,14 @@
 #include "content/pictures/Pictures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <future>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "content/pictures/IconArt.h"
 #include "content/pictures/PictureCanvas.h"
@@ -28,6 +30,8 @@ struct Cache {
     std::mutex mutex;
     std::map<std::string, Pending<Sprite>> sprites;
     std::map<std::string, Pending<Texture>> textures;
+    // Pictures painted ahead; last, so that they are finished before the maps go at exit.
+    std::vector<std::future<void>> ahead;
 };
 
 Cache& TheCache() {
@@ -246,14 +250,19 @@ SpritePtr Pictures::ToyCard(GameModes mode, int identifier) {
     });
 }
 
-void Pictures::PrepareToyCards() {
+void Pictures::PaintToyCardsAhead() {
     std::vector<std::future<void>> painting;
     for (int m = 0; m < kGameModeCount; ++m) {
         for (int id = 0; id < kToysPerMode; ++id) {
             painting.push_back(std::async(std::launch::async, [m, id] { ToyCard(static_cast<GameModes>(m), id); }));
         }
     }
-    for (auto& card : painting) card.get();
+    std::lock_guard lock(TheCache().mutex);
+    auto& ahead = TheCache().ahead;
+    std::erase_if(ahead, [](const std::future<void>& done) {
+        return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    for (auto& card : painting) ahead.push_back(std::move(card));
 }
 
 SpritePtr Pictures::KnifeCard(int identifier) {

@@ -98,8 +98,9 @@ public:
     // knives are sprites, platforms (tables) and environments (skies) textures, as the reward sets hold
     // them. An identifier out of range is logged and shows identifier 0.
     static SpritePtr ToyCard(GameModes mode, int identifier);
-    // Paints every toy card at once, a thread each, so that a menu showing them all is built quickly.
-    static void PrepareToyCards();
+    // Starts painting every toy card, a thread each, and returns at once: whoever asks for a card later
+    // waits only for that one, so a menu showing them all is built while the rest of the scene is.
+    static void PaintToyCardsAhead();
     static SpritePtr KnifeCard(int identifier);
     static TexturePtr PlatformCard(int identifier);
     static TexturePtr EnvironmentCard(int identifier);

@@ -1,5 +1,6 @@
 #include "content/scene/GameSceneBuilder.h"
 
+#include "content/pictures/Pictures.h"
 #include "content/scene/SceneWiring.h"
 #include "content/scene/SoundWiring.h"
 #include "content/scene/UiStyle.h"
@@ -53,6 +54,8 @@ RectTransform& BuildCanvas(Scene& scene, HeldRoots& roots, GameController& gc) {
 }  // namespace
 
 std::unique_ptr<Scene> BuildGameScene() {
+    // The toy menu shows sixty painted cards; they are painted while the rest of the scene is built.
+    Pictures::PaintToyCardsAhead();
     auto scene = std::make_unique<Scene>("Game");
     HeldRoots roots;
     roots.Create(*scene, "EventSystem").AddComponent<EventSystem>();

@@ -164,7 +164,6 @@ void BuildToyMenu(SceneWiring& w) {
     ToyShelf* shelf = w.gc.Toys.Get();
     if (!menu || !shelf) return;
     MenuParts parts{*shelf, w.gc.GetComponent<AdmobManager>()};
-    Pictures::PrepareToyCards();
     BuildModes(w, parts, &menu->transform());
     BuildUnlockBox(w, parts);
 }
