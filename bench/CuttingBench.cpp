@@ -39,7 +39,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 using Clock = std::chrono::steady_clock;
 
-double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 // A headless game in a fresh data folder, with a level of the first stand-in toy of a mode under way.
 class Level {
@@ -105,7 +107,8 @@ public:
         knife().VerticalSlideDirection = true;
         knife().Sliced_This_Plane = false;
         knife().CutObjNames.clear();
-        knife().transform().SetPosition(glm::vec3(piece.transform().LocalToWorldMatrix() * glm::vec4(bounds.Center(), 1.0f)));
+        knife().transform().SetPosition(
+            glm::vec3(piece.transform().LocalToWorldMatrix() * glm::vec4(bounds.Center(), 1.0f)));
         knife().transform().SetRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0)));
         RequestCut(piece);
     }
@@ -150,7 +153,8 @@ void BM_SoapLevelWith400LooseCells(benchmark::State& state) {
         for (int i = 0; i < 400; ++i) {
             GameObject* o = level.scene().CreateObject("BenchCell", cutter.hitParticlesParent.Get());
             o->layer = kPiecesLayer;
-            o->transform().SetPosition({-2.0f + 0.32f * static_cast<float>(i % 13), 1.5f + 0.35f * static_cast<float>(i / 169),
+            o->transform().SetPosition({-2.0f + 0.32f * static_cast<float>(i % 13),
+                                        1.5f + 0.35f * static_cast<float>(i / 169),
                                         -2.0f + 0.32f * static_cast<float>((i / 13) % 13)});
             o->AddComponent<MeshRenderer>()->mesh = cell;
             o->AddComponent<BoxCollider>()->size = glm::vec3(0.3f);
@@ -206,7 +210,8 @@ void BM_SlimeLevelWithTwoSoftBodies(benchmark::State& state) {
         level.CutAt(0.2f);
         level.Advance(0.5);
         level.CutAt(0.7f);
-        for (int i = 0; i < 300 && level.toy().GetComponentsInChildren<Softbody>().size() < 2; ++i) level.Advance(kFrame);
+        for (int i = 0; i < 300 && level.toy().GetComponentsInChildren<Softbody>().size() < 2; ++i)
+            level.Advance(kFrame);
         state.counters["soft_bodies"] = static_cast<double>(level.toy().GetComponentsInChildren<Softbody>().size());
         Report(state, level.TimeFrames(180));
     }

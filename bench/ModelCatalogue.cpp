@@ -17,7 +17,8 @@ void BM_LoadAllModels(benchmark::State& state) {
         }
         triangles = 0;
         for (int m = 0; m < bw::kGameModeCount; ++m)
-            for (const auto& toy : catalogue->Toys(static_cast<bw::GameModes>(m))) triangles += toy.mesh->TriangleCount();
+            for (const auto& toy : catalogue->Toys(static_cast<bw::GameModes>(m)))
+                triangles += toy.mesh->TriangleCount();
         benchmark::DoNotOptimize(triangles);
     }
     state.counters["toy_triangles"] = static_cast<double>(triangles);

@@ -8,10 +8,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Primitives.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Primitives.h"
 #include "platform/scene/Transform.h"
 #include "platform/softbody/Softbody.h"
 #include "platform/softbody/SoftbodyCollider.h"
@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kStepsPerDrop = 200;
 constexpr float kStep = 1.0f / 60.0f;
-
 
 // A world with the table; the scene is replaced for each drop.
 struct Bench {

@@ -82,11 +82,8 @@ void RunFrames(benchmark::State& state, Stage& stage) {
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(seconds.begin(), seconds.end());
-    const auto at = [&](double q) {
-        return seconds[static_cast<size_t>(q * static_cast<double>(seconds.size() - 1))];
-    };
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const auto at = [&](double q) { return seconds[static_cast<size_t>(q * static_cast<double>(seconds.size() - 1))]; };
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["median_ms"] = at(0.5) * 1000.0;
     state.counters["p95_ms"] = at(0.95) * 1000.0;
     state.counters["draw_calls"] = stage.backend->stats().drawCalls;

@@ -12,13 +12,9 @@ namespace bw {
 namespace {
 
 // Subdivision levels 3..6: 1280, 5120, 20480 and 81920 triangles.
-Mesh Shape(bool toy, int subdivisions) {
-    return toy ? test::Blob(subdivisions) : test::Icosphere(subdivisions);
-}
+Mesh Shape(bool toy, int subdivisions) { return toy ? test::Blob(subdivisions) : test::Icosphere(subdivisions); }
 
-void Medians(benchmark::internal::Benchmark* b) {
-    b->Repetitions(5)->ReportAggregatesOnly(true);
-}
+void Medians(benchmark::internal::Benchmark* b) { b->Repetitions(5)->ReportAggregatesOnly(true); }
 
 void Label(benchmark::State& state, const Mesh& mesh, const std::string& what) {
     state.SetLabel(what + " " + std::to_string(mesh.TriangleCount()) + " triangles");

@@ -44,9 +44,7 @@ void BM_MusicTrack(benchmark::State& state) {
     }
 }
 
-std::filesystem::path BenchCacheDir() {
-    return std::filesystem::temp_directory_path() / "bw-sound-bench-cache";
-}
+std::filesystem::path BenchCacheDir() { return std::filesystem::temp_directory_path() / "bw-sound-bench-cache"; }
 
 // Whole bank on the worker, wall time; `warm` keeps the music cache of the previous run.
 void BM_PrepareAll(benchmark::State& state) {

@@ -10,7 +10,7 @@ BW_PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config git
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libbullet-dev libbullet-extras-dev nlohmann-json3-dev libstb-dev libmeshoptimizer-dev libglm-dev
-  fonts-comfortaa libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-comfortaa libgtest-dev libgmock-dev libbenchmark-dev clang-format
 )
 
 bw_log() { printf '[brindlewick] %s\n' "$*" >&2; }
@@ -36,4 +36,16 @@ bw_build() {
     cmake --preset "$BW_PRESET" >&2
   fi
   cmake --build "$BW_BUILD_DIR" -j "$(nproc)" "$@" >&2
+}
+
+# Fails, naming the files, when a C++ file differs from the committed .clang-format style.
+bw_check_format() {
+  cd "$BW_ROOT"
+  local bad
+  bad=$(git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run 2>&1 | grep -o '^[^:]*:[0-9]*:[0-9]*: warning' | cut -d: -f1 | sort -u || true)
+  if [ -n "$bad" ]; then
+    bw_log "these files are not formatted (run: git ls-files '*.cpp' '*.h' | xargs clang-format -i):"
+    printf '  %s\n' $bad >&2
+    return 1
+  fi
 }

@@ -16,8 +16,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     const size_t x = text.find('x');
-    return x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) &&
-           w > 0 && h > 0;
+    return x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 &&
+           h > 0;
 }
 
 using ValueSetter = std::function<bool(AppOptions&, const std::string&)>;
@@ -25,33 +25,34 @@ using FlagSetter = std::function<void(AppOptions&)>;
 
 const std::map<std::string, ValueSetter>& ValueFlags() {
     static const std::map<std::string, ValueSetter> flags = {
-        {"--frames", [](AppOptions& o, const std::string& v) {
+        {"--frames",
+         [](AppOptions& o, const std::string& v) {
              long long n = 0;
              return ParseNumber(v, n) && n >= 0 && (o.frames = n, true);
          }},
-        {"--seconds", [](AppOptions& o, const std::string& v) {
+        {"--seconds",
+         [](AppOptions& o, const std::string& v) {
              double s = 0;
              return ParseNumber(v, s) && s >= 0 && (o.seconds = s, true);
          }},
         {"--data-dir", [](AppOptions& o, const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
-        {"--fixed-dt", [](AppOptions& o, const std::string& v) {
+        {"--fixed-dt",
+         [](AppOptions& o, const std::string& v) {
              float dt = 0;
              return ParseNumber(v, dt) && dt > 0.0f && dt <= 0.25f && (o.frameSeconds = dt, true);
          }},
         {"--script", [](AppOptions& o, const std::string& v) { return !v.empty() && (o.scriptFile = v, true); }},
-        {"--screenshot", [](AppOptions& o, const std::string& v) { return !v.empty() && (o.screenshotFile = v, true); }},
+        {"--screenshot",
+         [](AppOptions& o, const std::string& v) { return !v.empty() && (o.screenshotFile = v, true); }},
         {"--window", [](AppOptions& o, const std::string& v) { return ParseSize(v, o.windowWidth, o.windowHeight); }},
-        {"--levels", [](AppOptions& o, const std::string& v) {
-             return ParseNumber(v, o.autoplayLevels) && o.autoplayLevels > 0;
-         }},
+        {"--levels",
+         [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.autoplayLevels) && o.autoplayLevels > 0; }},
         {"--mode", [](AppOptions& o, const std::string& v) { return !v.empty() && (o.autoplayMode = v, true); }},
         {"--play", [](AppOptions& o, const std::string& v) { return !v.empty() && (o.playToy = v, true); }},
-        {"--contact-sheet", [](AppOptions& o, const std::string& v) {
-             return !v.empty() && (o.contactSheetFile = v, true);
-         }},
-        {"--export-sounds", [](AppOptions& o, const std::string& v) {
-             return !v.empty() && (o.exportSoundsDir = v, true);
-         }},
+        {"--contact-sheet",
+         [](AppOptions& o, const std::string& v) { return !v.empty() && (o.contactSheetFile = v, true); }},
+        {"--export-sounds",
+         [](AppOptions& o, const std::string& v) { return !v.empty() && (o.exportSoundsDir = v, true); }},
     };
     return flags;
 }

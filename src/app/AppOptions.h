@@ -8,9 +8,9 @@ namespace bw {
 // What the command line asked for. See README.md for the flags.
 struct AppOptions {
     bool headless = false;
-    std::optional<long long> frames;  // stop after this many frames
-    std::optional<double> seconds;    // stop after this much simulated (headless) or real time
-    std::string dataDir;              // empty: the platform's per-user folder
+    std::optional<long long> frames;    // stop after this many frames
+    std::optional<double> seconds;      // stop after this much simulated (headless) or real time
+    std::string dataDir;                // empty: the platform's per-user folder
     float frameSeconds = 1.0f / 60.0f;  // the simulated clock's step in headless runs
     std::string scriptFile;
     std::string screenshotFile;

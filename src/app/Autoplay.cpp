@@ -38,7 +38,7 @@ constexpr float kFingerStepPixels = 25.0f;
 constexpr float kOnTargetPixels = 6.0f;
 constexpr int kShaveColumns = 5;
 constexpr float kStrokeOvershoot = 3.0f;  // world units past the toy's near and far sides
-constexpr int kCutsBeforeFinish = 3;       // a player cuts a little more before taking the finish
+constexpr int kCutsBeforeFinish = 3;      // a player cuts a little more before taking the finish
 constexpr const char* kPlayerName = "Autoplay";
 
 struct ScreenRect {
@@ -97,7 +97,8 @@ std::optional<ScreenRect> ToyOnScreen(const std::optional<Bounds>& footprint) {
     if (gc == nullptr || !gc->GameMainCamera || !bounds) return std::nullopt;
     ScreenRect rect{glm::vec2(1e9f), glm::vec2(-1e9f)};
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 world{(corner & 1) ? bounds->max.x : bounds->min.x, (corner & 2) ? bounds->max.y : bounds->min.y,
+        const glm::vec3 world{(corner & 1) ? bounds->max.x : bounds->min.x,
+                              (corner & 2) ? bounds->max.y : bounds->min.y,
                               (corner & 4) ? bounds->max.z : bounds->min.z};
         const glm::vec2 screen(gc->GameMainCamera->WorldToScreenPoint(world));
         rect.min = glm::min(rect.min, screen);
@@ -118,11 +119,12 @@ void TakeTotals(AutoplayLevelResult& result) {
 std::string WhyStillPlaying(GameModes mode) {
     const KnifeControl* knife = TheKnife();
     if (knife == nullptr || !knife->canCut) return "the knife never took input";
-    std::string why = "the level did not end within " + std::to_string(static_cast<int>(AutoplayBot::kLevelSecondsLimit)) +
-                      " s of game time";
+    std::string why = "the level did not end within " +
+                      std::to_string(static_cast<int>(AutoplayBot::kLevelSecondsLimit)) + " s of game time";
     const GameController* gc = Controller();
     if (mode == GameModes::Soap && gc != nullptr) {
-        why += " (soap layer " + std::to_string(gc->CurrentSoapStage + 1) + " of " + std::to_string(gc->TotalSoapStages) + ")";
+        why += " (soap layer " + std::to_string(gc->CurrentSoapStage + 1) + " of " +
+               std::to_string(gc->TotalSoapStages) + ")";
     }
     return why;
 }
@@ -347,8 +349,8 @@ Routine AutoplayBot::DragKnifeThrough(const std::vector<glm::vec3>& points) {
             const GameController* gc = Controller();
             if (knife == nullptr || gc == nullptr || !gc->GameMainCamera) break;
             const Camera& camera = *gc->GameMainCamera;
-            const glm::vec2 step =
-                glm::vec2(camera.WorldToScreenPoint(point)) - glm::vec2(camera.WorldToScreenPoint(knife->transform().position()));
+            const glm::vec2 step = glm::vec2(camera.WorldToScreenPoint(point)) -
+                                   glm::vec2(camera.WorldToScreenPoint(knife->transform().position()));
             if (glm::length(step) <= kOnTargetPixels) break;
             finger += step * std::min(1.0f, kFingerStepPixels / glm::length(step));
             host_->PointerMove(finger);

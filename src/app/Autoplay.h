@@ -24,11 +24,11 @@ struct AutoplayLevelResult {
     bool finished = false;  // the level ended (and, when the bot plays whole levels, it is back in the gallery)
     std::string failure;    // why not, when not
     int score = 0;
-    int coins = 0;       // gained in the level
-    int experience = 0;  // gained in the level
-    int cuts = 0;        // passes of the knife that scored
+    int coins = 0;            // gained in the level
+    int experience = 0;       // gained in the level
+    int cuts = 0;             // passes of the knife that scored
     bool tookReward = false;  // the summary's eight-fold coins were taken
-    double seconds = 0.0;  // game time from the start of the level to its end
+    double seconds = 0.0;     // game time from the start of the level to its end
 };
 
 // "level 2: Slime toy 1 (Ducky) score 35 coins +12 exp +8 cuts 3 in 14.2 s (x8 taken)", or the reason it failed.
@@ -104,7 +104,7 @@ private:
     int levels_ = 0;
     std::vector<AutoplayLevelResult> results_;
     std::optional<Bounds> toyAtStart_;  // the whole toy, as the level began
-    size_t nextPlane_ = 0;  // into the order of planes to cut at
+    size_t nextPlane_ = 0;              // into the order of planes to cut at
     bool done_ = false;
 };
 

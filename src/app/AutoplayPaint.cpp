@@ -26,8 +26,8 @@
 namespace bw {
 namespace {
 
-constexpr float kPaintSeconds = 0.6f;   // a paint's colour fade
-constexpr size_t kCandidateFaces = 8;   // faces of a slot tried before the slot counts as hidden
+constexpr float kPaintSeconds = 0.6f;               // a paint's colour fade
+constexpr size_t kCandidateFaces = 8;               // faces of a slot tried before the slot counts as hidden
 constexpr const char* kGridPrefix = "DefaultToys";  // the toy menu names a material's tab after its grid
 constexpr const char* kTabPrefix = "ToyMode";
 
@@ -37,7 +37,8 @@ struct Face {
 };
 
 // The slot's faces turned towards the camera, the most visible first.
-std::vector<Face> FacesTowards(const Mesh& mesh, const std::vector<uint32_t>& list, const Transform& at, glm::vec3 eye) {
+std::vector<Face> FacesTowards(const Mesh& mesh, const std::vector<uint32_t>& list, const Transform& at,
+                               glm::vec3 eye) {
     std::vector<Face> faces;
     for (size_t i = 0; i + 2 < list.size(); i += 3) {
         if (std::max({list[i], list[i + 1], list[i + 2]}) >= mesh.positions.size()) continue;
@@ -60,7 +61,8 @@ std::optional<glm::vec2> TapPoint(const Face& face, const Camera& camera, const 
     const glm::vec3 screen = camera.WorldToScreenPoint(face.centre);
     const glm::vec2 point(screen);
     const glm::vec2 size(Application::screenSize);
-    if (screen.z <= 0.0f || point.x < 0.0f || point.y < 0.0f || point.x >= size.x || point.y >= size.y) return std::nullopt;
+    if (screen.z <= 0.0f || point.x < 0.0f || point.y < 0.0f || point.x >= size.x || point.y >= size.y)
+        return std::nullopt;
     const EventSystem* events = EventSystem::Current();
     if (events != nullptr && events->RaycastTop(point) != nullptr) return std::nullopt;
     const Ray ray = camera.ScreenPointToRay(point);

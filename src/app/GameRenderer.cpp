@@ -1,9 +1,9 @@
 #include "app/GameRenderer.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/OffscreenGlContext.h"
-#include "platform/core/Engine.h"
 
 namespace bw {
 
@@ -28,15 +28,11 @@ std::unique_ptr<GameRenderer> GameRenderer::Create(std::unique_ptr<OffscreenGlCo
     renderer->context_ = std::move(context);
     renderer->engine_ = &engine;
     GameRenderer* self = renderer.get();
-    backend->SetOverlay([self](DrawList2D& list, glm::ivec2) {
-        self->drawer_.Draw(self->engine_->scene(), list);
-    });
+    backend->SetOverlay([self](DrawList2D& list, glm::ivec2) { self->drawer_.Draw(self->engine_->scene(), list); });
     renderer->backend_ = std::move(backend);
     return renderer;
 }
 
-bool GameRenderer::Screenshot(const std::string& path) {
-    return backend_->WriteScreenshot(engine_->scene(), path);
-}
+bool GameRenderer::Screenshot(const std::string& path) { return backend_->WriteScreenshot(engine_->scene(), path); }
 
 }  // namespace bw

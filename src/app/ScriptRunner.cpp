@@ -88,12 +88,24 @@ bool ScriptRunner::StartCommand(ScriptHost& host, const ScriptCommand& command) 
     std::string why;
     bool ok = true;
     switch (command.kind) {
-        case ScriptCommand::Kind::Wait: waitLeft_ = command.seconds; break;
-        case ScriptCommand::Kind::Tap: ok = host.Tap(command.text, why); break;
-        case ScriptCommand::Kind::Type: host.Type(command.text); break;
-        case ScriptCommand::Kind::Key: ok = host.Key(command.text, why); break;
-        case ScriptCommand::Kind::Screenshot: ok = host.Screenshot(command.text, why); break;
-        case ScriptCommand::Kind::Dump: ok = host.Dump(command.text, why); break;
+        case ScriptCommand::Kind::Wait:
+            waitLeft_ = command.seconds;
+            break;
+        case ScriptCommand::Kind::Tap:
+            ok = host.Tap(command.text, why);
+            break;
+        case ScriptCommand::Kind::Type:
+            host.Type(command.text);
+            break;
+        case ScriptCommand::Kind::Key:
+            ok = host.Key(command.text, why);
+            break;
+        case ScriptCommand::Kind::Screenshot:
+            ok = host.Screenshot(command.text, why);
+            break;
+        case ScriptCommand::Kind::Dump:
+            ok = host.Dump(command.text, why);
+            break;
         case ScriptCommand::Kind::Drag:
             host.PointerDown(command.from);
             activeDrag_ = command;

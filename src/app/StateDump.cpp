@@ -72,7 +72,8 @@ Json StateDump(const Scene& scene) {
     for (const Transform* root : scene.Roots()) {
         if (root->gameObject().GetComponent<Canvas>() != nullptr) interfaceTree.push_back(Element(root->gameObject()));
     }
-    return Json{{"gameState", StateName(GameController::gameState)}, {"totals", Totals()}, {"interface", interfaceTree}};
+    return Json{
+        {"gameState", StateName(GameController::gameState)}, {"totals", Totals()}, {"interface", interfaceTree}};
 }
 
 }  // namespace bw

@@ -171,7 +171,8 @@ Routine GameController::MainCamShortEnableCR() {
 void GameController::SetCardGameRenderMode(bool SetCardsView) {
     if (CanvasCam) CanvasCam->SetEnabled(SetCardsView);
     if (GCCanvas) {
-        GCCanvas->renderMode = SetCardsView ? CanvasRenderMode::ScreenSpaceCamera : CanvasRenderMode::ScreenSpaceOverlay;
+        GCCanvas->renderMode =
+            SetCardsView ? CanvasRenderMode::ScreenSpaceCamera : CanvasRenderMode::ScreenSpaceOverlay;
     }
 }
 

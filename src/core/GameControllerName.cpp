@@ -42,7 +42,9 @@ void GameController::ShowPlayerNameOrAskForIt() {
 }
 
 bool GameController::IsValidPlayerName(const std::string& name) {
-    auto is = [&name](auto test) { return std::all_of(name.begin(), name.end(), [&](unsigned char c) { return test(c); }); };
+    auto is = [&name](auto test) {
+        return std::all_of(name.begin(), name.end(), [&](unsigned char c) { return test(c); });
+    };
     if (name.empty()) return false;
     if (is([](unsigned char c) { return std::isspace(c) != 0; })) return false;
     return !is([](unsigned char c) { return std::isdigit(c) != 0; });

@@ -18,21 +18,24 @@ namespace bw {
 void GameController::GetStatData() {
     TimeDifference::SaveStatData = &GameController::SaveStatData;
     Ref<GameController> self = this;
-    LoadRecord<StatData>(StringConstants::StatData_FileName, [] { return StatData(); }, [self](auto stats) {
-        if (!self) return;
-        StatData_Current = std::move(stats);
-        LoadRecord<UserCreatedData>(
-            StringConstants::UserCreatedData_FileName, [] { return UserCreatedData(); }, [self](auto toys) {
-                if (!self) return;
-                UserCreatedData_Current = std::move(toys);
-                LoadRecord<UnlocksData>(StringConstants::UnlocksData_FileName, &UnlocksData::NewForFirstStart,
-                                        [self](auto unlocks) {
-                                            if (!self) return;
-                                            UnlocksData_Current = std::move(unlocks);
-                                            self->OnRecordsLoaded();
-                                        });
-            });
-    });
+    LoadRecord<StatData>(
+        StringConstants::StatData_FileName, [] { return StatData(); },
+        [self](auto stats) {
+            if (!self) return;
+            StatData_Current = std::move(stats);
+            LoadRecord<UserCreatedData>(
+                StringConstants::UserCreatedData_FileName, [] { return UserCreatedData(); },
+                [self](auto toys) {
+                    if (!self) return;
+                    UserCreatedData_Current = std::move(toys);
+                    LoadRecord<UnlocksData>(StringConstants::UnlocksData_FileName, &UnlocksData::NewForFirstStart,
+                                            [self](auto unlocks) {
+                                                if (!self) return;
+                                                UnlocksData_Current = std::move(unlocks);
+                                                self->OnRecordsLoaded();
+                                            });
+                });
+        });
 }
 
 void GameController::SaveStatData() { SaveRecord(StringConstants::StatData_FileName, StatData_Current); }

@@ -74,7 +74,7 @@ Routine GameController::Lerp_COINS_UI_Integer_Gradually(int CurrentAmt, int Targ
 }
 
 Routine GameController::Increment_Gameover_UI_Integer_Gradually(int CurrentAmt, int TargetAmt, Ref<Text> Txt,
-                                                               float duration) {
+                                                                float duration) {
     co_await CountText(CurrentAmt, TargetAmt, Txt, duration);
 }
 
@@ -104,8 +104,7 @@ Routine GameController::LevelUpWithAnimation() {
     if (Snd) Snd->PlayOneShot(Snd->LevelUpSound);
     const std::string name = StatData_Current ? StatData_Current->PLAYERNAME : StringConstants::ToCompareDefaultName;
     if (name != StringConstants::ToCompareDefaultName) {
-        SetText(LevelUpAnimMsgTxt,
-                name + StringConstants::MsgWithNameInitial + StringConstants::LevelUpStr);
+        SetText(LevelUpAnimMsgTxt, name + StringConstants::MsgWithNameInitial + StringConstants::LevelUpStr);
     } else {
         SetText(LevelUpAnimMsgTxt, std::string(StringConstants::MsgWithoutNameInitial) + StringConstants::LevelUpStr);
     }
@@ -128,7 +127,9 @@ void GameController::UpdateStarsTextAndBar() {
     SaveStatData();
 }
 
-void GameController::UpdateBestScoreText() { SetText(bestScoreText, TextFormat(StringConstants::BestTxtStr, BESTSCORE)); }
+void GameController::UpdateBestScoreText() {
+    SetText(bestScoreText, TextFormat(StringConstants::BestTxtStr, BESTSCORE));
+}
 
 void GameController::UpdateCurrentScoreText() {
     SetText(currentScoreText, TextFormat(StringConstants::NowTxtStr, CURRENTSCORE));

@@ -17,8 +17,7 @@ public:
     // Shows `toShow`, hides every other group of `cgs`.
     static void HideAllCGs(const std::vector<Ref<CanvasGroup>>& cgs, CanvasGroup* toShow);
     // As HideAllCGs, leaving `exclude` exactly as it is.
-    static void HideAllCGsExcept(const std::vector<Ref<CanvasGroup>>& cgs, CanvasGroup* toShow,
-                                 CanvasGroup* exclude);
+    static void HideAllCGsExcept(const std::vector<Ref<CanvasGroup>>& cgs, CanvasGroup* toShow, CanvasGroup* exclude);
 
     static constexpr float kDelayedInteractSeconds = 0.6f;
 };

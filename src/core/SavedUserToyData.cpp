@@ -6,11 +6,8 @@ namespace bw {
 
 nlohmann::ordered_json SavedUserToyData::ToJson() const {
     return {
-        {"IconIdentifier", IconIdentifier},
-        {"ToyIdentifier", ToyIdentifier},
-        {"ToyType", static_cast<int>(ToyType)},
-        {"UserNameGiven", UserNameGiven},
-        {"MaterialData", MaterialData},
+        {"IconIdentifier", IconIdentifier}, {"ToyIdentifier", ToyIdentifier}, {"ToyType", static_cast<int>(ToyType)},
+        {"UserNameGiven", UserNameGiven},   {"MaterialData", MaterialData},
     };
 }
 

@@ -53,8 +53,7 @@ struct StringConstants {
     static constexpr const char* StrChst_New_Plat_Str = "New Platform";
     static constexpr const char* StrChst_New_Env_Str = "New Environment";
     static constexpr const char* StrChst_Coins_Str = "Raining Coins!";
-    static constexpr const char* RatingStr =
-        " seem to be liking the game!\nWould you mind taking a moment to rate it?";
+    static constexpr const char* RatingStr = " seem to be liking the game!\nWould you mind taking a moment to rate it?";
     static constexpr const char* EverythingString = "Possible Objects";
     static constexpr const char* AllToyString = "Toys";
     static constexpr const char* KnivesString = "Knives";

@@ -7,8 +7,7 @@ std::string TextFormat(std::string_view format, std::string_view value) {
     std::string out;
     out.reserve(format.size() + value.size());
     size_t pos = 0;
-    for (size_t hit = format.find(kPlaceholder); hit != std::string_view::npos;
-         hit = format.find(kPlaceholder, pos)) {
+    for (size_t hit = format.find(kPlaceholder); hit != std::string_view::npos; hit = format.find(kPlaceholder, pos)) {
         out.append(format.substr(pos, hit - pos));
         out.append(value);
         pos = hit + kPlaceholder.size();

@@ -31,11 +31,16 @@ UnlocksData UnlocksData::NewForFirstStart() {
 
 std::array<bool, UnlocksData::kToysPerMode>* UnlocksData::ToyUnlocks(int type) {
     switch (static_cast<GameModes>(type)) {
-        case GameModes::Soap: return &Soap_Unlocks;
-        case GameModes::KineticSand: return &KS_Unlocks;
-        case GameModes::Slime: return &Slime_Unlocks;
-        case GameModes::GlassCeramic: return &GlassCeramic_Unlocks;
-        case GameModes::Plastic: return &Plastic_Unlocks;
+        case GameModes::Soap:
+            return &Soap_Unlocks;
+        case GameModes::KineticSand:
+            return &KS_Unlocks;
+        case GameModes::Slime:
+            return &Slime_Unlocks;
+        case GameModes::GlassCeramic:
+            return &GlassCeramic_Unlocks;
+        case GameModes::Plastic:
+            return &Plastic_Unlocks;
     }
     return nullptr;
 }

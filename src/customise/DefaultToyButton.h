@@ -26,15 +26,15 @@ public:
     int Cost = 0;
     bool IsUnlocked = false;
     GameModes ToyMode = GameModes::Soap;
-    std::string NameOfToy;            // the object's name, taken when the component is created
-    Ref<GameObject> Icon;             // the picture that flies to the centre
-    Ref<CanvasGroup> LockButtonCG;    // lock and price shown while locked
+    std::string NameOfToy;          // the object's name, taken when the component is created
+    Ref<GameObject> Icon;           // the picture that flies to the centre
+    Ref<CanvasGroup> LockButtonCG;  // lock and price shown while locked
     Ref<GameController> GC;
     Ref<UIController> UI;
     Ref<SoundManager> Snd;
     Ref<AdmobManager> Ads;
     Ref<ToyShelf> Shelf;
-    Ref<CanvasGroup> PaintPanel;      // the painter's panel
+    Ref<CanvasGroup> PaintPanel;  // the painter's panel
     Ref<Painter> PaintMgr;
     Ref<ScrollRect> TopPaintSS, BottomPaintSS;
     std::shared_ptr<ToyMenuSeams> Seams = std::make_shared<ToyMenuSeams>();

@@ -43,7 +43,8 @@ std::vector<int> InPaintingOrder(std::vector<int> icons) {
     if (!data) return icons;
     auto place = [&data](int icon) {
         const auto& toys = data->Saved_UserToys;
-        const auto found = std::find_if(toys.begin(), toys.end(), [icon](const auto& t) { return t->IconIdentifier == icon; });
+        const auto found =
+            std::find_if(toys.begin(), toys.end(), [icon](const auto& t) { return t->IconIdentifier == icon; });
         return found - toys.begin();
     };
     std::stable_sort(icons.begin(), icons.end(), [&place](int a, int b) { return place(a) < place(b); });
@@ -141,8 +142,9 @@ void GalleryManager::FitContent(int cells) {
 }
 
 void GalleryManager::DeleteSpecificInGalleryUI(int IconIden) {
-    const auto found = std::find_if(UserToyButtons.begin(), UserToyButtons.end(),
-                                    [IconIden](const Ref<UserToyButton>& b) { return b && b->IconIdentifier == IconIden; });
+    const auto found =
+        std::find_if(UserToyButtons.begin(), UserToyButtons.end(),
+                     [IconIden](const Ref<UserToyButton>& b) { return b && b->IconIdentifier == IconIden; });
     if (found == UserToyButtons.end()) return;
     if (Snd) Snd->PlayOneShot(Snd->SellToy);
     (*found)->StartRoutine((*found)->DeleteWithAnimation());

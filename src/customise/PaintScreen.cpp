@@ -1,8 +1,8 @@
 #include "customise/PaintScreen.h"
 
 #include "core/GameController.h"
-#include "customise/PaletteMainIcon.h"
 #include "customise/Painter.h"
+#include "customise/PaletteMainIcon.h"
 #include "platform/core/Log.h"
 
 namespace bw {

@@ -46,8 +46,8 @@ public:
     PaintedToyRecord CurrentToy() const;
     void SetSaveIfModified() const;
     void AskForToyName() const;
-    bool LowestResQuality() const;     // false when unwired
-    bool HowToPaintShown() const;      // true when unwired: no tutorial to wait for
+    bool LowestResQuality() const;  // false when unwired
+    bool HowToPaintShown() const;   // true when unwired: no tutorial to wait for
     void HidePlayAfterPaint() const;
     glm::vec4 ChosenPaintCol() const;  // white when unwired
     void SetColorOfBrush(const Image& ColorIcon) const;

@@ -87,8 +87,8 @@ std::optional<int> NearestTriangle(const Mesh& mesh, const Transform& at, const 
     for (const std::vector<uint32_t>& list : mesh.subMeshes) {
         for (size_t i = 0; i + 2 < list.size(); i += 3, ++k) {
             if (std::max({list[i], list[i + 1], list[i + 2]}) >= mesh.positions.size()) continue;
-            const std::optional<float> d =
-                CrossingDistance(ray, mesh.positions[list[i]], mesh.positions[list[i + 1]], mesh.positions[list[i + 2]]);
+            const std::optional<float> d = CrossingDistance(ray, mesh.positions[list[i]], mesh.positions[list[i + 1]],
+                                                            mesh.positions[list[i + 2]]);
             if (d && *d < best) {
                 best = *d;
                 nearest = k;
@@ -143,8 +143,8 @@ void Painter::CheckAndPaintMesh(glm::vec2 pos) {
     MeshRenderer* renderer = collider ? collider->GetComponent<MeshRenderer>() : nullptr;
     if (!renderer || !collider->sharedMesh) return;
     const Mesh& mesh = *collider->sharedMesh;
-    const int triangle = hit->triangleIndex >= 0 ? hit->triangleIndex
-                                                  : NearestTriangle(mesh, collider->transform(), ray).value_or(-1);
+    const int triangle =
+        hit->triangleIndex >= 0 ? hit->triangleIndex : NearestTriangle(mesh, collider->transform(), ray).value_or(-1);
     const auto corners = TriangleCorners(mesh, triangle);
     if (!corners) return;
     const std::optional<size_t> slot = OwningSubMesh(mesh, (*corners)[0], (*corners)[1], (*corners)[2]);

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <string_view>
 
-#include "core/StringConstants.h"
 #include "core/GameController.h"
+#include "core/StringConstants.h"
 #include "customise/GalleryManager.h"
 #include "customise/ToyShelf.h"
 #include "platform/core/Log.h"
+#include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Png.h"
-#include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/DataFolder.h"
@@ -86,7 +86,8 @@ Texture Screenshot::TransparentFromShots(const Texture& black, const Texture& wh
     }
     result.Resize(black.width, black.height);
     for (int y = 0; y < result.height; ++y) {
-        for (int x = 0; x < result.width; ++x) result.SetPixel(x, y, Unblend(black.GetPixel(x, y), white.GetPixel(x, y)));
+        for (int x = 0; x < result.width; ++x)
+            result.SetPixel(x, y, Unblend(black.GetPixel(x, y), white.GetPixel(x, y)));
     }
     return result;
 }
@@ -105,8 +106,8 @@ int32_t Screenshot::NewIdentifier() const {
 int32_t Screenshot::TakeIconSnap() {
     DoneCapturing = false;
     const int32_t id = NewIdentifier();
-    StartRoutine(CaptureTransparentScreenshot(kIconSize, kIconSize, IconsFolder() + std::to_string(id) +
-                                                                         StringConstants::PNGStr));
+    StartRoutine(CaptureTransparentScreenshot(kIconSize, kIconSize,
+                                              IconsFolder() + std::to_string(id) + StringConstants::PNGStr));
     return id;
 }
 

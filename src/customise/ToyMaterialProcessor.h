@@ -83,7 +83,8 @@ private:
     void ConvertSandSlimeGlass(Conversion& c, MaterialType type, GameModes mode);
     // The sand, slime or glass template of a gloss, matte or glitter paint.
     const MaterialPtr& SurfaceTemplate(MaterialType type, GameModes mode, bool cone) const;
-    void ConvertPlasticGlossMatte(Conversion& c, float smoothness, const MaterialPtr& plasticTemplate, float glossiness);
+    void ConvertPlasticGlossMatte(Conversion& c, float smoothness, const MaterialPtr& plasticTemplate,
+                                  float glossiness);
     void ConvertPlasticGlitter(Conversion& c);
     void ConvertSpecial(Conversion& c, int SpMatIndex);
     void ChangeSoapSetup(Conversion& c, glm::vec4 SpecCol, float Shininess, bool AddGlitter);

@@ -45,8 +45,9 @@ TexturePtr ToyMaterialProcessor::ChangeColorOfFurTex(const TexturePtr& /*tex*/, 
     for (int y = 0; y < source.height; ++y) {
         for (int x = 0; x < source.width; ++x) {
             const glm::u8vec4 p = source.GetPixel(x, y);
-            tinted->SetPixel(x, y, {static_cast<uint8_t>(tint.r * p.r / 255), static_cast<uint8_t>(tint.g * p.g / 255),
-                                    static_cast<uint8_t>(tint.b * p.b / 255), kOpaque});
+            tinted->SetPixel(x, y,
+                             {static_cast<uint8_t>(tint.r * p.r / 255), static_cast<uint8_t>(tint.g * p.g / 255),
+                              static_cast<uint8_t>(tint.b * p.b / 255), kOpaque});
         }
     }
     tinted->MarkChanged();
@@ -62,7 +63,7 @@ void ToyMaterialProcessor::AddGlitterToTexture(MeshRenderer* renderer, int slot)
 }
 
 TexturePtr ToyMaterialProcessor::AddGlitterOnTex(const Texture& background, const Texture& foreground, int startX,
-                                                  int startY) {
+                                                 int startY) {
     TexturePtr result = NewRgbTexture(background.name + "Glitter", background.width, background.height);
     for (int x = 0; x < background.width; ++x) {
         for (int y = 0; y < background.height; ++y) {
@@ -75,8 +76,9 @@ TexturePtr ToyMaterialProcessor::AddGlitterOnTex(const Texture& background, cons
             }
             const glm::u8vec4 front = foreground.GetPixel(fx, fy);
             const float amount = static_cast<float>(front.a) / 255.0f;
-            result->SetPixel(x, y, {Blend(back.r, front.r, amount), Blend(back.g, front.g, amount),
-                                    Blend(back.b, front.b, amount), kOpaque});
+            result->SetPixel(x, y,
+                             {Blend(back.r, front.r, amount), Blend(back.g, front.g, amount),
+                              Blend(back.b, front.b, amount), kOpaque});
         }
     }
     result->MarkChanged();

@@ -64,8 +64,8 @@ void UserToyButton::OnClickUserToy() {
     if (Toy->ToyType == GameModes::Soap) {
         spawner->Call(spawner->SpawnerClearUserToyDataLoadComplete, "SpawnerClearUserToyDataLoadComplete");
     }
-    spawner->Call(spawner->SpawnerSpawnObject, "SpawnerSpawnObject", static_cast<int>(Toy->ToyType),
-                  Toy->ToyIdentifier, Toy->IconIdentifier, false);
+    spawner->Call(spawner->SpawnerSpawnObject, "SpawnerSpawnObject", static_cast<int>(Toy->ToyType), Toy->ToyIdentifier,
+                  Toy->IconIdentifier, false);
 }
 
 void UserToyButton::DeleteThisToy() {

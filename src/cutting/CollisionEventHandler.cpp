@@ -54,8 +54,7 @@ int CollisionEventHandler::IdentityOf(Softbody& piece) {
 
 void CollisionEventHandler::PieceLanded() {
     SoundManager* snd = SoundManager::instance.Get();
-    if (snd && Knf && !Knf->FallClips.empty())
-        snd->PlayRandomizedOneShot(Knf->FallClips, snd->sfx_src.Get(), 1.0f);
+    if (snd && Knf && !Knf->FallClips.empty()) snd->PlayRandomizedOneShot(Knf->FallClips, snd->sfx_src.Get(), 1.0f);
     if (PlatformEffects* table = PlatformEffects::Ins.Get()) table->PlaySurfaceHitSound();
 }
 

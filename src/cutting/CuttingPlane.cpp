@@ -21,7 +21,8 @@
 namespace bw {
 namespace {
 
-constexpr RigidbodyConstraints kSlideOnly = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
+constexpr RigidbodyConstraints kSlideOnly =
+    RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
 
 float MeshSize(const GameObject& piece) {
     const auto* renderer = piece.GetComponent<MeshRenderer>();
@@ -37,9 +38,7 @@ void MakeSandCollider(MeshCollider& collider) {
 
 }  // namespace
 
-int CuttingPlane::Mode() const {
-    return Spn ? static_cast<int>(Spn->CurrentMode) : static_cast<int>(GameModes::Soap);
-}
+int CuttingPlane::Mode() const { return Spn ? static_cast<int>(Spn->CurrentMode) : static_cast<int>(GameModes::Soap); }
 
 void CuttingPlane::SliceStart() {
     if (Mode() != static_cast<int>(GameModes::Soap) && !BeenSliced) Slice();

@@ -18,8 +18,7 @@ constexpr GameModeRules kGlass{kRigidStep, kRigidStep, false, true, true, true, 
 // An unknown mode uses the soap model set but the plain step.
 constexpr GameModeRules kUnknown{kRigidStep, kRigidStep, false, true, false, false, true, false, false};
 
-constexpr std::array<const char*, kGameModeCount> kNames = {"Soap", "KineticSand", "Slime", "GlassCeramic",
-                                                            "Plastic"};
+constexpr std::array<const char*, kGameModeCount> kNames = {"Soap", "KineticSand", "Slime", "GlassCeramic", "Plastic"};
 
 }  // namespace
 

@@ -18,9 +18,7 @@
 namespace bw {
 namespace {
 
-JoystickCamera* OrbitCamera() {
-    return GameController::Instance ? GameController::Instance->JSCamComp.Get() : nullptr;
-}
+JoystickCamera* OrbitCamera() { return GameController::Instance ? GameController::Instance->JSCamComp.Get() : nullptr; }
 
 }  // namespace
 
@@ -129,7 +127,8 @@ void KnifeControl::ContinueDrag(glm::vec2 touchPosition) {
 }
 
 KnifeControl::SwipeDirection_VerticalMode KnifeControl::SwipeCheck_Vertical() {
-    if (fingerUpTime_Vertical - fingerDownTime_Vertical > timeThreshold_Vertical) return SwipeDirection_VerticalMode::None;
+    if (fingerUpTime_Vertical - fingerDownTime_Vertical > timeThreshold_Vertical)
+        return SwipeDirection_VerticalMode::None;
     const glm::vec2 d = fingerDown_Vertical - fingerUp_Vertical;
     SwipeDirection_VerticalMode result = SwipeDirection_VerticalMode::None;
     if (std::abs(d.x) > swipeThreshold_Vertical) {
@@ -193,7 +192,8 @@ Routine KnifeControl::RotateOver(glm::quat from, glm::quat to, float seconds) {
 }
 
 void KnifeControl::TurnTowards(glm::vec3 angles, float factor) {
-    transform().localRotation = glm::slerp(transform().localRotation, QuatFromEuler(angles), glm::clamp(factor, 0.0f, 1.0f));
+    transform().localRotation =
+        glm::slerp(transform().localRotation, QuatFromEuler(angles), glm::clamp(factor, 0.0f, 1.0f));
 }
 
 void KnifeControl::CanCut(float y) {

@@ -16,9 +16,7 @@ namespace {
 
 constexpr float kSwitchCameraDelay = 0.5f;
 
-JoystickCamera* OrbitCamera() {
-    return GameController::Instance ? GameController::Instance->JSCamComp.Get() : nullptr;
-}
+JoystickCamera* OrbitCamera() { return GameController::Instance ? GameController::Instance->JSCamComp.Get() : nullptr; }
 
 // The limit rule shared by both directions: a step further out on the side where the knife is already past
 // the limit is refused (outward: the knife's offset towards the step's side); back within two steps of the
@@ -80,8 +78,10 @@ void KnifeControl::ShiftSideways(bool right) {
     const glm::vec3 flat{p.x, 0.0f, p.z};
     const float d = glm::length(flat);
     const float rightward = glm::dot(flat, transform().forward());
-    const bool allowed = right ? StepAllowed(rightward, d, Max_Offset_Z_V, Z_Spacing_VerticalMode, Reached_Right_Limit_V, Reached_Left_Limit_V)
-                               : StepAllowed(-rightward, d, Max_Offset_Z_V, Z_Spacing_VerticalMode, Reached_Left_Limit_V, Reached_Right_Limit_V);
+    const bool allowed = right ? StepAllowed(rightward, d, Max_Offset_Z_V, Z_Spacing_VerticalMode,
+                                             Reached_Right_Limit_V, Reached_Left_Limit_V)
+                               : StepAllowed(-rightward, d, Max_Offset_Z_V, Z_Spacing_VerticalMode,
+                                             Reached_Left_Limit_V, Reached_Right_Limit_V);
     if (!allowed) return;
     const glm::vec3 target = p + transform().forward() * (right ? Z_Spacing_VerticalMode : -Z_Spacing_VerticalMode);
     GlideTo(target, kStepSeconds);
@@ -92,8 +92,9 @@ void KnifeControl::ShiftSideways(bool right) {
 void KnifeControl::ShiftHeight(bool up) {
     const glm::vec3 p = transform().position();
     const float d = std::abs(p.y);
-    const bool allowed = up ? StepAllowed(p.y, d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Up_Limit_H, Reached_Down_Limit_H)
-                            : StepAllowed(-p.y, d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Down_Limit_H, Reached_Up_Limit_H);
+    const bool allowed =
+        up ? StepAllowed(p.y, d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Up_Limit_H, Reached_Down_Limit_H)
+           : StepAllowed(-p.y, d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Down_Limit_H, Reached_Up_Limit_H);
     if (!allowed) return;
     // The flat blade's forward axis points down.
     const glm::vec3 target = p + transform().forward() * (up ? -Z_Spacing_VerticalMode : Z_Spacing_VerticalMode);

@@ -18,7 +18,7 @@ public:
     GameModes ToyType = GameModes::Soap;
     // Hidden collectable stars placed on the model; at most one survives a spawn.
     std::vector<Ref<GameObject>> Stars;
-    float Distance = 12.75f;  // camera distance (the orbit uses Distance - kDistanceTrim)
+    float Distance = 12.75f;   // camera distance (the orbit uses Distance - kDistanceTrim)
     float Starting_Y = 55.0f;  // camera pitch, degrees
     float Platform_Y = -5.0f;  // table height
     bool IsVerticalCutAllowed = false;

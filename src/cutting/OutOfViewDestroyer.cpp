@@ -13,7 +13,8 @@ void OutOfViewDestroyer::OnCollisionEnter(const Collision& collision) {
     if (!piece || piece->layer != kPiecesLayer || piece->IsBeingDestroyed()) return;
     // A cell knocked off the table counts for its layer like one through the counter, without a point, so
     // that a layer swept clean still ends.
-    if (SpwnMgr && SpwnMgr->CurrentMode == GameModes::Soap && SoapCutter::Instance) SoapCutter::Instance->CountCellGone(false);
+    if (SpwnMgr && SpwnMgr->CurrentMode == GameModes::Soap && SoapCutter::Instance)
+        SoapCutter::Instance->CountCellGone(false);
     scene().Destroy(piece);
 }
 

@@ -29,9 +29,14 @@ void PlatformEffects::PlaySurfaceHitSound() {
             clips = &Snd->Sand_Hit_Sounds;
             volume = kSandVolume;
             break;
-        case kWaterTable: clips = &Snd->Water_Hit_Sounds; break;
-        case kGrassTable: clips = &Snd->Grass_Hit_Sounds; break;
-        default: break;
+        case kWaterTable:
+            clips = &Snd->Water_Hit_Sounds;
+            break;
+        case kGrassTable:
+            clips = &Snd->Grass_Hit_Sounds;
+            break;
+        default:
+            break;
     }
     if (clips) Snd->PlayRandomizedOneShot_Deferred(*clips, Platform_SFX_Src.Get(), volume);
     Snd->Vibrate(kHitVibrationMs);

@@ -206,7 +206,8 @@ void Shatter::MakeShardObject(const GameObject& obj, const MeshPtr& shard, const
     auto* body = piece->AddComponent<Rigidbody>();
     body->mass = kShardMass;
     body->collisionGroup = group;
-    const glm::vec3 push(Random::Range(-kShardImpulse, kShardImpulse), 0.0f, Random::Range(-kShardImpulse, kShardImpulse));
+    const glm::vec3 push(Random::Range(-kShardImpulse, kShardImpulse), 0.0f,
+                         Random::Range(-kShardImpulse, kShardImpulse));
     // A push of up to 1000 N over one physics step scatters the shards across the table; as a whole impulse
     // it would throw them off the table at 20 m/s.
     piece->AddComponent<ShardPush>(push);

@@ -49,8 +49,8 @@ private:
     // The slot the cut faces of every level share, or none when obj has no mesh.
     static std::optional<Split> SplitOf(const GameObject& obj, const MaterialPtr& crossSectionMaterial);
     // Shards for obj, then true; false when no plane cut it.
-    bool ReplaceByShards(const GameObject& obj, const std::vector<MeshPtr>& shards, const MaterialPtr& crossSectionMaterial,
-                         size_t capSubMesh);
+    bool ReplaceByShards(const GameObject& obj, const std::vector<MeshPtr>& shards,
+                         const MaterialPtr& crossSectionMaterial, size_t capSubMesh);
     // A shard as a small rigid body under the toy, placed as obj, pushed sideways, in the break's group.
     void MakeShardObject(const GameObject& obj, const MeshPtr& shard, const MaterialPtr& crossSectionMaterial,
                          size_t capSubMesh, int group);

@@ -78,7 +78,8 @@ void SoapCutter::GetSlice(int stageIndex) {
     obj->NewSliceId();
     if (!obj->IsSliceable()) return;
     obj->IsSoapParticle = false;
-    if (const auto* blockRenderer = obj->GetComponent<MeshRenderer>(); blockRenderer && !blockRenderer->materials.empty())
+    if (const auto* blockRenderer = obj->GetComponent<MeshRenderer>();
+        blockRenderer && !blockRenderer->materials.empty())
         obj->defaultSliceMaterial = blockRenderer->materials[0];
     const cPlane& plane = ySlicingPlanes[static_cast<size_t>(stageIndex)];
     obj->SliceAsync(plane.position, plane.normal);

@@ -95,7 +95,8 @@ Routine SoapCutter::CutStrips() {
         continueSlice = true;
     }
     // The piece right of the last plane is the last strip.
-    if (GameObject* last = toSlice.Get(); last && toDestroyParent && last->transform().parent() != toDestroyParent.Get())
+    if (GameObject* last = toSlice.Get();
+        last && toDestroyParent && last->transform().parent() != toDestroyParent.Get())
         last->transform().SetParent(toDestroyParent.Get(), true);
 }
 
@@ -139,7 +140,8 @@ void SoapCutter::DiceStrip(int stripIndex) {
     toDestroy.emplace_back(strip);
 }
 
-std::optional<SliceResult> SoapCutter::SliceObject(GameObject& piece, const glm::vec3& cutPos, const glm::vec3& cutNormal) {
+std::optional<SliceResult> SoapCutter::SliceObject(GameObject& piece, const glm::vec3& cutPos,
+                                                   const glm::vec3& cutNormal) {
     const auto* renderer = piece.GetComponent<MeshRenderer>();
     if (!renderer || !renderer->mesh) return std::nullopt;
     SliceSettings settings;
@@ -189,7 +191,8 @@ void SoapCutter::SetUpCell(GameObject& cell) {
     auto* source = cell.AddComponent<AudioSource>();
     source->outputMixer = Mixer;
     if (!ParticleHitSounds.empty())
-        source->clip = ParticleHitSounds[static_cast<size_t>(Random::Range(0, static_cast<int>(ParticleHitSounds.size())))];
+        source->clip =
+            ParticleHitSounds[static_cast<size_t>(Random::Range(0, static_cast<int>(ParticleHitSounds.size())))];
     source->pitch = Random::Range(kMinPitch, kMaxPitch);
     cell.AddComponent<SoapParticle>()->Src = source;
 }

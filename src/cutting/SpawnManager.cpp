@@ -261,7 +261,8 @@ void SpawnManager::SetupObjectSounds(GameObject& Obj) {
     if (knife.KnifeAudioSrc_Slice) knife.KnifeAudioSrc_Slice->clip = sounds.SliceSound;
     if (knife.KnifeAudioSrc_PlatformHit) knife.KnifeAudioSrc_PlatformHit->clip = sounds.PlatformHitSound.front();
     knife.FallClips = sounds.PlatformHitSound;
-    for (const Ref<AudioSource>& source : {knife.KnifeAudioSrc_Enter, knife.KnifeAudioSrc_Slice, knife.KnifeAudioSrc_PlatformHit}) {
+    for (const Ref<AudioSource>& source :
+         {knife.KnifeAudioSrc_Enter, knife.KnifeAudioSrc_Slice, knife.KnifeAudioSrc_PlatformHit}) {
         if (source) source->volume = 0.0f;
     }
 }

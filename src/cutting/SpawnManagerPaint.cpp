@@ -71,7 +71,8 @@ std::optional<Bounds> PaintedBounds(const ToyCurrentData& toy) {
 
 void SpawnManager::FrameIconCamera() {
     Camera* camera = SS ? SS->ScreenshotCam.Get() : nullptr;
-    const std::optional<Bounds> bounds = CurrentToyToSaveIfSaving ? PaintedBounds(*CurrentToyToSaveIfSaving) : std::nullopt;
+    const std::optional<Bounds> bounds =
+        CurrentToyToSaveIfSaving ? PaintedBounds(*CurrentToyToSaveIfSaving) : std::nullopt;
     if (camera == nullptr || !bounds) return;
     Transform& eye = camera->transform();
     const glm::vec3 centre = bounds->Center();

@@ -5,7 +5,6 @@
 #include "cutting/JoystickCamera.h"
 #include "cutting/KnifeControl.h"
 #include "cutting/ObjectCameraSetup.h"
-#include "platform/render/Mesh.h"  // before the piece header, which uses MeshPtr
 #include "cutting/ObjectSlicerSample.h"
 #include "cutting/ProjectorLineAnimator.h"
 #include "cutting/SoapCutter.h"
@@ -17,6 +16,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/BillboardRenderer.h"
+#include "platform/render/Mesh.h"  // before the piece header, which uses MeshPtr
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

@@ -18,9 +18,7 @@ float KeyAxis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode p
     return v;
 }
 
-JoystickCamera* OrbitCamera() {
-    return GameController::Instance ? GameController::Instance->JSCamComp.Get() : nullptr;
-}
+JoystickCamera* OrbitCamera() { return GameController::Instance ? GameController::Instance->JSCamComp.Get() : nullptr; }
 
 }  // namespace
 
@@ -46,7 +44,8 @@ void VirtualJoystick::OnDrag(const PointerEventData& ped) {
         InputVector = InputFor(ped.position - pivot, r.size());
         if (JoystickImg) {
             const glm::vec2 size = rect->RectSize();
-            JoystickImg->rectTransform()->anchoredPosition = {InputVector.x * size.x / 3.0f, InputVector.z * size.y / 3.0f};
+            JoystickImg->rectTransform()->anchoredPosition = {InputVector.x * size.x / 3.0f,
+                                                              InputVector.z * size.y / 3.0f};
         }
     }
     if (JoystickCamera* cam = OrbitCamera()) cam->UpdateCameraHold();

@@ -5,7 +5,8 @@
 namespace bw {
 
 int yStage::GetCurrentActive() const {
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const Ref<GameObject>& c) { return bool(c); }));
+    return static_cast<int>(
+        std::count_if(cells.begin(), cells.end(), [](const Ref<GameObject>& c) { return bool(c); }));
 }
 
 }  // namespace bw

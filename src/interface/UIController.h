@@ -58,8 +58,7 @@ public:
     void WaitThenActivatePlayAfterPaintBtn();
     Routine WaitThenActivateButton(Ref<Button> btn);
 
-    RoutineHandle PlaneCtrlFaderCR, JoystickFaderCR, FinishButtonFaderCR, PlayAfterPaintButtonCR,
-        HideToyRenderersCR;
+    RoutineHandle PlaneCtrlFaderCR, JoystickFaderCR, FinishButtonFaderCR, PlayAfterPaintButtonCR, HideToyRenderersCR;
 
     // Stands in for the spawn manager, its orbit camera and joystick script, the tutorial and the themer.
     Ref<Seams> Spwn;

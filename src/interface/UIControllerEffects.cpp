@@ -39,9 +39,7 @@ Routine EaseOver(float seconds, Step step) {
 
 }  // namespace
 
-void UIController::Start() {
-    StartRoutine(StartUp());
-}
+void UIController::Start() { StartRoutine(StartUp()); }
 
 Routine UIController::StartUp() {
     SetGameModeAnimators(false);
@@ -67,14 +65,12 @@ void UIController::FadeOutAllControls(bool fadeout) {
 void UIController::ShowEndGameTipOnce() {
     if (!Spwn) return;
     const bool tips = Spwn->Ask(Spwn->TipsEnabled, "TutorialManager.TipsEnabled").value_or(false);
-    const bool shown =
-        Spwn->Ask(Spwn->GameplayEndGameShown, "TutorialManager.Gameplay_EndGame_Shown").value_or(true);
+    const bool shown = Spwn->Ask(Spwn->GameplayEndGameShown, "TutorialManager.Gameplay_EndGame_Shown").value_or(true);
     if (tips && !shown) Spwn->Call(Spwn->ShowGameplayEndGame, "TutorialManager.Show_GamePlay_EndGame");
 }
 
 Routine UIController::FadeGameObjects(std::vector<Ref<CanvasGroup>> canvasgrps, bool FadeOut) {
-    for (const Ref<CanvasGroup>& group : canvasgrps)
-        co_await FadeToward(group, FadeOut, kControlsFadeRatePerSecond);
+    for (const Ref<CanvasGroup>& group : canvasgrps) co_await FadeToward(group, FadeOut, kControlsFadeRatePerSecond);
 }
 
 void UIController::FadeOutFinishButton(bool fadeout) {
@@ -163,8 +159,7 @@ Routine UIController::SetCurrentToyRenderersForSmoothUI(bool Show) {
     if (!Show) co_await WaitSeconds(kHideToyRenderersSeconds);
     if (!SpawnMgrTransform) co_return;
     const GameObject& spawner = SpawnMgrTransform->gameObject();
-    for (MeshRenderer* renderer : spawner.GetComponentsInChildren<MeshRenderer>(true))
-        renderer->SetEnabled(Show);
+    for (MeshRenderer* renderer : spawner.GetComponentsInChildren<MeshRenderer>(true)) renderer->SetEnabled(Show);
     for (BillboardRenderer* renderer : spawner.GetComponentsInChildren<BillboardRenderer>(true)) {
         renderer->SetEnabled(Show);
     }

@@ -81,9 +81,7 @@ int LevelRepeat::CurrentMode() const {
     return Spw->Ask(Spw->SpawnerCurrentMode, "SpawnManager current mode").value_or(kSoapMode);
 }
 
-UIController* LevelRepeat::UI() const {
-    return GC ? GC->UI.Get() : nullptr;
-}
+UIController* LevelRepeat::UI() const { return GC ? GC->UI.Get() : nullptr; }
 
 void LevelRepeat::ShowCount(int count) {
     if (CountdownNumber) CountdownNumber->text = TextFormat(StringConstants::BrcktZeroStr, count);

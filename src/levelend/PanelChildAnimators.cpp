@@ -7,8 +7,7 @@ namespace bw {
 
 void SetPanelChildAnimators(CanvasGroup* panel, bool showing) {
     if (panel == nullptr) return;
-    if (auto* children = panel->GetComponent<SetChildAnimators>())
-        children->SetChildAnimatorsRuntime(showing);
+    if (auto* children = panel->GetComponent<SetChildAnimators>()) children->SetChildAnimatorsRuntime(showing);
 }
 
 }  // namespace bw

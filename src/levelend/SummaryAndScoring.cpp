@@ -57,21 +57,18 @@ void SummaryAndScoring::SetRandomGameEndBoxUI() {
     if (MascotTex.empty()) {
         log::Error("Summary has no mascot pictures to choose from");
     } else if (Mascot) {
-        Mascot->texture =
-            MascotTex[static_cast<size_t>(Random::Range(0, static_cast<int>(MascotTex.size())))];
+        Mascot->texture = MascotTex[static_cast<size_t>(Random::Range(0, static_cast<int>(MascotTex.size())))];
     }
     if (GameEndDialogues.empty()) {
         log::Error("Summary has no closing lines to choose from");
     } else if (GameEndMessage) {
-        const std::string& line = GameEndDialogues[static_cast<size_t>(
-            Random::Range(0, static_cast<int>(GameEndDialogues.size())))];
+        const std::string& line =
+            GameEndDialogues[static_cast<size_t>(Random::Range(0, static_cast<int>(GameEndDialogues.size())))];
         const auto& stats = GameController::StatData_Current;
-        GameEndMessage->text =
-            ClosingLine(line, stats ? stats->PLAYERNAME : StringConstants::ToCompareDefaultName);
+        GameEndMessage->text = ClosingLine(line, stats ? stats->PLAYERNAME : StringConstants::ToCompareDefaultName);
     }
     StartRoutine(GameController::Increment_Gameover_UI_Integer_Gradually(
-        0, GameController::CURRENTSCORE - GameController::SCORE_AT_LEVEL_START, SummaryCurrScoreTxt,
-        CountDelay));
+        0, GameController::CURRENTSCORE - GameController::SCORE_AT_LEVEL_START, SummaryCurrScoreTxt, CountDelay));
     StartRoutine(GameController::Increment_Gameover_UI_Integer_Gradually(0, GameController::BESTSCORE,
                                                                          SummaryBestScoreTxt, CountDelay));
     StartRoutine(GameController::Increment_Gameover_UI_Integer_Gradually(
@@ -97,9 +94,7 @@ Routine SummaryAndScoring::PlayCountingSound() {
     if (CountingSoundSource) CountingSoundSource->Stop();
 }
 
-void SummaryAndScoring::FinalizePanel(bool x8OfferDone) {
-    StartRoutine(FinalizePanelCR(x8OfferDone));
-}
+void SummaryAndScoring::FinalizePanel(bool x8OfferDone) { StartRoutine(FinalizePanelCR(x8OfferDone)); }
 
 Routine SummaryAndScoring::FinalizePanelCR(bool x8OfferDone) {
     co_await NextFrame();

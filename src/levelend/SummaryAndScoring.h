@@ -22,8 +22,7 @@ class SummaryAndScoring : public Component {
 public:
     Ref<RawImage> Mascot;
     Ref<Text> GameEndMessage;
-    Ref<Text> SummaryCurrScoreTxt, SummaryBestScoreTxt, SummaryCoinsGainedTxt, SummaryExpTxt,
-        SummaryTimeTakenTxt;
+    Ref<Text> SummaryCurrScoreTxt, SummaryBestScoreTxt, SummaryCoinsGainedTxt, SummaryExpTxt, SummaryTimeTakenTxt;
     Ref<GameController> GC;
     // Stands in for the knife's contact component: its sounds are reset through here.
     Ref<Seams> KnfSnd;

@@ -37,10 +37,9 @@ public:
     AudioClipPtr Tap, Back, Purchase, ItemPickup, StarPickup, StarPickup_Part2, Notification, Screenshot, ToySpawn,
         Paint, PaintSelect, StartBonusSpin, UnboxNewItem, SelectPalette, UnlockToy, UnlockPalette, UnlockKnife,
         UnlockEnv, UnlockPlatform, ShareGameCoinsAward, SetPlayerName, DailyStarReward, CreakWooshOpenSound,
-        CreakCloseSound, WooshSound, WooshCloseSound, WoodChestOpenSound, NotEnoughCoins, SellToy,
-        CountdownRepeatBox, GameSummary, LevelUpSound, X15_OfferSound, StarChestRewardSound, CoinsWonFromCards,
-        CardSpinBegin, FWSpinButton, SpinWheelStart, SpinWheelAlreadyUnlocked, SpinWheelNEWUnlocked, SpinWheelCoins,
-        ShowSpinWheel, HideSpinWheel;
+        CreakCloseSound, WooshSound, WooshCloseSound, WoodChestOpenSound, NotEnoughCoins, SellToy, CountdownRepeatBox,
+        GameSummary, LevelUpSound, X15_OfferSound, StarChestRewardSound, CoinsWonFromCards, CardSpinBegin, FWSpinButton,
+        SpinWheelStart, SpinWheelAlreadyUnlocked, SpinWheelNEWUnlocked, SpinWheelCoins, ShowSpinWheel, HideSpinWheel;
     ClipSet BubblePops, StartGameClips, StartDoubleGame, MascotNormalSounds, Glass_Ceramic_Shatter_Clips,
         Soap_Particles_Hard_Surface_Clips, Slime_Fall_Clips, Plastic_Fall_Clips, Sand_Hit_Sounds, Water_Hit_Sounds,
         Grass_Hit_Sounds, MusicClips;

@@ -17,9 +17,7 @@
 namespace bw {
 namespace {
 
-bool InRange(int iden, size_t count) {
-    return iden >= 0 && static_cast<size_t>(iden) < count;
-}
+bool InRange(int iden, size_t count) { return iden >= 0 && static_cast<size_t>(iden) < count; }
 
 }  // namespace
 
@@ -31,9 +29,7 @@ void TableAndLightingThemer::Awake() {
                              });
 }
 
-void TableAndLightingThemer::Start() {
-    StartRoutine(ApplySavedChoices());
-}
+void TableAndLightingThemer::Start() { StartRoutine(ApplySavedChoices()); }
 
 Routine TableAndLightingThemer::ApplySavedChoices() {
     co_await WaitSeconds{kApplyDelaySeconds};
@@ -68,8 +64,7 @@ std::string TableAndLightingThemer::EnvironmentMaterialPath(int Iden) const {
 
 MaterialPtr TableAndLightingThemer::Load(const std::string& path, const char* what, int Iden) const {
     if (path.empty()) {
-        log::Warning(std::string("Themer: no ") + what + " " + std::to_string(Iden) +
-                     "; the scene keeps its look");
+        log::Warning(std::string("Themer: no ") + what + " " + std::to_string(Iden) + "; the scene keeps its look");
         return nullptr;
     }
     MaterialPtr material = LoadMaterial ? LoadMaterial(path) : nullptr;
@@ -164,8 +159,7 @@ void TableAndLightingThemer::SetKnifeSelectionPanelUI(int Iden) {
 }
 
 void TableAndLightingThemer::SetSkySelectionPanelUI(int Iden) {
-    if (PlatformData_Current)
-        RefreshRow(PlatformData_Current->Env_Is_Unlocked, SkyButtons, SelectionRingsSky, Iden);
+    if (PlatformData_Current) RefreshRow(PlatformData_Current->Env_Is_Unlocked, SkyButtons, SelectionRingsSky, Iden);
 }
 
 void TableAndLightingThemer::Unlock(std::array<bool, kItems> PlatformData::*flags, int iden,
@@ -186,8 +180,7 @@ void TableAndLightingThemer::UnlockPlatform(int iden) {
 }
 
 void TableAndLightingThemer::UnlockKnife(int iden) {
-    Unlock(&PlatformData::Knife_Is_Unlocked, iden, &TableAndLightingThemer::SetKnifeSelectionPanelUI,
-           CurKnifeIden);
+    Unlock(&PlatformData::Knife_Is_Unlocked, iden, &TableAndLightingThemer::SetKnifeSelectionPanelUI, CurKnifeIden);
 }
 
 void TableAndLightingThemer::UnlockEnvironment(int iden) {

@@ -97,8 +97,8 @@ private:
     std::string AssetPath(const std::vector<std::string>& names, const char* folder, int Iden) const;
     MaterialPtr Load(const std::string& path, const char* what, int Iden) const;
     void ApplySkyLight(const Material& sky) const;
-    void Unlock(std::array<bool, kItems> PlatformData::*flags, int iden,
-                void (TableAndLightingThemer::*refresh)(int), int current);
+    void Unlock(std::array<bool, kItems> PlatformData::*flags, int iden, void (TableAndLightingThemer::*refresh)(int),
+                int current);
     void RefreshRow(const std::array<bool, kItems>& flags, const std::array<LockDisplay, kItems>& buttons,
                     const std::array<Ref<Image>, kItems>& rings, int Iden) const;
 };

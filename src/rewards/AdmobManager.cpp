@@ -18,13 +18,11 @@ namespace {
 using Type = AdmobManager::TypeOfRewardAd;
 
 constexpr int kLastType = static_cast<int>(Type::CloseStore100Offer);
-constexpr std::array<const char*, kGameModeCount> kModeNames{"Soap", "KineticSand", "Slime", "GlassCeramic",
-                                                             "Plastic"};
+constexpr std::array<const char*, kGameModeCount> kModeNames{"Soap", "KineticSand", "Slime", "GlassCeramic", "Plastic"};
 
 std::string ModeName(GameModes mode) {
     const int index = static_cast<int>(mode);
-    return index >= 0 && index < kGameModeCount ? kModeNames[static_cast<size_t>(index)]
-                                                : std::to_string(index);
+    return index >= 0 && index < kGameModeCount ? kModeNames[static_cast<size_t>(index)] : std::to_string(index);
 }
 
 }  // namespace
@@ -44,9 +42,7 @@ void AdmobManager::OnDestroy() {
     if (instance == this) instance.Reset();
 }
 
-AdmobManager::TypeOfRewardAd AdmobManager::TypeIntToEnum(int iden) {
-    return static_cast<TypeOfRewardAd>(iden);
-}
+AdmobManager::TypeOfRewardAd AdmobManager::TypeIntToEnum(int iden) { return static_cast<TypeOfRewardAd>(iden); }
 
 void AdmobManager::PrepareAndShowRewardedVideoType(int identifier) {
     CurrentRewardType = TypeIntToEnum(identifier);
@@ -70,9 +66,7 @@ void AdmobManager::ShowVideoAd() {
     });
 }
 
-void AdmobManager::HandleRewardBasedVideoRewarded() {
-    StartRoutine(RewardSwitchCases());
-}
+void AdmobManager::HandleRewardBasedVideoRewarded() { StartRoutine(RewardSwitchCases()); }
 
 void AdmobManager::PurchaseItemUsingCoins(int identifier) {
     CurrentRewardType = TypeIntToEnum(identifier);
@@ -112,8 +106,7 @@ void AdmobManager::Grant(TypeOfRewardAd type) {
             break;
         case Type::KniveUnlock:
             if (Links)
-                Links->Call(Links->ThemerUnlockKnife, "TableAndLightingThemer.UnlockKnife",
-                            ObjectToBeRewarded_ID);
+                Links->Call(Links->ThemerUnlockKnife, "TableAndLightingThemer.UnlockKnife", ObjectToBeRewarded_ID);
             Unlocked(snd ? snd->UnlockKnife : nullptr, KnifeUnlockBox.Get(), type);
             break;
         case Type::SkyUnlock:
@@ -135,8 +128,7 @@ void AdmobManager::Grant(TypeOfRewardAd type) {
             if (Links) Links->Call(Links->CardsSpin, "DailyCardGame.SpinCards");
             break;
         case Type::FortuneWheelSpin:
-            if (Links)
-                Links->Call(Links->WheelTurnAfterWatchingAd, "FortuneWheelManager.TurnWheelAfterWatchingAd");
+            if (Links) Links->Call(Links->WheelTurnAfterWatchingAd, "FortuneWheelManager.TurnWheelAfterWatchingAd");
             break;
         case Type::PlatformUnlock:
             if (Links) {
@@ -221,9 +213,7 @@ void AdmobManager::HideBanner() {
     if (BannerIsLoaded) Services::Get().ads->HideBanner();
 }
 
-void AdmobManager::ReadyToShowOffer() {
-    ShowOfferOnStoreClose = true;
-}
+void AdmobManager::ReadyToShowOffer() { ShowOfferOnStoreClose = true; }
 
 void AdmobManager::ShowCoinOfferIfUserOpensThenClosesStore() {
     if (!ShowOfferOnStoreClose) return;

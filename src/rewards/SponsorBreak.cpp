@@ -13,9 +13,7 @@
 
 namespace bw {
 
-void SponsorBreak::Awake() {
-    instance = this;
-}
+void SponsorBreak::Awake() { instance = this; }
 
 void SponsorBreak::OnDestroy() {
     if (instance == this) instance.Reset();

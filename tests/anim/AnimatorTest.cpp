@@ -38,8 +38,7 @@ TEST_F(AnimatorTest, PanelPopsInOvershootingThenIdles) {
         float scale;
         float alpha;
     };
-    const Sample samples[] = {
-        {0.01f, "Open", 0.87f, 0.1f}, {0.18f, "Open", 1.05f, 0.99f}, {0.31f, "Idle", 1.0f, 1.0f}};
+    const Sample samples[] = {{0.01f, "Open", 0.87f, 0.1f}, {0.18f, "Open", 1.05f, 0.99f}, {0.31f, "Idle", 1.0f, 1.0f}};
     float now = 0.0f;
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.at);
@@ -102,7 +101,8 @@ public:
         AnimationClip on;
         on.loop = true;
         on.AddTrack(AnimatedProperty::GameObjectActive, "Icon", {{0.0f, glm::vec4(1.0f)}});
-        on.AddTrack(AnimatedProperty::AnchoredPosition, "Icon", {{0.0f, glm::vec4(0.0f)}, {1.0f, glm::vec4(100, 50, 0, 0)}});
+        on.AddTrack(AnimatedProperty::AnchoredPosition, "Icon",
+                    {{0.0f, glm::vec4(0.0f)}, {1.0f, glm::vec4(100, 50, 0, 0)}});
         on.AddTrack(AnimatedProperty::LocalRotationZ, "Icon", {{0.0f, glm::vec4(0.0f)}, {1.0f, glm::vec4(90.0f)}});
         on.AddTrack(AnimatedProperty::GraphicColor, "Icon", {{0.0f, glm::vec4(1.0f)}, {1.0f, glm::vec4(0, 0, 1, 1)}});
         on.AddTrack(AnimatedProperty::ImageFillAmount, "Icon", {{0.0f, glm::vec4(0.0f)}, {1.0f, glm::vec4(1.0f)}});
@@ -111,8 +111,10 @@ public:
         controller->AddState("Off", off);
         controller->AddState("On", on);
         controller->AddBool("lit");
-        controller->AddTransition({.from = "Off", .to = "On", .conditions = {{AnimatorCondition::Kind::BoolTrue, "lit"}}});
-        controller->AddTransition({.from = "On", .to = "Off", .conditions = {{AnimatorCondition::Kind::BoolFalse, "lit"}}});
+        controller->AddTransition(
+            {.from = "Off", .to = "On", .conditions = {{AnimatorCondition::Kind::BoolTrue, "lit"}}});
+        controller->AddTransition(
+            {.from = "On", .to = "Off", .conditions = {{AnimatorCondition::Kind::BoolFalse, "lit"}}});
         animator->SetController(controller);
     }
     Image* icon = nullptr;

@@ -62,10 +62,23 @@ TEST_F(HeadlessRunTest, FirstStartWritesOnlyTheStatisticsAndShowsTheGallery) {
 
     const Json stats = Json::parse(data.Read("StatData.json"), nullptr, false);
     ASSERT_TRUE(stats.is_object()) << data.Read("StatData.json");
-    const char* keys[] = {"PLAYERNAME", "SET_NAME", "COINS", "LEVEL", "EXP", "BESTSCORE", "CURRENTSTARS",
-                          "DAILY_NO_OF_CHALLENGES", "DAILY_WATCHED_ADS", "DAILYTASKSFINISHED", "TASKS_REWARDED",
-                          "WATCHED_ADS_REWARDED", "DAILY_PLAYING_CARDS_DONE", "DAILY_SPIN_WHEEL_DONE",
-                          "LAST_TIMESTAMP_CARDS", "LAST_TIMESTAMP_WHEEL", "SHARED_TO_FRIENDS_DONE"};
+    const char* keys[] = {"PLAYERNAME",
+                          "SET_NAME",
+                          "COINS",
+                          "LEVEL",
+                          "EXP",
+                          "BESTSCORE",
+                          "CURRENTSTARS",
+                          "DAILY_NO_OF_CHALLENGES",
+                          "DAILY_WATCHED_ADS",
+                          "DAILYTASKSFINISHED",
+                          "TASKS_REWARDED",
+                          "WATCHED_ADS_REWARDED",
+                          "DAILY_PLAYING_CARDS_DONE",
+                          "DAILY_SPIN_WHEEL_DONE",
+                          "LAST_TIMESTAMP_CARDS",
+                          "LAST_TIMESTAMP_WHEEL",
+                          "SHARED_TO_FRIENDS_DONE"};
     ASSERT_EQ(stats.size(), std::size(keys));
     size_t i = 0;
     for (const auto& [key, value] : stats.items()) EXPECT_EQ(key, keys[i++]);
@@ -92,9 +105,10 @@ TEST_F(HeadlessRunTest, BadScriptsStopWithTheLineAndAnError) {
     for (const Case& c : cases) {
         scratch.Write("bad.txt", c.script);
         std::string output;
-        EXPECT_NE(RunGame("--headless --data-dir " + (data / "").string() + " --script " + (scratch / "bad.txt").string(),
-                          output),
-                  0);
+        EXPECT_NE(
+            RunGame("--headless --data-dir " + (data / "").string() + " --script " + (scratch / "bad.txt").string(),
+                    output),
+            0);
         EXPECT_NE(output.find(c.message), std::string::npos) << output;
     }
 }
@@ -116,9 +130,8 @@ glm::ivec2 PngSize(const std::filesystem::path& file) {
 TEST_F(HeadlessRunTest, ScreenshotWritesTheFrameAsPng) {
     const std::filesystem::path file = scratch / "shot.png";
     std::string output;
-    const int code = RunGame("--screenshot " + file.string() + " --window 360x640 --frames 20 --data-dir " +
-                                 (data / "").string(),
-                             output);
+    const int code = RunGame(
+        "--screenshot " + file.string() + " --window 360x640 --frames 20 --data-dir " + (data / "").string(), output);
     if (output.find("no GL ES 3 context") != std::string::npos) GTEST_SKIP() << "no off-screen GL here: " << output;
     ASSERT_EQ(code, 0) << output;
     EXPECT_EQ(PngSize(file), glm::ivec2(360, 640));

@@ -17,9 +17,7 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override { Time::Reset(); }
 
-    AudioSource* MakeSource(const char* name) {
-        return engine.scene().CreateObject(name)->AddComponent<AudioSource>();
-    }
+    AudioSource* MakeSource(const char* name) { return engine.scene().CreateObject(name)->AddComponent<AudioSource>(); }
     void Advance(double seconds, float frame = 0.05f) {
         for (double t = 0.0; t < seconds - 1e-6; t += frame) engine.Frame(frame);
     }

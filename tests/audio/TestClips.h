@@ -7,8 +7,7 @@
 namespace bw {
 
 // A mono clip of `seconds` holding `value` in every sample.
-inline AudioClipPtr ConstantClip(std::string name, float seconds, float value = 0.5f,
-                                 int sampleRate = 48000) {
+inline AudioClipPtr ConstantClip(std::string name, float seconds, float value = 0.5f, int sampleRate = 48000) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = sampleRate;

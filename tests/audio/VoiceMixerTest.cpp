@@ -20,8 +20,7 @@ std::vector<float> MixFrames(VoiceMixer& mixer, int frames) {
 
 float LargestStep(const std::vector<float>& stereo) {
     float largest = 0.0f;
-    for (size_t i = 2; i < stereo.size(); i += 2)
-        largest = std::max(largest, std::fabs(stereo[i] - stereo[i - 2]));
+    for (size_t i = 2; i < stereo.size(); i += 2) largest = std::max(largest, std::fabs(stereo[i] - stereo[i - 2]));
     return largest;
 }
 
@@ -57,8 +56,8 @@ TEST(VoiceMixer, PitchResamplesWithLinearInterpolation) {
         int clipRate;
         float secondFrame;  // the clip position read for output frame 1
     };
-    for (const Case c : {Case{0.5f, 48000, 0.5f}, Case{2.0f, 48000, 2.0f}, Case{1.0f, 24000, 0.5f},
-                         Case{1.5f, 96000, 3.0f}}) {
+    for (const Case c :
+         {Case{0.5f, 48000, 0.5f}, Case{2.0f, 48000, 2.0f}, Case{1.0f, 24000, 0.5f}, Case{1.5f, 96000, 3.0f}}) {
         VoiceMixer mixer({.rampSeconds = 0.0f});
         mixer.Start(RampClip(100, c.clipRate), {.gain = 1.0f, .pitch = c.pitch});
         const std::vector<float> out = MixFrames(mixer, 4);

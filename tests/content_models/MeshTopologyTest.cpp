@@ -21,7 +21,8 @@ void AddOctahedron(Mesh& mesh, glm::vec3 centre, const std::array<uint32_t, 6>& 
             for (int sz = 0; sz < 2; ++sz) {
                 uint32_t x = corners[sx], y = corners[2 + sy], z = corners[4 + sz];
                 bool outwardAsListed = (sx + sy + sz) % 2 == 0;
-                for (uint32_t v : outwardAsListed ? std::array{x, y, z} : std::array{x, z, y}) mesh.subMeshes[0].push_back(v);
+                for (uint32_t v : outwardAsListed ? std::array{x, y, z} : std::array{x, z, y})
+                    mesh.subMeshes[0].push_back(v);
             }
 }
 
@@ -48,7 +49,7 @@ TEST(MeshTopology, ClosedSurfaceFaultNamesTheFault) {
         const char* fault;
     };
     const Case cases[] = {
-        {"closed", Octahedron(), ""},          {"split over sub-meshes", split, ""}, {"open", open, "reverse 0"},
+        {"closed", Octahedron(), ""},          {"split over sub-meshes", split, ""},     {"open", open, "reverse 0"},
         {"one face flipped", flipped, "used"}, {"degenerate", degenerate, "degenerate"},
     };
     for (const Case& c : cases) {

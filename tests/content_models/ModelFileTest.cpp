@@ -28,8 +28,13 @@ ToyCatalogue SmallCatalogue() {
     toy.camera.IsSoftBody = true;
     ToyCatalogue::ToySets toys;
     toys[static_cast<size_t>(GameModes::Slime)].push_back(toy);
-    KnifeModel knife{"k", "Knife", {"Blade", "Handle"}, BoxMesh(glm::vec3(2.0f), "k"), BoxMesh(glm::vec3(2.0f), "k_Low"),
-                     {0.1f, -0.5f, 0}, {2, -0.4f, 0}};
+    KnifeModel knife{"k",
+                     "Knife",
+                     {"Blade", "Handle"},
+                     BoxMesh(glm::vec3(2.0f), "k"),
+                     BoxMesh(glm::vec3(2.0f), "k_Low"),
+                     {0.1f, -0.5f, 0},
+                     {2, -0.4f, 0}};
     TableModel table{"t", "Table", BoxMesh(glm::vec3(9.0f), "t")};
     return ToyCatalogue(std::move(toys), {knife}, {table});
 }
@@ -73,13 +78,12 @@ TEST(ModelFile, RefusesDamagedOrForeignBytes) {
     std::vector<uint8_t> foreign = good;
     foreign[0] = 'X';
     const Case cases[] = {
-        {"empty", {}, "not a model file"},
-        {"foreign tag", foreign, "not a model file"},
-        {"other version", otherVersion, "version"},
-        {"flipped bit", flipped, "checksum"},
+        {"empty", {}, "not a model file"},          {"foreign tag", foreign, "not a model file"},
+        {"other version", otherVersion, "version"}, {"flipped bit", flipped, "checksum"},
         {"truncated", truncated, "checksum"},
     };
-    for (const Case& c : cases) EXPECT_NE(Decode(c.bytes).find(c.reason), std::string::npos) << c.what << ": " << Decode(c.bytes);
+    for (const Case& c : cases)
+        EXPECT_NE(Decode(c.bytes).find(c.reason), std::string::npos) << c.what << ": " << Decode(c.bytes);
 }
 
 TEST(ModelFile, LoadLogsWhyAFileIsNotUsed) {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "MeshChecks.h"
-#include "platform/render/MeshTopology.h"
 #include "content/models/SdfGrid.h"
 #include "content/models/SdfMesher.h"
 #include "content/models/ToyMeshBuilder.h"
+#include "platform/render/MeshTopology.h"
 
 namespace bw {
 namespace {
@@ -15,8 +15,9 @@ double Volume(const Mesh& mesh) {
     double volume = 0.0;
     for (const auto& sub : mesh.subMeshes)
         for (size_t i = 0; i < sub.size(); i += 3)
-            volume += glm::dot(mesh.positions[sub[i]],
-                               glm::cross(mesh.positions[sub[i + 1]], mesh.positions[sub[i + 2]])) / 6.0;
+            volume +=
+                glm::dot(mesh.positions[sub[i]], glm::cross(mesh.positions[sub[i + 1]], mesh.positions[sub[i + 2]])) /
+                6.0;
     return volume;
 }
 

@@ -78,7 +78,8 @@ TEST_F(ToyCatalogueTest, EverySlotIsNamedUsedAndFoundByItsOwnNameOnly) {
         EXPECT_GE(toy.slotNames.size(), 3u);
         for (const MeshPtr& mesh : {toy.mesh, toy.lowMesh}) {
             ASSERT_EQ(mesh->subMeshes.size(), toy.slotNames.size());
-            for (size_t s = 0; s < mesh->subMeshes.size(); ++s) EXPECT_FALSE(mesh->subMeshes[s].empty()) << toy.slotNames[s];
+            for (size_t s = 0; s < mesh->subMeshes.size(); ++s)
+                EXPECT_FALSE(mesh->subMeshes[s].empty()) << toy.slotNames[s];
         }
         // Painted entries are matched by substring, so no slot name may contain another.
         for (const auto& a : toy.slotNames)
@@ -143,7 +144,8 @@ TEST_F(ToyCatalogueTest, SoapToysAreDicedAndCarryTheirCellMeshes) {
         EXPECT_GE(toy.soap.ySlices, 4);
         EXPECT_GE(toy.soap.zSlices, 2);
         ASSERT_TRUE(toy.soapCellMesh && toy.soapCellMeshLarge);
-        EXPECT_NEAR(toy.soapCellMeshLarge->ComputeBounds().Size().x, 2.0f * toy.soapCellMesh->ComputeBounds().Size().x, 1e-4f);
+        EXPECT_NEAR(toy.soapCellMeshLarge->ComputeBounds().Size().x, 2.0f * toy.soapCellMesh->ComputeBounds().Size().x,
+                    1e-4f);
     }
     for (const ToyModel& toy : Catalogue().Toys(GameModes::Slime)) EXPECT_EQ(toy.soap.xSlices, 0);
 }
@@ -193,7 +195,8 @@ TEST(SoapLayerCells, CountCellsHoldingTheShape) {
     const Bounds bounds{glm::vec3(-1.0f), glm::vec3(1.0f)};
     const SoapDivisions divisions{6, 4, 5};
     // A block filling its bounds fills every cell; a ball leaves the corner cells of its end layers empty.
-    EXPECT_EQ(SoapLayerCellCounts(Sdf::Box(glm::vec3(0.999f), 0.0f, 0), bounds, divisions), (std::vector<int>{30, 30, 30, 30}));
+    EXPECT_EQ(SoapLayerCellCounts(Sdf::Box(glm::vec3(0.999f), 0.0f, 0), bounds, divisions),
+              (std::vector<int>{30, 30, 30, 30}));
     std::vector<int> ball = SoapLayerCellCounts(Sdf::Sphere(1.0f, 0), bounds, divisions);
     EXPECT_LT(ball.front(), 30);
     EXPECT_EQ(ball.front(), ball.back());

@@ -68,8 +68,7 @@ TEST(PicturesTest, BadArgumentsAreLoggedAndGiveUsablePictures) {
     EXPECT_EQ(Pictures::RoundedRect(100000, false)->border.x, 256.0f + 1.0f);
     EXPECT_EQ(Pictures::Icon(static_cast<IconId>(999)), Pictures::Icon(IconId::Star));
     EXPECT_EQ(Pictures::Mascot(static_cast<MascotMood>(-1)), Pictures::Mascot(MascotMood::Happy));
-    EXPECT_EQ(Pictures::PhoneScreen(static_cast<PhoneScreenState>(7)),
-              Pictures::PhoneScreen(PhoneScreenState::Normal));
+    EXPECT_EQ(Pictures::PhoneScreen(static_cast<PhoneScreenState>(7)), Pictures::PhoneScreen(PhoneScreenState::Normal));
     EXPECT_EQ(Pictures::ToyCard(GameModes::Slime, 12), Pictures::ToyCard(GameModes::Slime, 0));
     EXPECT_EQ(Pictures::ToyCard(static_cast<GameModes>(9), 3), Pictures::ToyCard(GameModes::Soap, 3));
     EXPECT_EQ(Pictures::KnifeCard(-1), Pictures::KnifeCard(0));
@@ -220,8 +219,7 @@ double EdgeJumpRatio(const Texture& t, bool columns) {
 }
 
 TEST(PicturesTest, MaterialTexturesTileWithoutSeams) {
-    const TexturePtr materials[] = {Pictures::Glitter(), Pictures::Fur(), Pictures::SoapGrain(),
-                                    Pictures::SandGrain()};
+    const TexturePtr materials[] = {Pictures::Glitter(), Pictures::Fur(), Pictures::SoapGrain(), Pictures::SandGrain()};
     for (const TexturePtr& t : materials) {
         SCOPED_TRACE(t->name);
         EXPECT_TRUE(t->repeat);
@@ -235,8 +233,7 @@ TEST(PicturesTest, MaterialTexturesTileWithoutSeams) {
 TEST(PicturesTest, ContactSheetIsWrittenAsPng) {
     const char* requested = std::getenv("BW_PICTURE_SHEET");
     const std::string path =
-        requested ? requested
-                  : (std::filesystem::path(::testing::TempDir()) / "pictures_contact_sheet.png").string();
+        requested ? requested : (std::filesystem::path(::testing::TempDir()) / "pictures_contact_sheet.png").string();
     ASSERT_TRUE(Pictures::ContactSheet(path));
     EXPECT_GT(std::filesystem::file_size(path), 100000u);
     LogCapture capture;

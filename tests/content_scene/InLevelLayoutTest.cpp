@@ -71,8 +71,10 @@ TEST_P(InLevelLayoutTest, EveryControlIsOnScreenAndGetsItsOwnTaps) {
         const char* name;
         const char* tapped;  // the part that takes taps, when it is not the whole control
     };
-    const Control controls[] = {{"MoveFrontButton", nullptr},   {"MoveBackButton", nullptr},
-                                {"SwitchDirToggle", "Track"},   {"FinishLevelButton", nullptr},
+    const Control controls[] = {{"MoveFrontButton", nullptr},
+                                {"MoveBackButton", nullptr},
+                                {"SwitchDirToggle", "Track"},
+                                {"FinishLevelButton", nullptr},
                                 {"JoystickBg", nullptr}};
     const glm::vec2 screen(static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
     std::vector<Rect> rects;
@@ -103,8 +105,7 @@ TEST_P(InLevelLayoutTest, EveryControlIsOnScreenAndGetsItsOwnTaps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, InLevelLayoutTest,
-                         ::testing::Values(WindowSize{720, 1280}, WindowSize{1280, 720}),
+INSTANTIATE_TEST_SUITE_P(Windows, InLevelLayoutTest, ::testing::Values(WindowSize{720, 1280}, WindowSize{1280, 720}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -70,8 +70,7 @@ TEST_F(Music, LoopEndJoinsTheStartWithoutAClick) {
             // The step across the joint must be no bigger than the steps around it.
             EXPECT_LE(SeamStepRatio(*track, static_cast<int>(channel)), 1.5f);
             // Music plays right up to the joint: the loop does not end on a pause.
-            float before =
-                ChannelRms(*track, frames - synth::SampleCount(0.05f), 0.05f, static_cast<int>(channel));
+            float before = ChannelRms(*track, frames - synth::SampleCount(0.05f), 0.05f, static_cast<int>(channel));
             EXPECT_GT(Db(before), -40.0f);
         }
     }
@@ -79,8 +78,7 @@ TEST_F(Music, LoopEndJoinsTheStartWithoutAClick) {
 
 TEST_F(Music, CachedTracksAreReadBackInsteadOfRendered) {
     size_t cached = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(cache_->Path()))
-        cached += entry.is_regular_file();
+    for (const auto& entry : std::filesystem::directory_iterator(cache_->Path())) cached += entry.is_regular_file();
     EXPECT_EQ(cached, tracks_->size());
     std::vector<AudioClipPtr> again = SoundBank(cache_->Path()).Set("MusicClips");
     ASSERT_EQ(again.size(), tracks_->size());

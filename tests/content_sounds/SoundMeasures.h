@@ -11,18 +11,14 @@
 
 namespace bw {
 
-inline float Db(float gain) {
-    return synth::GainToDb(gain);
-}
+inline float Db(float gain) { return synth::GainToDb(gain); }
 
 // Largest absolute sample within `seconds` of the start (or, with `fromEnd`, of the end), any channel.
 inline float EdgePeak(const AudioClip& clip, float seconds, bool fromEnd) {
-    size_t count =
-        std::min(clip.samples.size(), synth::SampleCount(seconds) * static_cast<size_t>(clip.channels));
+    size_t count = std::min(clip.samples.size(), synth::SampleCount(seconds) * static_cast<size_t>(clip.channels));
     auto begin = fromEnd ? clip.samples.end() - static_cast<long>(count) : clip.samples.begin();
     float peak = 0.0f;
-    std::for_each(begin, begin + static_cast<long>(count),
-                  [&](float s) { peak = std::max(peak, std::fabs(s)); });
+    std::for_each(begin, begin + static_cast<long>(count), [&](float s) { peak = std::max(peak, std::fabs(s)); });
     return peak;
 }
 

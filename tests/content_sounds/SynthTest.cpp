@@ -49,8 +49,7 @@ TEST(SynthVoices, EveryVoiceEndsInSilenceEvenWhenCutWhileRinging) {
                               samples.begin() + static_cast<long>(first + SampleCount(0.002f))));
         };
         size_t fadeStart = samples.size() - SampleCount(kTailFadeSeconds);
-        EXPECT_LE(rmsOf(samples.size() - SampleCount(0.002f)),
-                  0.25f * rmsOf(fadeStart - SampleCount(0.002f)) + 1e-6f);
+        EXPECT_LE(rmsOf(samples.size() - SampleCount(0.002f)), 0.25f * rmsOf(fadeStart - SampleCount(0.002f)) + 1e-6f);
     }
 }
 

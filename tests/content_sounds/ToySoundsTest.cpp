@@ -32,8 +32,7 @@ TEST(KnifeLoops, LoopSeamlesslyNeverFallSilentAndSitJustUnderTheEffects) {
         // the loudest, so neither a gap nor a fade marks the joint.
         float loudest = Db(synth::MaxWindowRms(clip->samples, 0.05f));
         EXPECT_NEAR(loudest, -15.0f, 1.0f);
-        for (size_t at = 0; at + synth::SampleCount(0.25f) <= clip->samples.size();
-             at += synth::SampleCount(0.25f)) {
+        for (size_t at = 0; at + synth::SampleCount(0.25f) <= clip->samples.size(); at += synth::SampleCount(0.25f)) {
             EXPECT_GT(Db(WindowRms(*clip, at, 0.25f)), loudest - 12.0f) << "at " << at;
         }
         EXPECT_LE(Db(synth::Peak(clip->samples)), -2.9f);

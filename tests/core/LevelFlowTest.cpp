@@ -2,8 +2,8 @@
 
 #include "core/GameController.h"
 #include "interface/UIController.h"
-#include "platform/render/Camera.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/GameFixture.h"
 

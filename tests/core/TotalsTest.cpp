@@ -29,12 +29,12 @@ TEST_F(TotalsTest, ExperiencePassingTheThresholdRaisesOneLevelPerUpdate) {
         float fill;  // after the bar has settled
     };
     const Step steps[] = {
-        {0, 3000, 0, 1.0f},                      // equal is not enough
-        {0, 3001, 1, 0.0f},                      // level-up, bar driven to 0
-        {1, 3001, 1, 1.0f / 6000.0f},            // the next update shows the new level's bar
-        {1, 20000, 2, 0.0f},                     // threshold 9000
-        {2, 20000, 3, 0.0f},                     // threshold 15000
-        {3, 20000, 3, 11000.0f / 12000.0f},      // threshold 21000 not passed
+        {0, 3000, 0, 1.0f},                  // equal is not enough
+        {0, 3001, 1, 0.0f},                  // level-up, bar driven to 0
+        {1, 3001, 1, 1.0f / 6000.0f},        // the next update shows the new level's bar
+        {1, 20000, 2, 0.0f},                 // threshold 9000
+        {2, 20000, 3, 0.0f},                 // threshold 15000
+        {3, 20000, 3, 11000.0f / 12000.0f},  // threshold 21000 not passed
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.exp);

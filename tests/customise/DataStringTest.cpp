@@ -19,7 +19,10 @@ TEST(DataString, WritesTheLineByteForByte) {
         {"Body", {1.0f, 0.5f, 0.0f, 1.0f}, MaterialType::Glitter, -1, "Body@FF8000FF@3@-1"},
         // Out-of-range channels clamp; others round to the nearest byte (63.75 -> 64).
         {"Eyes", {-0.2f, 2.0f, 0.25f, 0.0f}, MaterialType::StockMaterial, 0, "Eyes@00FF4000@0@0"},
-        {"Hat Top", {10.0f / 255.0f, 171.0f / 255.0f, 205.0f / 255.0f, 0.5f}, MaterialType::Special, -7,
+        {"Hat Top",
+         {10.0f / 255.0f, 171.0f / 255.0f, 205.0f / 255.0f, 0.5f},
+         MaterialType::Special,
+         -7,
          "Hat Top@0AABCD80@4@-7"},
         {"", {0.0f, 0.0f, 0.0f, 1.0f}, MaterialType::Matte, 12, "@000000FF@2@12"},
     };
@@ -39,8 +42,8 @@ struct ReadCase {
 TEST(DataString, ReadsLinesIntoRecords) {
     const ReadCase cases[] = {
         {"Body@FF8000FF@3@-1", "Body", {255, 128, 0, 255}, MaterialType::Glitter, -1},
-        {"Body@ff8000@1@2", "Body", {255, 128, 0, 255}, MaterialType::Gloss, 2},        // six digits: opaque
-        {"Body@ff800010a@1@2", "Body", {255, 128, 0, 255}, MaterialType::Gloss, 2},     // not eight: opaque
+        {"Body@ff8000@1@2", "Body", {255, 128, 0, 255}, MaterialType::Gloss, 2},     // six digits: opaque
+        {"Body@ff800010a@1@2", "Body", {255, 128, 0, 255}, MaterialType::Gloss, 2},  // not eight: opaque
         {"Cone@0a0B0c0D@4@-9@extra@@", "Cone", {10, 11, 12, 13}, MaterialType::Special, -9},
         {"@000000FF@0@0", "", {0, 0, 0, 255}, MaterialType::StockMaterial, 0},
     };

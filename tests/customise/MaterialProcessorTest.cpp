@@ -27,8 +27,10 @@ struct ReplaceCase {
 TEST_F(PaintSceneFixture, SurfacesReplaceTheSlotWithANamedCopyOfTheirTemplate) {
     const ReplaceCase cases[] = {
         {GameModes::KineticSand, MaterialType::Gloss, "Standard", "Body", &ToyMaterialProcessor::GlossMat_KS},
-        {GameModes::KineticSand, MaterialType::Matte, "Standard", "SPECIALCONE_A", &ToyMaterialProcessor::KS_Icecream_Cone_Matte},
-        {GameModes::KineticSand, MaterialType::Glitter, "Standard", "SPECIALCONE", &ToyMaterialProcessor::KS_Icecream_Cone_Glitter},
+        {GameModes::KineticSand, MaterialType::Matte, "Standard", "SPECIALCONE_A",
+         &ToyMaterialProcessor::KS_Icecream_Cone_Matte},
+        {GameModes::KineticSand, MaterialType::Glitter, "Standard", "SPECIALCONE",
+         &ToyMaterialProcessor::KS_Icecream_Cone_Glitter},
         {GameModes::Slime, MaterialType::Glitter, "Standard", "Body", &ToyMaterialProcessor::GlitterMat_Slime},
         {GameModes::Slime, MaterialType::Matte, "Standard", "SPECIALCONE", &ToyMaterialProcessor::MatteMat_Slime},
         {GameModes::GlassCeramic, MaterialType::Gloss, "Standard", "Body", &ToyMaterialProcessor::GlossMat_GC},

@@ -53,7 +53,7 @@ TEST_F(PainterTest, ATapPaintsTheSlotUnderTheFingerWhateverTheColliderShape) {
 
 TEST_F(PainterTest, NothingPaintableUnderTheTapPaintsNothing) {
     SetSlots({std::make_shared<Material>("Standard", "Eyes_NOPAINT"), Slot(1).Clone()});
-    painter->CheckAndPaintMesh(SlotOnScreen(0));                              // marked not paintable
+    painter->CheckAndPaintMesh(SlotOnScreen(0));                                  // marked not paintable
     painter->CheckAndPaintMesh(camera->WorldToScreenPoint({3.0f, 50.0f, 0.0f}));  // beside the toy
     Advance(0.6);
     EXPECT_EQ(marked, 0);

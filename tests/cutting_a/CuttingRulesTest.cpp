@@ -17,26 +17,29 @@ TEST(CuttingRulesTest, CameraYawFoldsToWholeDegreesWithTheNeighbourhoodOfZeroAsZ
     const struct {
         float yaw;
         int folded;
-    } cases[] = {{0.0f, 0},    {3.2f, 0},     {5.0f, 0},   {5.6f, 6},    {90.0f, 90}, {89.5f, 90}, {90.5f, 90},
-                 {91.5f, 92},  {354.4f, 354}, {355.0f, 0}, {359.7f, 0},  {-90.0f, 270}, {450.0f, 90}};
+    } cases[] = {{0.0f, 0},   {3.2f, 0},     {5.0f, 0},   {5.6f, 6},   {90.0f, 90},   {89.5f, 90}, {90.5f, 90},
+                 {91.5f, 92}, {354.4f, 354}, {355.0f, 0}, {359.7f, 0}, {-90.0f, 270}, {450.0f, 90}};
     for (const auto& c : cases) EXPECT_EQ(KnifeControl::FoldAngle(c.yaw, 5), c.folded) << c.yaw;
 }
 
 TEST(CuttingRulesTest, SidewaysLimitIsTheFirstWholeStepNotBelowTheToysReach) {
     const struct {
         float reach, spacing, limit;
-    } cases[] = {{2.0f, 0.3f, 2.1f}, {0.3f, 0.3f, 0.3f}, {0.1f, 0.3f, 0.3f}, {0.0f, 0.3f, 0.0f},
+    } cases[] = {{2.0f, 0.3f, 2.1f},  {0.3f, 0.3f, 0.3f}, {0.1f, 0.3f, 0.3f}, {0.0f, 0.3f, 0.0f},
                  {-1.0f, 0.3f, 0.0f}, {2.0f, 0.0f, 0.0f}, {1.0f, 0.25f, 1.0f}};
     for (const auto& c : cases) {
-        EXPECT_NEAR(ObjectCameraSetup::SidewaysLimit(c.reach, c.spacing), c.limit, 1e-5f) << c.reach << " / " << c.spacing;
+        EXPECT_NEAR(ObjectCameraSetup::SidewaysLimit(c.reach, c.spacing), c.limit, 1e-5f)
+            << c.reach << " / " << c.spacing;
     }
 }
 
 TEST(CuttingRulesTest, PitchFoldsIntoOneTurnThenClampsToTheLimits) {
     const struct {
         float angle, clamped;
-    } cases[] = {{55.0f, 55.0f}, {10.0f, 25.0f}, {100.0f, 85.0f}, {400.0f, 40.0f}, {-300.0f, 25.0f}, {420.0f, 60.0f}, {700.0f, 85.0f}};
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(JoystickCamera::ClampAngle(c.angle, 25.0f, 85.0f), c.clamped) << c.angle;
+    } cases[] = {{55.0f, 55.0f},   {10.0f, 25.0f},  {100.0f, 85.0f}, {400.0f, 40.0f},
+                 {-300.0f, 25.0f}, {420.0f, 60.0f}, {700.0f, 85.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(JoystickCamera::ClampAngle(c.angle, 25.0f, 85.0f), c.clamped) << c.angle;
 }
 
 TEST(CuttingRulesTest, JoystickInputIsMeasuredFromTheLowerRightCornerAndNeverLongerThanOne) {
@@ -53,14 +56,15 @@ TEST(CuttingRulesTest, JoystickInputIsMeasuredFromTheLowerRightCornerAndNeverLon
         const glm::vec3 v = VirtualJoystick::InputFor(c.point, size);
         EXPECT_NEAR(glm::length(v - c.input), 0.0f, 1e-5f) << c.point.x << ", " << c.point.y;
     }
-    EXPECT_EQ(VirtualJoystick::InputFor({10.0f, 10.0f}, {0.0f, 0.0f}), glm::vec3(0.0f)) << "an empty rectangle gives no input";
+    EXPECT_EQ(VirtualJoystick::InputFor({10.0f, 10.0f}, {0.0f, 0.0f}), glm::vec3(0.0f))
+        << "an empty rectangle gives no input";
 }
 
 TEST(CuttingRulesTest, EveryModeHasItsPhysicsStepAtBothQualities) {
     const struct {
         int mode;
         float normal, lowest;
-    } cases[] = {{0, 0.01333f, 0.023f}, {1, 0.02f, 0.02f}, {2, 0.022f, 0.033f},
+    } cases[] = {{0, 0.01333f, 0.023f}, {1, 0.02f, 0.02f},   {2, 0.022f, 0.033f},
                  {3, 0.02f, 0.02f},     {4, 0.022f, 0.033f}, {7, 0.02f, 0.02f}};
     for (const auto& c : cases) {
         const GameModeRules& rules = RulesFor(static_cast<GameModes>(c.mode));

@@ -108,7 +108,7 @@ TEST_F(KnifeTouchTest, CutAnglesCountWithinTheNeighbourhoodOnTheSamePlaneOnly) {
         float yaw;
         int plane;
         bool cut;
-    } cases[] = {{84.0f, 0, false}, {85.0f, 0, true}, {90.0f, 0, true}, {95.0f, 0, true},
+    } cases[] = {{84.0f, 0, false}, {85.0f, 0, true},  {90.0f, 0, true}, {95.0f, 0, true},
                  {96.0f, 0, false}, {90.0f, 1, false}, {3.0f, 0, false}};
     for (const auto& c : cases) {
         cam.currentX = c.yaw;

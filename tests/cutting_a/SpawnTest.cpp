@@ -11,14 +11,14 @@
 #include "cutting_a/LevelFixture.h"
 #include "interface/UIController.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/core/Engine.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
@@ -70,7 +70,9 @@ TEST_F(SpawnTest, BelowNineStarsOneStarStaysAndAtNineNone) {
         GameModes mode;
         int collected;
         int left;
-    } cases[] = {{GameModes::GlassCeramic, 8, 1}, {GameModes::Slime, 0, 1}, {GameModes::GlassCeramic, 9, 0},
+    } cases[] = {{GameModes::GlassCeramic, 8, 1},
+                 {GameModes::Slime, 0, 1},
+                 {GameModes::GlassCeramic, 9, 0},
                  {GameModes::KineticSand, 0, kAllStars}};
     for (const auto& c : cases) {
         StartLevel(c.mode);

@@ -62,9 +62,11 @@ TEST_F(FallingPiecesTest, AGlassCutOffPieceShattersIntoShardsWhenItHitsTheTable)
     EXPECT_GE(shards, 2);
     const auto plays = heard.Heard();
     const ClipSet& clips = SoundManager::instance->Glass_Ceramic_Shatter_Clips;
-    EXPECT_EQ(std::count_if(plays.begin(), plays.end(), [&](const PlayRecord& r) {
-                  return std::any_of(clips.begin(), clips.end(), [&](const AudioClipPtr& c) { return c->name == r.clip; });
-              }),
+    EXPECT_EQ(std::count_if(plays.begin(), plays.end(),
+                            [&](const PlayRecord& r) {
+                                return std::any_of(clips.begin(), clips.end(),
+                                                   [&](const AudioClipPtr& c) { return c->name == r.clip; });
+                            }),
               2);
 }
 

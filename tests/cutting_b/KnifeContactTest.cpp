@@ -5,8 +5,8 @@
 #include "cutting/SoapCutter.h"
 #include "cutting/SoapParticle.h"
 #include "cutting_b/CuttingFixture.h"
-#include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/physics/Collision.h"
 #include "platform/services/NullVibrator.h"
 #include "platform/services/Services.h"
@@ -175,8 +175,10 @@ TEST_F(KnifeContactTest, TableHitSoundsByTableAndAlwaysAShortVibration) {
         const ClipSet* clips;
         float volume;
     };
-    const TableCase cases[] = {{6, &snd.Sand_Hit_Sounds, 0.5f}, {1, &snd.Water_Hit_Sounds, 0.8f},
-                               {5, &snd.Grass_Hit_Sounds, 0.8f}, {2, nullptr, 0.0f}};
+    const TableCase cases[] = {{6, &snd.Sand_Hit_Sounds, 0.5f},
+                               {1, &snd.Water_Hit_Sounds, 0.8f},
+                               {5, &snd.Grass_Hit_Sounds, 0.8f},
+                               {2, nullptr, 0.0f}};
     GameObject* piece = Piece("falling", GameModes::GlassCeramic, 1.0f, {0, 0.5f, 0});
     Collision hit;
     hit.gameObject = piece;

@@ -120,7 +120,8 @@ TEST_F(PlayThroughTest, AGlassCutFallsAndShattersOnTheTable) {
     ASSERT_GT(GameController::CURRENTSCORE, 0);
     Advance(2.0);
     int shards = 0;
-    for (Transform* piece : toy().transform().Children()) shards += piece->gameObject().GetComponent<Rigidbody>() ? 1 : 0;
+    for (Transform* piece : toy().transform().Children())
+        shards += piece->gameObject().GetComponent<Rigidbody>() ? 1 : 0;
     EXPECT_GT(shards, 2) << "the cut-off piece broke on the table";
 }
 

@@ -5,9 +5,9 @@
 #include "cutting/SoapParticle.h"
 #include "cutting/SubMeshCombine.h"
 #include "cutting_b/CuttingFixture.h"
-#include "support/TestMeshes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/TestMeshes.h"
 
 namespace bw {
 namespace {

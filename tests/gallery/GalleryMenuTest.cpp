@@ -12,8 +12,8 @@
 #include "platform/render/Png.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"
 
@@ -29,8 +29,11 @@ protected:
         picture.Resize(2, 2);
         std::filesystem::create_directories(folder / "Icons");
         for (int i = 0; i < count; ++i) {
-            toys.push_back({{"IconIdentifier", 1000 + i}, {"ToyIdentifier", 9}, {"ToyType", 0},
-                            {"UserNameGiven", i == 0 ? "" : "TOY" + std::to_string(i)}, {"MaterialData", nlohmann::ordered_json::array()}});
+            toys.push_back({{"IconIdentifier", 1000 + i},
+                            {"ToyIdentifier", 9},
+                            {"ToyType", 0},
+                            {"UserNameGiven", i == 0 ? "" : "TOY" + std::to_string(i)},
+                            {"MaterialData", nlohmann::ordered_json::array()}});
             ASSERT_TRUE(WritePng(picture, IconPath(1000 + i)));
         }
         folder.Write("UserCreatedData.json", nlohmann::ordered_json{{"Saved_UserToys", toys}}.dump());
@@ -68,7 +71,10 @@ TEST_F(GalleryMenuTest, CellsFollowThePaintingOrder) {
     picture.Resize(2, 2);
     std::filesystem::create_directories(folder / "Icons");
     for (const int icon : painted) {
-        toys.push_back({{"IconIdentifier", icon}, {"ToyIdentifier", 0}, {"ToyType", 1}, {"UserNameGiven", "T"},
+        toys.push_back({{"IconIdentifier", icon},
+                        {"ToyIdentifier", 0},
+                        {"ToyType", 1},
+                        {"UserNameGiven", "T"},
                         {"MaterialData", nlohmann::ordered_json::array()}});
         ASSERT_TRUE(WritePng(picture, IconPath(icon)));
     }

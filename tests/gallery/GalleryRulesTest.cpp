@@ -35,10 +35,12 @@ Texture Solid(glm::u8vec4 colour) {
 }
 
 TEST(IconPicture, RecoversOpacityAndColourFromBlackAndWhiteShots) {
-    const struct { glm::u8vec4 black, white, expected; } cases[] = {
+    const struct {
+        glm::u8vec4 black, white, expected;
+    } cases[] = {
         {{40, 120, 200, 255}, {40, 120, 200, 255}, {40, 120, 200, 255}},  // opaque: unchanged
-        {{0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 0}},              // background: transparent black
-        {{128, 0, 0, 255}, {255, 128, 128, 255}, {255, 0, 0, 128}},        // half-covered pure red
+        {{0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 0}},             // background: transparent black
+        {{128, 0, 0, 255}, {255, 128, 128, 255}, {255, 0, 0, 128}},       // half-covered pure red
     };
     for (const auto& c : cases) {
         const Texture result = Screenshot::TransparentFromShots(Solid(c.black), Solid(c.white));

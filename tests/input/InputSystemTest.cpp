@@ -83,13 +83,26 @@ TEST_F(InputSystemTest, OutOfRangeTouchLogsAndGivesADefault) {
 
 TEST(KeyCodeFromName, KnowsEnumeratorNamesAndShortForms) {
     const std::pair<const char*, std::optional<KeyCode>> cases[] = {
-        {"Escape", KeyCode::Escape}, {"escape", KeyCode::Escape}, {"Esc", KeyCode::Escape},
-        {"Space", KeyCode::Space},   {"A", KeyCode::A},           {"z", KeyCode::Z},
-        {"Return", KeyCode::Return}, {"Enter", KeyCode::Return},  {"Alpha7", KeyCode::Alpha7},
-        {"7", KeyCode::Alpha7},      {"F1", KeyCode::F1},         {"f12", KeyCode::F12},
-        {"Left", KeyCode::LeftArrow}, {"Backspace", KeyCode::Backspace},
-        {"F13", std::nullopt},       {"F0", std::nullopt},        {"None", std::nullopt},
-        {"Count", std::nullopt},     {"", std::nullopt},          {"AB", std::nullopt},
+        {"Escape", KeyCode::Escape},
+        {"escape", KeyCode::Escape},
+        {"Esc", KeyCode::Escape},
+        {"Space", KeyCode::Space},
+        {"A", KeyCode::A},
+        {"z", KeyCode::Z},
+        {"Return", KeyCode::Return},
+        {"Enter", KeyCode::Return},
+        {"Alpha7", KeyCode::Alpha7},
+        {"7", KeyCode::Alpha7},
+        {"F1", KeyCode::F1},
+        {"f12", KeyCode::F12},
+        {"Left", KeyCode::LeftArrow},
+        {"Backspace", KeyCode::Backspace},
+        {"F13", std::nullopt},
+        {"F0", std::nullopt},
+        {"None", std::nullopt},
+        {"Count", std::nullopt},
+        {"", std::nullopt},
+        {"AB", std::nullopt},
         {"Alpha", std::nullopt},
     };
     for (const auto& [name, key] : cases) EXPECT_EQ(KeyCodeFromName(name), key) << name;

@@ -120,8 +120,7 @@ TEST_F(ContactTest, CallbackThatDestroysItsOwnObjectIsSafe) {
     struct Vanish : Component {
         void OnCollisionEnter(const Collision&) override { scene().Destroy(&gameObject()); }
     };
-    for (int i = 0; i < 5; ++i)
-        Box("box" + std::to_string(i), {i * 1.5f, 0.6f, 0.0f})->AddComponent<Vanish>();
+    for (int i = 0; i < 5; ++i) Box("box" + std::to_string(i), {i * 1.5f, 0.6f, 0.0f})->AddComponent<Vanish>();
     Steps(30);
     EXPECT_EQ(world_.BodyCount(), 0u);
 }

@@ -11,8 +11,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "support/TestMeshes.h"
 #include "platform/time/Time.h"
+#include "support/TestMeshes.h"
 
 namespace bw {
 

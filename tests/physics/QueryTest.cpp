@@ -22,8 +22,7 @@ TEST_F(QueryTest, RaycastFindsTheNearestColliderOnTheMaskedLayers) {
         GameObject* expected;
         float y;
     };
-    const Case cases[] = {
-        {kAllLayers, star, 2.5f}, {1u << kTableLayer, table, 0.0f}, {1u << kPiecesLayer, nullptr, 0}};
+    const Case cases[] = {{kAllLayers, star, 2.5f}, {1u << kTableLayer, table, 0.0f}, {1u << kPiecesLayer, nullptr, 0}};
     for (const Case& c : cases) {
         auto hit = Physics::Raycast({0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 100.0f, c.mask);
         ASSERT_EQ(hit.has_value(), c.expected != nullptr);
@@ -51,8 +50,8 @@ TEST_F(QueryTest, RaycastOnAMeshReportsTheHitTriangleAndItsWeights) {
     const auto& tri = mesh->sharedMesh->subMeshes[0];
     glm::vec3 rebuilt(0.0f);
     for (int k = 0; k < 3; ++k) {
-        rebuilt += hit->barycentric[k] *
-                   (mesh->sharedMesh->positions[tri[hit->triangleIndex * 3 + k]] + glm::vec3(0, 0, 5));
+        rebuilt +=
+            hit->barycentric[k] * (mesh->sharedMesh->positions[tri[hit->triangleIndex * 3 + k]] + glm::vec3(0, 0, 5));
     }
     EXPECT_NEAR(glm::distance(rebuilt, hit->point), 0.0f, 1e-3f);
 }

@@ -23,8 +23,8 @@ protected:
     NullAudioBackend& heard() const { return *AudioSystem::Current()->nullBackend(); }
     int Plays(const AudioClipPtr& clip) const {
         const auto records = heard().Heard();
-        return static_cast<int>(std::count_if(records.begin(), records.end(),
-                                              [&](const PlayRecord& r) { return r.clip == clip->name; }));
+        return static_cast<int>(
+            std::count_if(records.begin(), records.end(), [&](const PlayRecord& r) { return r.clip == clip->name; }));
     }
 };
 

@@ -37,9 +37,7 @@ protected:
     }
     Transform& holder() const { return *themer().KnifeTransform; }
     const std::string& TableMaterialName() const { return themer().PlatformRenderer->materials.at(0)->name; }
-    const KnifeModel& KnifeAsset(int id) const {
-        return ToyCatalogue::Shared().Knives().at(static_cast<size_t>(id));
-    }
+    const KnifeModel& KnifeAsset(int id) const { return ToyCatalogue::Shared().Knives().at(static_cast<size_t>(id)); }
 };
 
 TEST_F(TableAndLightingThemerTest, FirstStartUnlocksTheFirstThreeOfEachAndSavesTheFirstChoices) {
@@ -68,9 +66,8 @@ TEST_F(TableAndLightingThemerTest, BrokenRecordIsKeptAsideAndTheFirstStartRecord
 }
 
 TEST_F(TableAndLightingThemerTest, SavedChoicesApplyAfterAMomentAndEachKnifeReplacesTheLast) {
-    folder.Write(
-        "PlatformData.json",
-        R"({"Current_Toy_Platform_Identifier":1,"Current_Knife_Identifier":3,"Current_Sky_Identifier":2})");
+    folder.Write("PlatformData.json",
+                 R"({"Current_Toy_Platform_Identifier":1,"Current_Knife_Identifier":3,"Current_Sky_Identifier":2})");
     StartAndLoad();
     EXPECT_EQ(TableMaterialName(), "Wood") << "the saved table waits for the themer's first moment";
     Advance(0.5);
@@ -111,8 +108,7 @@ TEST_F(TableAndLightingThemerTest, EveryKnifeModelHasItsCuttingEdgeOnTheBladeBox
             EXPECT_NEAR(p.z, 0.0f, 1e-4f) << id;
         }
         EXPECT_GT(at({-1.0f, 0.0f, 0.0f}).x, half.x) << "handle of knife " << id;
-        EXPECT_GT(at(KnifeAsset(id).edgeStart + glm::vec3(0.5f, 0.2f, 0.0f)).y, -half.y)
-            << "blade of knife " << id;
+        EXPECT_GT(at(KnifeAsset(id).edgeStart + glm::vec3(0.5f, 0.2f, 0.0f)).y, -half.y) << "blade of knife " << id;
     }
 }
 
@@ -169,14 +165,13 @@ TEST_F(TableAndLightingThemerTest, QualityPicksTheMaterialPathAndUnknownTablesCh
         asked.clear();
         themer().LowQualityEnvironment = c.low;
         themer().SetTheme(c.table);
-        EXPECT_EQ(asked, c.path[0] ? std::vector<std::string>{c.path} : std::vector<std::string>{})
-            << c.table;
+        EXPECT_EQ(asked, c.path[0] ? std::vector<std::string>{c.path} : std::vector<std::string>{}) << c.table;
         EXPECT_EQ(TableMaterialName(), c.shown) << c.table;
     }
     EXPECT_EQ(themer().CurPlatformIden, 0);
-    EXPECT_FLOAT_EQ(themer().PlatformRenderer->materials.at(0)->GetFloat(
-                        TableAndLightingThemer::kReflectivityProp, -1.0f),
-                    themer().CamShadeInts.at(0));
+    EXPECT_FLOAT_EQ(
+        themer().PlatformRenderer->materials.at(0)->GetFloat(TableAndLightingThemer::kReflectivityProp, -1.0f),
+        themer().CamShadeInts.at(0));
 
     themer().LowQualityEnvironment = true;
     themer().SetEnvironment(1);

@@ -72,8 +72,8 @@ TEST(RecordsJson, FirstStartRecordsDifferFromConstructedOnes) {
     EXPECT_EQ(unlocks.ToyUnlocks(-1), nullptr);
 
     PlatformData platforms = PlatformData::NewForFirstStart();
-    for (const auto* flags : {&platforms.Platform_Is_Unlocked, &platforms.Knife_Is_Unlocked,
-                              &platforms.Env_Is_Unlocked}) {
+    for (const auto* flags :
+         {&platforms.Platform_Is_Unlocked, &platforms.Knife_Is_Unlocked, &platforms.Env_Is_Unlocked}) {
         EXPECT_EQ(TrueEntries(*flags), (std::vector<int>{0, 1, 2}));
     }
     EXPECT_TRUE(TrueEntries(PlatformData().Knife_Is_Unlocked).empty());
@@ -125,7 +125,10 @@ TEST(RecordsJson, StatDataReadsWhatItCanAndLogsTheRest) {
         {R"({"DAILYTASKSFINISHED": [true]})", [](StatData& s) { s.DAILYTASKSFINISHED[0] = true; }, 1},
         {R"({"TASKS_REWARDED": [true, true, true, true]})", [](StatData& s) { s.TASKS_REWARDED.fill(true); }, 1},
         {R"({"TASKS_REWARDED": [true, 1, true]})",
-         [](StatData& s) { s.TASKS_REWARDED = {true, false, true}; }, 1},
+         [](StatData& s) {
+             s.TASKS_REWARDED = {true, false, true};
+         },
+         1},
         {R"({"TASKS_REWARDED": {"0": true}})", [](StatData&) {}, 1},
         {R"([1, 2])", [](StatData&) {}, 1},
     };

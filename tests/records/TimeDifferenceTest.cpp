@@ -57,8 +57,8 @@ TEST_F(TimeDifferenceTest, HoursAreRoundedHalvesToEven) {
 }
 
 TEST_F(TimeDifferenceTest, MissingOrUnreadableStampStartsANewDay) {
-    for (std::string stamp : {std::string(), std::string("yesterday"), std::string("12ab"),
-                              std::string("99999999999999999999")}) {
+    for (std::string stamp :
+         {std::string(), std::string("yesterday"), std::string("12ab"), std::string("99999999999999999999")}) {
         SCOPED_TRACE(stamp);
         saves = 0;
         EXPECT_EQ(TimeDifference::CheckTimeDifference(stamp), 23);

@@ -24,8 +24,7 @@ protected:
 TEST_F(CameraTest, ScreenPointsAndRaysAgree) {
     for (bool ortho : {false, true}) {
         camera->orthographic = ortho;
-        for (const glm::vec3 world :
-             {glm::vec3(0, 0, 0), glm::vec3(1.5f, -0.5f, 2.0f), glm::vec3(-2, 1, -3)}) {
+        for (const glm::vec3 world : {glm::vec3(0, 0, 0), glm::vec3(1.5f, -0.5f, 2.0f), glm::vec3(-2, 1, -3)}) {
             const glm::vec3 screen = camera->WorldToScreenPoint(world);
             const Ray ray = camera->ScreenPointToRay(glm::vec2(screen));
             const glm::vec3 toPoint = world - ray.origin;

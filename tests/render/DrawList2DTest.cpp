@@ -20,8 +20,7 @@ float Area(const std::vector<glm::vec2>& triangles) {
 
 bool Inside(const std::vector<glm::vec2>& triangles, glm::vec2 lo, glm::vec2 hi) {
     for (const glm::vec2& p : triangles) {
-        if (p.x < lo.x - 1e-5f || p.y < lo.y - 1e-5f || p.x > hi.x + 1e-5f || p.y > hi.y + 1e-5f)
-            return false;
+        if (p.x < lo.x - 1e-5f || p.y < lo.y - 1e-5f || p.x > hi.x + 1e-5f || p.y > hi.y + 1e-5f) return false;
     }
     return true;
 }
@@ -47,8 +46,8 @@ TEST(ImageFillTest, ShownAreaIsTheAmountOnTheRightSide) {
     for (const auto& c : cases) {
         const ImageFill fill{c.method, c.origin, c.amount, true};
         const std::vector<glm::vec2> t = FillTriangles(fill);
-        SCOPED_TRACE(testing::Message()
-                     << static_cast<int>(c.method) << "/" << static_cast<int>(c.origin) << " " << c.amount);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << "/" << static_cast<int>(c.origin) << " "
+                                        << c.amount);
         EXPECT_NEAR(Area(t), c.amount, 1e-4f);
         EXPECT_TRUE(Inside(t, c.lo, c.hi));
     }

@@ -82,8 +82,7 @@ protected:
         sunDirection = glm::normalize(glm::vec3(1.0f, -1.0f, 0.3f));
         sun->transform().LookAt(sunDirection);
         sun->AddComponent<Light>();
-        MeshRenderer* table =
-            AddMesh(MakePlane({10, 10}), Colored("Standard", {0.45f, 0.8f, 0.45f, 1}), {0, 0, 0});
+        MeshRenderer* table = AddMesh(MakePlane({10, 10}), Colored("Standard", {0.45f, 0.8f, 0.45f, 1}), {0, 0, 0});
         table->castShadows = false;
         AddMesh(MakeCube(), Colored("Standard", {0.9f, 0.1f, 0.1f, 1}), {0, 0.5f, 0});
         return camera;
@@ -204,8 +203,7 @@ TEST_F(OffscreenRenderTest, GlobalPropertiesFillInWhatMaterialsLeaveUnset) {
     auto unset = std::make_shared<Material>("Unlit");
     MaterialPtr own = Colored("Unlit", {1, 0, 0, 1});
     for (auto [x, material] : {std::pair{-1.0f, unset}, std::pair{1.0f, own}}) {
-        AddMesh(MakePlane({1, 1}), material, {x, 0, 0})->transform().localRotation =
-            QuatFromEuler({-90, 0, 0});
+        AddMesh(MakePlane({1, 1}), material, {x, 0, 0})->transform().localRotation = QuatFromEuler({-90, 0, 0});
     }
     Material::Globals().SetColor("_Color", {0, 0, 1, 1});
     const Texture frame = Render();
@@ -255,8 +253,7 @@ TEST_F(OffscreenRenderTest, BillboardsFaceEveryCamera) {
         EXPECT_EQ(glm::ivec4(frame.GetPixel(kScreen.x / 2, kScreen.y / 2)), glm::ivec4(0, 255, 0, 255));
         // Its soft edge: a quarter of its width off centre along the screen's diagonal is already faded.
         const glm::vec3 c = camera->WorldToScreenPoint({1, 0, 0});
-        const glm::vec3 edge =
-            camera->WorldToScreenPoint(glm::vec3(1, 0, 0) + camera->transform().right() * 0.5f);
+        const glm::vec3 edge = camera->WorldToScreenPoint(glm::vec3(1, 0, 0) + camera->transform().right() * 0.5f);
         const float radiusPx = edge.x - c.x;
         ASSERT_GT(radiusPx, 10.0f) << "a square on screen, not seen edge-on";
         const glm::ivec4 corner(
@@ -301,8 +298,7 @@ TEST_F(OffscreenRenderTest, TransparentSurfacesBlendFromBackToFront) {
     camera->backgroundColor = glm::vec4(1.0f);
     const glm::quat facingCamera = QuatFromEuler({-90, 0, 0});
     // Created near first, so drawing in creation order would put blue on top.
-    for (auto [z, color] :
-         {std::pair{-1.0f, glm::vec4(1, 0, 0, 0.5f)}, std::pair{1.0f, glm::vec4(0, 0, 1, 0.5f)}}) {
+    for (auto [z, color] : {std::pair{-1.0f, glm::vec4(1, 0, 0, 0.5f)}, std::pair{1.0f, glm::vec4(0, 0, 1, 0.5f)}}) {
         MaterialPtr glass = Colored("Unlit", color);
         glass->MakeTransparent();
         glass->cullMode = CullMode::Off;
@@ -337,10 +333,8 @@ TEST_F(OffscreenRenderTest, PanelWithTextOverTheScene) {
     });
     const Texture frame = Render();
 
-    EXPECT_EQ(glm::ivec4(frame.GetPixel(80, 340)), glm::ivec4(255, 255, 255, 255))
-        << "panel inside, above the text";
-    EXPECT_NE(glm::ivec4(frame.GetPixel(61, 61)), glm::ivec4(255, 255, 255, 255))
-        << "rounded corner shows the scene";
+    EXPECT_EQ(glm::ivec4(frame.GetPixel(80, 340)), glm::ivec4(255, 255, 255, 255)) << "panel inside, above the text";
+    EXPECT_NE(glm::ivec4(frame.GetPixel(61, 61)), glm::ivec4(255, 255, 255, 255)) << "rounded corner shows the scene";
     int ink = 0, paper = 0;
     for (int y = static_cast<int>(textBox.y); y < static_cast<int>(textBox.y + textBox.w); ++y) {
         for (int x = static_cast<int>(textBox.x); x < static_cast<int>(textBox.x + textBox.z); ++x) {
@@ -367,8 +361,7 @@ TEST_F(OffscreenRenderTest, ClipsSoftMasksAndFillsLimitTheInterface) {
         list.PushSoftMask({400, 100, 200, 200}, 50.0f);
         list.Image({400, 100, 200, 200}, nullptr, red);  // fades over 50 px inside the mask's edges
         list.PopSoftMask();
-        list.FilledImage({100, 500, 200, 100}, nullptr, red,
-                         {FillMethod::Horizontal, FillOrigin::Left, 0.5f, true});
+        list.FilledImage({100, 500, 200, 100}, nullptr, red, {FillMethod::Horizontal, FillOrigin::Left, 0.5f, true});
     });
     const Texture frame = Render();
     const struct {
@@ -406,8 +399,7 @@ TEST_F(OffscreenRenderTest, RenderTextureCameraAndReadBack) {
 
 TEST_F(OffscreenRenderTest, ScreenshotWritesTheFrameAsPng) {
     const Camera* camera = BuildLitTable();
-    const std::string path =
-        (std::filesystem::path(testing::TempDir()) / "bw-render-screenshot.png").string();
+    const std::string path = (std::filesystem::path(testing::TempDir()) / "bw-render-screenshot.png").string();
     ASSERT_TRUE(backend_->WriteScreenshot(scene, path));
     TexturePtr loaded = LoadPng(path);
     ASSERT_NE(loaded, nullptr);

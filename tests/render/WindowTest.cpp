@@ -21,15 +21,9 @@ struct Recorder : WindowEvents {
     }
     void OnQuit() override { lines.push_back("quit"); }
     void OnPause(bool paused) override { lines.push_back(paused ? "pause" : "resume"); }
-    void OnPointerDown(int id, glm::vec2 p) override {
-        lines.push_back("down " + std::to_string(id) + " " + Px(p));
-    }
-    void OnPointerMove(int id, glm::vec2 p) override {
-        lines.push_back("move " + std::to_string(id) + " " + Px(p));
-    }
-    void OnPointerUp(int id, glm::vec2 p) override {
-        lines.push_back("up " + std::to_string(id) + " " + Px(p));
-    }
+    void OnPointerDown(int id, glm::vec2 p) override { lines.push_back("down " + std::to_string(id) + " " + Px(p)); }
+    void OnPointerMove(int id, glm::vec2 p) override { lines.push_back("move " + std::to_string(id) + " " + Px(p)); }
+    void OnPointerUp(int id, glm::vec2 p) override { lines.push_back("up " + std::to_string(id) + " " + Px(p)); }
     void OnPointerCancel(int id) override { lines.push_back("cancel " + std::to_string(id)); }
     void OnKey(std::string_view name, bool down, bool) override {
         lines.push_back(std::string(down ? "key " : "key up ") + std::string(name));
@@ -44,8 +38,7 @@ protected:
         options.offscreen = true;
         options.safeAreaInsets = {0, 40, 0, 80};
         window = Window::Open(options);
-        if (!window)
-            GTEST_SKIP() << "no SDL window with an OpenGL ES 3 context here (see the log line above)";
+        if (!window) GTEST_SKIP() << "no SDL window with an OpenGL ES 3 context here (see the log line above)";
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     static void Push(SDL_Event e) { SDL_PushEvent(&e); }
@@ -140,9 +133,7 @@ TEST_F(WindowTest, TheRendererDrawsThroughTheWindowContext) {
     auto backend = GlRenderBackend::Create();
     ASSERT_NE(backend, nullptr);
     Scene scene;
-    backend->SetOverlay([](DrawList2D& list, glm::ivec2 size) {
-        list.RoundedRect({0, 0, glm::vec2(size)}, {});
-    });
+    backend->SetOverlay([](DrawList2D& list, glm::ivec2 size) { list.RoundedRect({0, 0, glm::vec2(size)}, {}); });
     backend->Render(scene);
     EXPECT_EQ(backend->stats().canvasDrawCalls, 1);
     window->SwapBuffers();
@@ -154,8 +145,7 @@ TEST(FramePacerTest, IntervalFollowsTheTargetOrTheDisplay) {
         double seconds;
     } cases[] = {{60, 60, 1.0 / 60}, {30, 60, 1.0 / 30}, {0, 75, 1.0 / 75}, {-1, 0, 1.0 / 60}};
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(FramePacer::FrameInterval(c.target, c.display), c.seconds)
-            << c.target << " " << c.display;
+        EXPECT_DOUBLE_EQ(FramePacer::FrameInterval(c.target, c.display), c.seconds) << c.target << " " << c.display;
     }
 }
 

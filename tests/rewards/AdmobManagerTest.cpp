@@ -66,8 +66,8 @@ TEST_F(AdmobManagerTest, CoinPurchaseGrantsOnlyWhatThePlayerCanAfford) {
         EXPECT_EQ(unlockedKnives, c.granted ? std::vector<int>{3} : std::vector<int>{});
         EXPECT_EQ(WatchedAds(), watched + (c.granted ? 1 : 0));
         EXPECT_EQ(box.alpha(), c.granted ? 0.0f : 1.0f);
-        EXPECT_EQ(events(), c.granted ? std::vector<std::string>{"WatchedAdAndUnlocked_Knife_3"}
-                                      : std::vector<std::string>{});
+        EXPECT_EQ(events(),
+                  c.granted ? std::vector<std::string>{"WatchedAdAndUnlocked_Knife_3"} : std::vector<std::string>{});
     }
     EXPECT_EQ(ReadRecord("StatData.json")["COINS"], 0);
 }
@@ -79,8 +79,7 @@ TEST_F(AdmobManagerTest, WithAdsOffAWatchControlGrantsAfterAFrameAndAFewHundredt
     const int watched = WatchedAds();
     ads().PrepareAndShowRewardedVideoType(static_cast<int>(Type::ToyUnlock));
     Advance(kFrame);
-    EXPECT_FALSE(GameController::UnlocksData_Current->KS_Unlocks[4])
-        << "the grant waits one frame and 0.05 s";
+    EXPECT_FALSE(GameController::UnlocksData_Current->KS_Unlocks[4]) << "the grant waits one frame and 0.05 s";
     Advance(AdmobManager::kGrantDelaySeconds + kFrame);
     EXPECT_TRUE(GameController::UnlocksData_Current->KS_Unlocks[4]);
     EXPECT_EQ(WatchedAds(), watched + 1);

@@ -108,9 +108,8 @@ TEST(Ads, TheNullAdsCompleteAtOnceWithTheirResult) {
     ads.HideBanner();  // switching ads off must not strand a banner
     EXPECT_FALSE(ads.bannerVisible);
     EXPECT_EQ(results, std::vector<AdResult>{AdResult::Failed});
-    EXPECT_EQ(ads.shown,
-              (std::vector<NullAds::Shown>{NullAds::Shown::Rewarded, NullAds::Shown::Rewarded,
-                                           NullAds::Shown::BannerShown, NullAds::Shown::BannerHidden}));
+    EXPECT_EQ(ads.shown, (std::vector<NullAds::Shown>{NullAds::Shown::Rewarded, NullAds::Shown::Rewarded,
+                                                      NullAds::Shown::BannerShown, NullAds::Shown::BannerHidden}));
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ TEST(AsyncSlicer, ReportsInRequestOrderOnTheMainThread) {
     std::vector<Report> reports;
     auto onSlice = [&](std::string context) {
         return [&reports, context](int id, SliceResult result) {
-            reports.push_back(
-                {context, id, result.cut && result.upper && result.lower, 0, std::this_thread::get_id()});
+            reports.push_back({context, id, result.cut && result.upper && result.lower, 0, std::this_thread::get_id()});
         };
     };
     std::vector<int> ids;
@@ -39,10 +38,9 @@ TEST(AsyncSlicer, ReportsInRequestOrderOnTheMainThread) {
         ids.push_back(slicer.Request(sphere, Plane({0, 1, 0}, 0.1f), {}, onSlice("big first")));
         ids.push_back(slicer.Request(cube, Plane({0, 1, 0}, 5.0f), {}, onSlice("miss")));
         ids.push_back(slicer.Request(nullptr, Plane({0, 1, 0}, 0.0f), {}, onSlice("no mesh")));
-        ids.push_back(
-            slicer.RequestShatter(cube, 6, 3, SliceSettings::Glass(), [&](int id, std::vector<Shard> shards) {
-                reports.push_back({"shatter", id, false, shards.size(), std::this_thread::get_id()});
-            }));
+        ids.push_back(slicer.RequestShatter(cube, 6, 3, SliceSettings::Glass(), [&](int id, std::vector<Shard> shards) {
+            reports.push_back({"shatter", id, false, shards.size(), std::this_thread::get_id()});
+        }));
         ids.push_back(slicer.Request(cube, Plane({1, 0, 0}, 0.0f), {}, nullptr));
         ids.push_back(slicer.Request(cube, Plane({1, 0, 0}, 0.5f), {}, onSlice("small last")));
         slicer.WaitIdle();

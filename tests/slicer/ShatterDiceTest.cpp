@@ -98,8 +98,7 @@ Mesh TwoCubes() {
     mesh.uvs.insert(mesh.uvs.end(), right.uvs.begin(), right.uvs.end());
     mesh.colors.insert(mesh.colors.end(), right.colors.begin(), right.colors.end());
     for (size_t sub = 0; sub < mesh.subMeshes.size(); ++sub) {
-        for (uint32_t v : right.subMeshes[sub])
-            mesh.subMeshes[sub].push_back(static_cast<uint32_t>(v + half));
+        for (uint32_t v : right.subMeshes[sub]) mesh.subMeshes[sub].push_back(static_cast<uint32_t>(v + half));
     }
     return mesh;
 }

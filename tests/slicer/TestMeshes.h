@@ -70,9 +70,7 @@ inline Mesh Prism(const std::vector<glm::vec2>& outline, const std::vector<std::
 }
 
 // [-1, 1]^3.
-inline Mesh Cube() {
-    return Prism({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, {{0, 1, 2, 3}}, {{0, 1, 2, 3}}, -1, 1);
-}
+inline Mesh Cube() { return Prism({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, {{0, 1, 2, 3}}, {{0, 1, 2, 3}}, -1, 1); }
 
 // [-1, 1]^3 with every face split into n x n squares: for even n, vertices and edges lie on x, y, z = 0.
 inline Mesh GridCube(int n) {
@@ -90,8 +88,7 @@ inline Mesh GridCube(int n) {
             };
             for (int i = 0; i < n; ++i) {
                 for (int j = 0; j < n; ++j) {
-                    AddFace(mesh, 0,
-                            {corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)});
+                    AddFace(mesh, 0, {corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)});
                 }
             }
         }
@@ -108,8 +105,7 @@ inline Mesh UShape() {
 // A 4 x 4 square frame around a 2 x 2 hole, z in [0, 1].
 inline Mesh Frame() {
     std::vector<glm::vec2> outline{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    return Prism(outline, {{0, 1, 2, 3}, {7, 6, 5, 4}},
-                 {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}, 0, 1);
+    return Prism(outline, {{0, 1, 2, 3}, {7, 6, 5, 4}}, {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}, 0, 1);
 }
 
 // Around the z axis with shared (smooth) vertices; for even minorSegments the rings at minor angles 0 and pi
@@ -187,8 +183,7 @@ inline Mesh Blob(int subdivisions) {
     mesh.name = "blob";
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
         glm::vec3 p = mesh.positions[i];
-        float lump =
-            1.0f + 0.35f * std::sin(3.0f * p.x + 1.0f) * std::cos(2.5f * p.y) + 0.25f * std::sin(4.0f * p.z);
+        float lump = 1.0f + 0.35f * std::sin(3.0f * p.x + 1.0f) * std::cos(2.5f * p.y) + 0.25f * std::sin(4.0f * p.z);
         mesh.positions[i] = p * glm::vec3(1.0f, 1.4f, 0.8f) * lump;
         Attributes a = AttributeAt(mesh.positions[i]);
         mesh.uvs[i] = a.uv;
@@ -215,8 +210,7 @@ inline double Area(const Mesh& mesh, size_t subMesh) {
     double area = 0.0;
     const auto& indices = mesh.subMeshes.at(subMesh);
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        glm::dvec3 a(mesh.positions[indices[i]]), b(mesh.positions[indices[i + 1]]),
-            c(mesh.positions[indices[i + 2]]);
+        glm::dvec3 a(mesh.positions[indices[i]]), b(mesh.positions[indices[i + 1]]), c(mesh.positions[indices[i + 2]]);
         area += 0.5 * glm::length(glm::cross(b - a, c - a));
     }
     return area;

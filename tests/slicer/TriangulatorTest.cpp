@@ -50,8 +50,7 @@ TEST_P(TriangulateRings, CoversThePolygonWithoutTJunctions) {
         }
         const auto count = static_cast<uint32_t>(ids.size()) - offset;
         rings.push_back({offset, count});
-        for (uint32_t k = 0; k < count; ++k)
-            ringEdges.insert({ids[offset + k], ids[offset + (k + 1) % count]});
+        for (uint32_t k = 0; k < count; ++k) ringEdges.insert({ids[offset + k], ids[offset + (k + 1) % count]});
     }
     PolygonTriangulator triangulator;
     std::vector<uint32_t> triangles;
@@ -62,8 +61,7 @@ TEST_P(TriangulateRings, CoversThePolygonWithoutTJunctions) {
     double area = 0.0;
     std::map<std::pair<uint32_t, uint32_t>, int> used;
     for (size_t t = 0; t < triangles.size(); t += 3) {
-        const double twice =
-            TwiceArea(points[triangles[t]], points[triangles[t + 1]], points[triangles[t + 2]]);
+        const double twice = TwiceArea(points[triangles[t]], points[triangles[t + 1]], points[triangles[t + 2]]);
         EXPECT_GT(twice, 1e-9) << "triangle " << t / 3;
         area += twice / 2.0;
         for (int k = 0; k < 3; ++k) ++used[{triangles[t + k], triangles[t + (k + 1) % 3]}];
@@ -73,8 +71,7 @@ TEST_P(TriangulateRings, CoversThePolygonWithoutTJunctions) {
     for (const auto& [edge, count] : used) {
         if (ringEdges.count(edge) != 0) continue;
         EXPECT_EQ(count, 1);
-        EXPECT_EQ(used.count({edge.second, edge.first}), 1u)
-            << edge.first << "-" << edge.second << " is open";
+        EXPECT_EQ(used.count({edge.second, edge.first}), 1u) << edge.first << "-" << edge.second << " is open";
     }
 }
 
@@ -82,9 +79,7 @@ const TriangulateCase kTriangulateCases[] = {
     {"SquareRuns", {{{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 40}}, 16},
     {"TriangleRunsOnEverySide", {{{{0, 0}, {4, 0}, {0, 4}}, 25}}, 8},
     {"LShapeRuns", {{{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}, 12}}, 7},
-    {"SquareWithHoleRuns",
-     {{{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 16}, {{{1, 1}, {1, 3}, {3, 3}, {3, 1}}, 9}},
-     12},
+    {"SquareWithHoleRuns", {{{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 16}, {{{1, 1}, {1, 3}, {3, 3}, {3, 1}}, 9}}, 12},
     {"PlainSquare", {{{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 1}}, 16},
 };
 INSTANTIATE_TEST_SUITE_P(Polygons, TriangulateRings, testing::ValuesIn(kTriangulateCases),

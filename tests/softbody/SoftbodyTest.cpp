@@ -50,8 +50,7 @@ protected:
     // A piece the way the game makes one: built at the origin, then put under the solver.
     Softbody* Piece(const glm::vec3& at, int phase, float resistance) {
         SoftbodySurfaceBlueprint blueprint(MakeGeodesicSphere(1.0f, 3), SlimeLike());
-        while (!blueprint.GenerateStep(100)) {
-        }
+        while (!blueprint.GenerateStep(100)) {}
         GameObject* o = scene().CreateObject("piece");
         o->layer = kPiecesLayer;
         auto* body = o->AddComponent<Softbody>();

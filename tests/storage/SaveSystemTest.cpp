@@ -71,9 +71,8 @@ TEST_F(SaveSystemTest, OverlappingSavesCompleteInOrderAndTheLastWins) {
             events.push_back("saved " + std::to_string(n) + (r.ok ? "" : " failed"));
         });
         if (n == 9) {
-            saves.Load("Busy.json", [&events](LoadResult r) {
-                events.push_back("loaded " + r.record.value("n", Json(-1)).dump());
-            });
+            saves.Load("Busy.json",
+                       [&events](LoadResult r) { events.push_back("loaded " + r.record.value("n", Json(-1)).dump()); });
         }
     }
     EXPECT_TRUE(saves.Exists("Busy.json"));  // queued counts, even before the first write

@@ -4,10 +4,10 @@
 
 #include "core/GameController.h"
 #include "interface/UIController.h"
+#include "platform/core/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/SaveSystem.h"
-#include "platform/core/Engine.h"
 
 namespace bw {
 namespace {

@@ -53,17 +53,22 @@ struct RoutingCase {
 TEST_F(PointerRoutingTest, TouchGoesToTopMostTargetThatTakesIt) {
     const RoutingCase cases[] = {
         {"later sibling on top", [](PointerRoutingTest&) {}, "Play", "Play;"},
-        {"group not blocking rays", [](PointerRoutingTest& t) { t.panelGroup->blocksRaycasts = false; }, "Backdrop", "Backdrop;"},
-        {"group not interactable swallows the touch", [](PointerRoutingTest& t) { t.panelGroup->interactable = false; }, "Play", ""},
-        {"not a ray target", [](PointerRoutingTest& t) { t.play->GetComponent<Image>()->raycastTarget = false; }, "Backdrop",
+        {"group not blocking rays", [](PointerRoutingTest& t) { t.panelGroup->blocksRaycasts = false; }, "Backdrop",
          "Backdrop;"},
-        {"raycaster off", [](PointerRoutingTest& t) { t.root->gameObject().AddComponent<GraphicRaycaster>()->SetEnabled(false); }, "",
+        {"group not interactable swallows the touch", [](PointerRoutingTest& t) { t.panelGroup->interactable = false; },
+         "Play", ""},
+        {"not a ray target", [](PointerRoutingTest& t) { t.play->GetComponent<Image>()->raycastTarget = false; },
+         "Backdrop", "Backdrop;"},
+        {"raycaster off",
+         [](PointerRoutingTest& t) { t.root->gameObject().AddComponent<GraphicRaycaster>()->SetEnabled(false); }, "",
          ""},
-        {"clipped by a mask above", [](PointerRoutingTest& t) {
+        {"clipped by a mask above",
+         [](PointerRoutingTest& t) {
              t.panel->gameObject().AddComponent<RectMask2D>();
              t.panel->sizeDelta = {100, 100};
              t.panel->anchoredPosition = {100, 100};
-         }, "Backdrop", "Backdrop;"},
+         },
+         "Backdrop", "Backdrop;"},
     };
     for (const RoutingCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,11 +114,17 @@ TEST_F(PointerRoutingTest, TapSaysWhyAnElementCannotBeTapped) {
         {"inactive", [](PointerRoutingTest& t) { t.panel->gameObject().SetActive(false); }, "\"Nope\" is inactive"},
         {"hidden", [](PointerRoutingTest& t) { t.panelGroup->SetAlpha(0.0f); }, "\"Nope\" is invisible"},
         {"not blocking", [](PointerRoutingTest& t) { t.panelGroup->blocksRaycasts = false; }, "does not block rays"},
-        {"group not interactable", [](PointerRoutingTest& t) { t.panelGroup->interactable = false; }, "\"Nope\" is not interactable"},
-        {"button not interactable", [](PointerRoutingTest& t) { t.play->interactable = false; }, "\"Nope\" is not interactable"},
-        {"no ray target", [](PointerRoutingTest& t) { t.play->GetComponent<Image>()->raycastTarget = false; }, "no enabled ray-target"},
+        {"group not interactable", [](PointerRoutingTest& t) { t.panelGroup->interactable = false; },
+         "\"Nope\" is not interactable"},
+        {"button not interactable", [](PointerRoutingTest& t) { t.play->interactable = false; },
+         "\"Nope\" is not interactable"},
+        {"no ray target", [](PointerRoutingTest& t) { t.play->GetComponent<Image>()->raycastTarget = false; },
+         "no enabled ray-target"},
         {"canvas disabled", [](PointerRoutingTest& t) { t.canvas->SetEnabled(false); }, "on a canvas that is disabled"},
-        {"covered", [](PointerRoutingTest& t) { t.AddButton(t.panel, "Sticker", {300, 300}, {50, 50}); },
+        {"covered",
+         [](PointerRoutingTest& t) {
+             t.AddButton(t.panel, "Sticker", {300, 300}, {50, 50});
+         },
          "\"Nope\" is covered by \"Sticker\""},
     };
     for (const TapCase& c : cases) {

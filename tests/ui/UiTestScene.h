@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <glm/glm.hpp>
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"

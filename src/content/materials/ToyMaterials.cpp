@@ -55,7 +55,9 @@ MaterialPtr Ceramic(const std::string& name, float glossiness) {
     return Lit(name, glossiness, {1.0f, 1.0f, 1.0f, 0.25f});
 }
 
-MaterialPtr Plastic(const std::string& name, float glossiness) { return Lit(name, glossiness, {1.0f, 1.0f, 1.0f, 0.15f}); }
+MaterialPtr Plastic(const std::string& name, float glossiness) {
+    return Lit(name, glossiness, {1.0f, 1.0f, 1.0f, 0.15f});
+}
 
 // Glitter shows as the blended flakes in the main texture and as glints that catch the sun.
 MaterialPtr WithSparkle(MaterialPtr m, float density) {
@@ -84,11 +86,21 @@ glm::vec4 StockColor(int toyIndex, size_t slot) {
 MaterialPtr Stock(GameModes mode, const std::string& slotName, glm::vec4 color) {
     MaterialPtr m;
     switch (mode) {
-        case GameModes::Soap: m = Soap(slotName, 0.3f); break;
-        case GameModes::KineticSand: m = Sand(slotName, 0.05f); break;
-        case GameModes::Slime: m = Slime(slotName, 0.85f); break;
-        case GameModes::GlassCeramic: m = Ceramic(slotName, 0.7f); break;
-        case GameModes::Plastic: m = Plastic(slotName, 0.45f); break;
+        case GameModes::Soap:
+            m = Soap(slotName, 0.3f);
+            break;
+        case GameModes::KineticSand:
+            m = Sand(slotName, 0.05f);
+            break;
+        case GameModes::Slime:
+            m = Slime(slotName, 0.85f);
+            break;
+        case GameModes::GlassCeramic:
+            m = Ceramic(slotName, 0.7f);
+            break;
+        case GameModes::Plastic:
+            m = Plastic(slotName, 0.45f);
+            break;
     }
     m->SetColor("_Color", color);
     return m;

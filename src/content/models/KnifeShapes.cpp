@@ -32,19 +32,22 @@ Sdf Bands(Sdf handle, float from, float to, int count, float radius) {
 }
 
 Sdf Chef() {
-    Sdf blade = SmoothIntersect(Slab({1.6f, 0.35f, 0}, {1.6f, 0, 0}), Sdf::Ellipsoid({3.3f, 0.72f, 1.0f}, B).Translated(0, 0.35f, 0), 0.02f);
+    Sdf blade = SmoothIntersect(Slab({1.6f, 0.35f, 0}, {1.6f, 0, 0}),
+                                Sdf::Ellipsoid({3.3f, 0.72f, 1.0f}, B).Translated(0, 0.35f, 0), 0.02f);
     return Join({blade, Bolster(-0.05f, 0.22f), Grip(-1.7f, -0.1f, 0.17f)});
 }
 
 Sdf Cleaver() {
-    Sdf blade = SmoothSubtract(Slab({1.4f, 0.5f, 0}, {1.45f, -0.1f, 0}, 0.05f),
-                               Sdf::Cylinder(0.1f, 0.2f, 0.0f, B).Rotated(kAxisX, 90.0f).Translated(2.55f, 0.22f, 0), 0.02f);
+    Sdf blade =
+        SmoothSubtract(Slab({1.4f, 0.5f, 0}, {1.45f, -0.1f, 0}, 0.05f),
+                       Sdf::Cylinder(0.1f, 0.2f, 0.0f, B).Rotated(kAxisX, 90.0f).Translated(2.55f, 0.22f, 0), 0.02f);
     Sdf handle = Sdf::Box({0.8f, 0.13f, 0.11f}, 0.08f, H).Translated(-0.85f, 0.15f, 0);
     return Join({blade, handle});
 }
 
 Sdf Santoku() {
-    Sdf blade = SmoothIntersect(Slab({1.5f, 0.38f, 0}, {1.5f, 0, 0}), Sdf::Ellipsoid({3.1f, 1.2f, 1.0f}, B).Translated(0, -0.8f, 0), 0.02f);
+    Sdf blade = SmoothIntersect(Slab({1.5f, 0.38f, 0}, {1.5f, 0, 0}),
+                                Sdf::Ellipsoid({3.1f, 1.2f, 1.0f}, B).Translated(0, -0.8f, 0), 0.02f);
     return Join({blade, Bolster(-0.05f, 0.2f), Bands(Grip(-1.7f, -0.1f, 0.15f), -1.6f, -0.2f, 3, 0.15f)});
 }
 
@@ -59,21 +62,26 @@ Sdf Bread() {
 }
 
 Sdf Paring() {
-    Sdf blade = SmoothIntersect(Slab({1.0f, 0.25f, 0}, {1.0f, 0, 0}), Sdf::Ellipsoid({2.1f, 0.5f, 1.0f}, B).Translated(0, 0.25f, 0), 0.02f);
+    Sdf blade = SmoothIntersect(Slab({1.0f, 0.25f, 0}, {1.0f, 0, 0}),
+                                Sdf::Ellipsoid({2.1f, 0.5f, 1.0f}, B).Translated(0, 0.25f, 0), 0.02f);
     return Join({blade, Grip(-1.4f, -0.1f, 0.22f), Sdf::Sphere(0.26f, H).Translated(-1.5f, 0, 0)});
 }
 
 Sdf Butter() {
-    Sdf blade = SmoothUnion(Slab({1.3f, 0.22f, 0}, {1.35f, 0, 0}),
-                            Sdf::Cylinder(0.22f, kBladeHalfThickness, 0.03f, B).Rotated(kAxisX, 90.0f).Translated(2.6f, 0, 0), 0.05f);
+    Sdf blade = SmoothUnion(
+        Slab({1.3f, 0.22f, 0}, {1.35f, 0, 0}),
+        Sdf::Cylinder(0.22f, kBladeHalfThickness, 0.03f, B).Rotated(kAxisX, 90.0f).Translated(2.6f, 0, 0), 0.05f);
     Sdf handle = Sdf::Box({0.85f, 0.16f, 0.12f}, 0.1f, H).Translated(-0.9f, 0, 0);
     return Join({blade, handle});
 }
 
 Sdf Heartline() {
-    Sdf blade = SmoothIntersect(Slab({1.6f, 0.4f, 0}, {1.6f, 0, 0}), Sdf::Ellipsoid({3.3f, 0.8f, 1.0f}, B).Translated(0, 0.4f, 0), 0.02f);
-    Sdf hole = Join({Sdf::Sphere(0.09f, B).Translated(0.63f, 0.15f, 0), Sdf::Sphere(0.09f, B).Translated(0.77f, 0.15f, 0),
-                     Sdf::Capsule({0.7f, 0.02f, 0}, {0.63f, 0.15f, 0}, 0.05f, B), Sdf::Capsule({0.7f, 0.02f, 0}, {0.77f, 0.15f, 0}, 0.05f, B)});
+    Sdf blade = SmoothIntersect(Slab({1.6f, 0.4f, 0}, {1.6f, 0, 0}),
+                                Sdf::Ellipsoid({3.3f, 0.8f, 1.0f}, B).Translated(0, 0.4f, 0), 0.02f);
+    Sdf hole =
+        Join({Sdf::Sphere(0.09f, B).Translated(0.63f, 0.15f, 0), Sdf::Sphere(0.09f, B).Translated(0.77f, 0.15f, 0),
+              Sdf::Capsule({0.7f, 0.02f, 0}, {0.63f, 0.15f, 0}, 0.05f, B),
+              Sdf::Capsule({0.7f, 0.02f, 0}, {0.77f, 0.15f, 0}, 0.05f, B)});
     Sdf handle = Join({Grip(-1.6f, -0.1f, 0.16f), Sdf::Sphere(0.24f, H).Translated(-1.75f, 0, 0)});
     return Join({SmoothSubtract(blade, hole, 0.01f), Bolster(-0.05f, 0.22f), handle});
 }

@@ -110,7 +110,8 @@ void WriteToy(ByteWriter& w, const ToyModel& toy) {
     w.U32(static_cast<uint32_t>(toy.mode));
     w.U32(static_cast<uint32_t>(toy.index));
     WriteStrings(w, toy.slotNames);
-    for (const auto& mesh : {toy.mesh, toy.lowMesh, toy.largeMesh, toy.soapCellMesh, toy.soapCellMeshLarge}) WriteMesh(w, mesh);
+    for (const auto& mesh : {toy.mesh, toy.lowMesh, toy.largeMesh, toy.soapCellMesh, toy.soapCellMeshLarge})
+        WriteMesh(w, mesh);
     WriteList(w, toy.stars, [](ByteWriter& o, const StarPoint& s) {
         o.Vec3(s.position);
         o.Vec3(s.normal);
@@ -126,7 +127,8 @@ ToyModel ReadToy(ByteReader& r) {
     toy.mode = static_cast<GameModes>(r.U32());
     toy.index = static_cast<int>(r.U32());
     toy.slotNames = ReadStrings(r);
-    for (MeshPtr* mesh : {&toy.mesh, &toy.lowMesh, &toy.largeMesh, &toy.soapCellMesh, &toy.soapCellMeshLarge}) *mesh = ReadMesh(r);
+    for (MeshPtr* mesh : {&toy.mesh, &toy.lowMesh, &toy.largeMesh, &toy.soapCellMesh, &toy.soapCellMeshLarge})
+        *mesh = ReadMesh(r);
     toy.stars = ReadList<StarPoint>(r, 24, [](ByteReader& i) {
         glm::vec3 position = i.Vec3();
         return StarPoint{position, i.Vec3()};
@@ -173,7 +175,8 @@ TableModel ReadTable(ByteReader& r) {
 }
 
 // Every toy, knife and table must come with its meshes; a file that lost one is not used.
-bool HasAllMeshes(const ToyCatalogue::ToySets& toys, const std::vector<KnifeModel>& knives, const std::vector<TableModel>& tables) {
+bool HasAllMeshes(const ToyCatalogue::ToySets& toys, const std::vector<KnifeModel>& knives,
+                  const std::vector<TableModel>& tables) {
     for (const auto& set : toys)
         for (const auto& toy : set)
             if (!toy.mesh || !toy.lowMesh) return false;
@@ -190,7 +193,8 @@ std::vector<uint8_t> EncodeCatalogue(const ToyCatalogue& catalogue) {
     ByteWriter w;
     w.Raw(kTag, sizeof(kTag));
     w.U32(kModelFileVersion);
-    for (int mode = 0; mode < kGameModeCount; ++mode) WriteList(w, catalogue.Toys(static_cast<GameModes>(mode)), WriteToy);
+    for (int mode = 0; mode < kGameModeCount; ++mode)
+        WriteList(w, catalogue.Toys(static_cast<GameModes>(mode)), WriteToy);
     WriteList(w, catalogue.Knives(), WriteKnife);
     WriteList(w, catalogue.Tables(), WriteTable);
     w.U64(Checksum(w.Bytes().data() + kHeaderBytes, w.Bytes().size() - kHeaderBytes));

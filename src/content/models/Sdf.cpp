@@ -84,8 +84,7 @@ NodePtr MakeBinary(SdfKind kind, const Sdf& a, const Sdf& b, float k, int slot =
     const SdfNode& l = *node.left;
     const SdfNode& r = *node.right;
     if (kind == SdfKind::Union) {
-        EncloseSpheres(l.boundCenter, l.boundRadius, r.boundCenter, r.boundRadius, node.boundCenter,
-                       node.boundRadius);
+        EncloseSpheres(l.boundCenter, l.boundRadius, r.boundCenter, r.boundRadius, node.boundCenter, node.boundRadius);
         node.boundRadius += node.k * 0.25f;
         node.box = Grow(Merge(l.box, r.box), node.k * 0.25f);
     } else {
@@ -149,12 +148,18 @@ SdfSample EvaluateNode(const SdfNode& node, glm::vec3 p) {
             s.distance *= node.scale;
             return s;
         }
-        case SdfKind::MirrorX: return EvaluateNode(*node.left, glm::vec3(std::abs(p.x), p.y, p.z));
-        case SdfKind::Union: return EvaluateUnion(node, p);
-        case SdfKind::Subtract: return EvaluateMax(node, p, true);
-        case SdfKind::Intersect: return EvaluateMax(node, p, false);
-        case SdfKind::Paint: return EvaluatePaint(node, p);
-        default: return SdfSample{PrimitiveDistance(node, p), node.slot};
+        case SdfKind::MirrorX:
+            return EvaluateNode(*node.left, glm::vec3(std::abs(p.x), p.y, p.z));
+        case SdfKind::Union:
+            return EvaluateUnion(node, p);
+        case SdfKind::Subtract:
+            return EvaluateMax(node, p, true);
+        case SdfKind::Intersect:
+            return EvaluateMax(node, p, false);
+        case SdfKind::Paint:
+            return EvaluatePaint(node, p);
+        default:
+            return SdfSample{PrimitiveDistance(node, p), node.slot};
     }
 }
 
@@ -239,8 +244,8 @@ SdfSample Sdf::Evaluate(glm::vec3 p) const { return EvaluateNode(*node_, p); }
 glm::vec3 Sdf::Normal(glm::vec3 p) const {
     constexpr float kStep = 5e-4f;
     const glm::vec3 k0(1, -1, -1), k1(-1, -1, 1), k2(-1, 1, -1), k3(1, 1, 1);
-    glm::vec3 g = k0 * Distance(p + k0 * kStep) + k1 * Distance(p + k1 * kStep) +
-                  k2 * Distance(p + k2 * kStep) + k3 * Distance(p + k3 * kStep);
+    glm::vec3 g = k0 * Distance(p + k0 * kStep) + k1 * Distance(p + k1 * kStep) + k2 * Distance(p + k2 * kStep) +
+                  k3 * Distance(p + k3 * kStep);
     float len = glm::length(g);
     return len > 1e-12f ? g / len : glm::vec3(0.0f, 1.0f, 0.0f);
 }

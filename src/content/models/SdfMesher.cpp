@@ -171,11 +171,13 @@ void SplitBySlot(Mesh& mesh, const Sdf& sdf, int slotCount) {
     bool warned = false;
     for (const auto& sub : mesh.subMeshes) {
         for (size_t i = 0; i + 2 < sub.size(); i += 3) {
-            glm::vec3 centre = (mesh.positions[sub[i]] + mesh.positions[sub[i + 1]] + mesh.positions[sub[i + 2]]) / 3.0f;
+            glm::vec3 centre =
+                (mesh.positions[sub[i]] + mesh.positions[sub[i + 1]] + mesh.positions[sub[i + 2]]) / 3.0f;
             int slot = sdf.Evaluate(centre).slot;
             if (slot < 0 || slot >= slotCount) {
-                if (!warned) log::Warning("Toy shape uses material slot " + std::to_string(slot) + " of " +
-                                          std::to_string(slotCount) + "; drawn with slot 0");
+                if (!warned)
+                    log::Warning("Toy shape uses material slot " + std::to_string(slot) + " of " +
+                                 std::to_string(slotCount) + "; drawn with slot 0");
                 warned = true;
                 slot = 0;
             }

@@ -7,7 +7,21 @@
 
 namespace bw {
 
-enum class SdfKind { Sphere, Box, Capsule, Cylinder, Torus, Cone, Ellipsoid, Transform, MirrorX, Union, Subtract, Intersect, Paint };
+enum class SdfKind {
+    Sphere,
+    Box,
+    Capsule,
+    Cylinder,
+    Torus,
+    Cone,
+    Ellipsoid,
+    Transform,
+    MirrorX,
+    Union,
+    Subtract,
+    Intersect,
+    Paint
+};
 
 // One node of an Sdf tree. Nodes are immutable once built and shared between trees.
 struct SdfNode {

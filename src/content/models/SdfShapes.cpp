@@ -60,27 +60,41 @@ void SetCentredBounds(SdfNode& node, glm::vec3 halfSize) {
 
 float PrimitiveDistance(const SdfNode& node, glm::vec3 p) {
     switch (node.kind) {
-        case SdfKind::Sphere: return SphereDistance(p, node.r0);
-        case SdfKind::Box: return BoxDistance(p, node.a, node.r0);
-        case SdfKind::Capsule: return CapsuleDistance(p, node.a, node.b, node.r0);
-        case SdfKind::Cylinder: return CylinderDistance(p, node.r0, node.r1, node.r2);
-        case SdfKind::Torus: return TorusDistance(p, node.r0, node.r1);
-        case SdfKind::Cone: return ConeDistance(p, node.r0, node.r1, node.r2);
-        case SdfKind::Ellipsoid: return EllipsoidDistance(p, node.a);
-        default: return 0.0f;
+        case SdfKind::Sphere:
+            return SphereDistance(p, node.r0);
+        case SdfKind::Box:
+            return BoxDistance(p, node.a, node.r0);
+        case SdfKind::Capsule:
+            return CapsuleDistance(p, node.a, node.b, node.r0);
+        case SdfKind::Cylinder:
+            return CylinderDistance(p, node.r0, node.r1, node.r2);
+        case SdfKind::Torus:
+            return TorusDistance(p, node.r0, node.r1);
+        case SdfKind::Cone:
+            return ConeDistance(p, node.r0, node.r1, node.r2);
+        case SdfKind::Ellipsoid:
+            return EllipsoidDistance(p, node.a);
+        default:
+            return 0.0f;
     }
 }
 
 void SetPrimitiveBounds(SdfNode& node) {
     switch (node.kind) {
-        case SdfKind::Sphere: SetCentredBounds(node, glm::vec3(node.r0)); break;
-        case SdfKind::Box: SetCentredBounds(node, node.a); break;
+        case SdfKind::Sphere:
+            SetCentredBounds(node, glm::vec3(node.r0));
+            break;
+        case SdfKind::Box:
+            SetCentredBounds(node, node.a);
+            break;
         case SdfKind::Capsule:
             node.box = Bounds{glm::min(node.a, node.b) - node.r0, glm::max(node.a, node.b) + node.r0};
             node.boundCenter = (node.a + node.b) * 0.5f;
             node.boundRadius = glm::length(node.b - node.a) * 0.5f + node.r0;
             break;
-        case SdfKind::Cylinder: SetCentredBounds(node, glm::vec3(node.r0, node.r1, node.r0)); break;
+        case SdfKind::Cylinder:
+            SetCentredBounds(node, glm::vec3(node.r0, node.r1, node.r0));
+            break;
         case SdfKind::Torus: {
             float outer = node.r0 + node.r1;
             SetCentredBounds(node, glm::vec3(outer, node.r1, outer));
@@ -96,7 +110,8 @@ void SetPrimitiveBounds(SdfNode& node) {
             SetCentredBounds(node, node.a);
             node.boundRadius = std::max(node.a.x, std::max(node.a.y, node.a.z));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

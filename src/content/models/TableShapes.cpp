@@ -13,7 +13,9 @@ constexpr float kHalfThickness = 0.4f;
 constexpr float kEdgeRounding = 0.15f;
 constexpr float kRadius = 9.0f;
 
-Sdf Disc(float radius) { return Sdf::Cylinder(radius, kHalfThickness, kEdgeRounding, 0).Translated(0, -kHalfThickness, 0); }
+Sdf Disc(float radius) {
+    return Sdf::Cylinder(radius, kHalfThickness, kEdgeRounding, 0).Translated(0, -kHalfThickness, 0);
+}
 
 // A regular polygon of `sides` with the given inner radius.
 Sdf Polygon(int sides, float inner) {
@@ -21,7 +23,8 @@ Sdf Polygon(int sides, float inner) {
     // The disc comes first: an intersection's bounds are those of its first operand.
     Sdf result = Disc(inner * 1.2f);
     for (int i = 0; i < sides / 2; ++i)
-        result = SmoothIntersect(result, slab.Rotated(kAxisY, 360.0f * static_cast<float>(i) / static_cast<float>(sides)), kEdgeRounding);
+        result = SmoothIntersect(
+            result, slab.Rotated(kAxisY, 360.0f * static_cast<float>(i) / static_cast<float>(sides)), kEdgeRounding);
     return result;
 }
 
@@ -48,8 +51,9 @@ Sdf Flower() {
     Sdf petals = Disc(7.0f);
     for (int i = 0; i < 8; ++i) {
         float angle = 6.2831853f * static_cast<float>(i) / 8.0f;
-        petals = SmoothUnion(petals, Sdf::Cylinder(2.4f, kHalfThickness, kEdgeRounding, 0)
-                                         .Translated(7.0f * std::cos(angle), -kHalfThickness, 7.0f * std::sin(angle)),
+        petals = SmoothUnion(petals,
+                             Sdf::Cylinder(2.4f, kHalfThickness, kEdgeRounding, 0)
+                                 .Translated(7.0f * std::cos(angle), -kHalfThickness, 7.0f * std::sin(angle)),
                              0.4f);
     }
     return petals;

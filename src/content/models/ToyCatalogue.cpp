@@ -22,7 +22,8 @@ size_t ModeSlot(GameModes mode) {
 ToyCatalogue ToyCatalogue::Build() {
     ToySets toys;
     for (int m = 0; m < kGameModeCount; ++m)
-        for (int i = 0; i < kToysPerMode; ++i) toys[static_cast<size_t>(m)].push_back(BuildToyModel(static_cast<GameModes>(m), i));
+        for (int i = 0; i < kToysPerMode; ++i)
+            toys[static_cast<size_t>(m)].push_back(BuildToyModel(static_cast<GameModes>(m), i));
     std::vector<KnifeModel> knives;
     for (int i = 0; i < kKnifeCount; ++i) knives.push_back(BuildKnifeModel(i));
     std::vector<TableModel> tables;

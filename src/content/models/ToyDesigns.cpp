@@ -88,11 +88,16 @@ const Set kPlastic = {{
 
 const std::array<ToyDesign, kToysPerMode>& ToyDesignsFor(GameModes mode) {
     switch (mode) {
-        case GameModes::KineticSand: return kKineticSand;
-        case GameModes::Slime: return kSlime;
-        case GameModes::GlassCeramic: return kGlassCeramic;
-        case GameModes::Plastic: return kPlastic;
-        case GameModes::Soap: break;
+        case GameModes::KineticSand:
+            return kKineticSand;
+        case GameModes::Slime:
+            return kSlime;
+        case GameModes::GlassCeramic:
+            return kGlassCeramic;
+        case GameModes::Plastic:
+            return kPlastic;
+        case GameModes::Soap:
+            break;
     }
     return kSoap;
 }

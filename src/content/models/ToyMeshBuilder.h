@@ -13,7 +13,7 @@ struct ToyMeshSettings {
     size_t largeTriangles = 14000;
     size_t normalTriangles = 8000;
     size_t lowTriangles = 3000;
-    float maxError = 0.01f;       // relative to the shape's extent
+    float maxError = 0.01f;  // relative to the shape's extent
 };
 
 struct ToyMeshSet {

@@ -57,8 +57,8 @@ void Place(const MeshPtr& mesh, const Placement& p) {
 void AddSoapSetup(ToyModel& toy, const Sdf& worldShape, const Bounds& bounds) {
     toy.soap = SoapDivisionsFor(worldShape, bounds);
     if (toy.soap.xSlices == 0) {
-        log::Warning("Soap toy " + toy.id + " has no divisions with layers of " + std::to_string(kSoapMinLayerCells) + " to " +
-                     std::to_string(kSoapMaxLayerCells) + " cells");
+        log::Warning("Soap toy " + toy.id + " has no divisions with layers of " + std::to_string(kSoapMinLayerCells) +
+                     " to " + std::to_string(kSoapMaxLayerCells) + " cells");
         return;
     }
     glm::vec3 cell = bounds.Size() / glm::vec3(toy.soap.xSlices, toy.soap.ySlices, toy.soap.zSlices);
@@ -78,8 +78,8 @@ ToyModel BuildToyModel(GameModes mode, int index) {
     toy.mode = mode;
     toy.index = index;
     toy.slotNames = shape.slotNames;
-    ToyMeshSet meshes = BuildToyMeshes(shape.shape, static_cast<int>(shape.slotNames.size()), ToyMeshSettings{}, design.id,
-                                       HasLargeMesh(mode));
+    ToyMeshSet meshes = BuildToyMeshes(shape.shape, static_cast<int>(shape.slotNames.size()), ToyMeshSettings{},
+                                       design.id, HasLargeMesh(mode));
     const Placement placement = PlacementFor(meshes.normal->ComputeBounds());
     for (const auto& mesh : {meshes.normal, meshes.low, meshes.large}) Place(mesh, placement);
     toy.mesh = meshes.normal;
@@ -94,7 +94,8 @@ ToyModel BuildToyModel(GameModes mode, int index) {
     }
     toy.stars = StarPointsOn(*toy.mesh);
     // The shape is not turned round: its cells over the centred bounds are the turned toy's, mirrored.
-    if (mode == GameModes::Soap) AddSoapSetup(toy, shape.shape.Translated(placement.shift).Scaled(placement.scale), bounds);
+    if (mode == GameModes::Soap)
+        AddSoapSetup(toy, shape.shape.Translated(placement.shift).Scaled(placement.scale), bounds);
     return toy;
 }
 
@@ -143,7 +144,8 @@ KnifeModel BuildKnifeModel(int index) {
 
 TableModel BuildTableModel(int index) {
     const TableDesign& design = TableDesigns()[static_cast<size_t>(std::clamp(index, 0, kTableCount - 1))];
-    return TableModel{design.id, design.displayName, BuildMesh(design.make(), 1, kTableCells, kTableTriangles, design.id)};
+    return TableModel{design.id, design.displayName,
+                      BuildMesh(design.make(), 1, kTableCells, kTableTriangles, design.id)};
 }
 
 }  // namespace bw

@@ -39,11 +39,16 @@ struct ModeRules {
 
 ModeRules RulesFor(GameModes mode) {
     switch (mode) {
-        case GameModes::KineticSand: return {true, true, false};
-        case GameModes::Slime: return {true, false, true};
-        case GameModes::GlassCeramic: return {true, true, false};
-        case GameModes::Plastic: return {true, true, true};
-        case GameModes::Soap: break;
+        case GameModes::KineticSand:
+            return {true, true, false};
+        case GameModes::Slime:
+            return {true, false, true};
+        case GameModes::GlassCeramic:
+            return {true, true, false};
+        case GameModes::Plastic:
+            return {true, true, true};
+        case GameModes::Soap:
+            break;
     }
     // Soap is shaved by the flat knife, layer by layer.
     return {false, true, false};
@@ -84,7 +89,9 @@ SoapDivisions DivisionsForCellSize(const Bounds& bounds, float cell) {
     return d;
 }
 
-int FullestLayer(const std::vector<int>& counts) { return counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end()); }
+int FullestLayer(const std::vector<int>& counts) {
+    return counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+}
 
 void AddFace(Mesh& mesh, glm::vec3 normal, glm::vec3 u, glm::vec3 v, glm::vec3 half) {
     auto first = static_cast<uint32_t>(mesh.positions.size());
@@ -107,7 +114,8 @@ ToyCameraSetup CameraSetupFor(GameModes mode, const Bounds& bounds) {
     const float longest = std::max(size.y, std::max(size.x, size.z));
     const float radius = 0.5f * std::hypot(size.x, size.z);
     setup.Starting_Y = Pitch(size);
-    setup.Distance = kCameraOffset + std::max(kCameraDistancePerUnit * longest, OrbitClearOfTheKnife(setup.Starting_Y, radius));
+    setup.Distance =
+        kCameraOffset + std::max(kCameraDistancePerUnit * longest, OrbitClearOfTheKnife(setup.Starting_Y, radius));
     setup.Platform_Y = bounds.min.y;
     setup.IsVerticalCutAllowed = rules.vertical;
     setup.IsHorizontalCutAllowed = rules.horizontal;
@@ -173,7 +181,8 @@ std::vector<StarPoint> StarPointsOn(const Mesh& mesh) {
     const float elevation = glm::radians(kStarElevationDegrees);
     for (float yawDegrees : {45.0f, 135.0f, 225.0f, 315.0f}) {
         float yaw = glm::radians(yawDegrees);
-        glm::vec3 direction(std::cos(elevation) * std::sin(yaw), std::sin(elevation), std::cos(elevation) * std::cos(yaw));
+        glm::vec3 direction(std::cos(elevation) * std::sin(yaw), std::sin(elevation),
+                            std::cos(elevation) * std::cos(yaw));
         size_t best = mesh.positions.size();
         float bestReach = 0.0f;
         for (size_t i = 0; i < mesh.positions.size(); ++i) {

@@ -28,8 +28,8 @@ ToyShape Bear(bool plush) {
     enum { Body, Belly, Ears, Muzzle, Nose, Eyes };
     Sdf arms = Sdf::Capsule({0.24f, 0.46f, 0.08f}, {0.34f, 0.26f, 0.16f}, 0.08f, Body).MirroredX();
     Sdf legs = SpherePair({0.17f, 0.09f, 0.12f}, 0.11f, Body);
-    Sdf body = Blend({Ellipsoid({0.32f, 0.3f, 0.28f}, {0, 0.3f, 0}, Body), Ball(0.25f, {0, 0.74f, 0.04f}, Body), arms, legs},
-                     0.06f);
+    Sdf body = Blend(
+        {Ellipsoid({0.32f, 0.3f, 0.28f}, {0, 0.3f, 0}, Body), Ball(0.25f, {0, 0.74f, 0.04f}, Body), arms, legs}, 0.06f);
     body = Paint(body, Ellipsoid({0.19f, 0.2f, 0.2f}, {0, 0.3f, 0.2f}, 0), Belly);
     Sdf ears = SpherePair({0.18f, 0.94f, 0.0f}, 0.09f, Ears);
     Sdf muzzle = Ellipsoid({0.11f, 0.08f, 0.08f}, {0, 0.68f, 0.25f}, Muzzle);
@@ -41,21 +41,23 @@ ToyShape Bear(bool plush) {
 
 ToyShape Bunny(bool plush) {
     enum { Body, Ears, Tail, Eyes, Nose, Feet };
-    Sdf body = Blend({Ellipsoid({0.3f, 0.28f, 0.27f}, {0, 0.28f, 0}, Body), Ball(0.22f, {0, 0.64f, 0.05f}, Body)}, 0.08f);
+    Sdf body =
+        Blend({Ellipsoid({0.3f, 0.28f, 0.27f}, {0, 0.28f, 0}, Body), Ball(0.22f, {0, 0.64f, 0.05f}, Body)}, 0.08f);
     Sdf ears = Sdf::Capsule({0.08f, 0.78f, 0.0f}, {0.14f, 1.08f, -0.03f}, 0.06f, Ears).MirroredX();
     ears = Paint(ears, Ellipsoid({0.05f, 0.14f, 0.04f}, {0.12f, 0.95f, 0.04f}, 0).MirroredX(), Nose);
     Sdf tail = Ball(0.08f, {0, 0.25f, -0.28f}, Tail);
     Sdf feet = Ellipsoid({0.09f, 0.05f, 0.14f}, {0.14f, 0.04f, 0.16f}, Feet).MirroredX();
     Sdf eyes = SpherePair({0.08f, 0.7f, 0.23f}, 0.035f, Eyes);
     Sdf nose = Ball(0.03f, {0, 0.63f, 0.27f}, Nose);
-    return {FlatBase(Join({SmoothUnion(body, ears, 0.04f), SmoothUnion(body, tail, 0.03f), SmoothUnion(body, feet, 0.03f),
-                           eyes, nose})),
+    return {FlatBase(Join({SmoothUnion(body, ears, 0.04f), SmoothUnion(body, tail, 0.03f),
+                           SmoothUnion(body, feet, 0.03f), eyes, nose})),
             {FurName(plush, "Body"), FurName(plush, "Ears"), FurName(plush, "Tail"), "Eyes", "Nose", "Feet"}};
 }
 
 ToyShape Cat(bool plush) {
     enum { Body, Ears, Tail, Eyes, Nose };
-    Sdf body = Blend({Ellipsoid({0.28f, 0.26f, 0.32f}, {0, 0.27f, 0}, Body), Ball(0.23f, {0, 0.64f, 0.12f}, Body)}, 0.08f);
+    Sdf body =
+        Blend({Ellipsoid({0.28f, 0.26f, 0.32f}, {0, 0.27f, 0}, Body), Ball(0.23f, {0, 0.64f, 0.12f}, Body)}, 0.08f);
     body = Paint(body, Ellipsoid({0.15f, 0.1f, 0.1f}, {0, 0.58f, 0.3f}, 0), Nose);
     Sdf ears = Sdf::Cone(0.09f, 0.015f, 0.08f, Ears).Rotated(kAxisZ, -20.0f).Translated(0.14f, 0.85f, 0.1f).MirroredX();
     Sdf tail = Sdf::Capsule({0, 0.18f, -0.3f}, {0.12f, 0.56f, -0.42f}, 0.055f, Tail);
@@ -74,15 +76,15 @@ ToyShape Pig(bool plush) {
                    .MirroredX();
     Sdf tail = Sdf::Torus(0.05f, 0.018f, Tail).Rotated(kAxisX, 90.0f).Translated(0, 0.44f, -0.42f);
     Sdf eyes = SpherePair({0.11f, 0.52f, 0.33f}, 0.035f, Eyes);
-    return {FlatBase(Join({SmoothUnion(body, legs, 0.05f), SmoothUnion(snout, body, 0.03f), SmoothUnion(body, ears, 0.03f),
-                           SmoothUnion(body, tail, 0.02f), eyes})),
+    return {FlatBase(Join({SmoothUnion(body, legs, 0.05f), SmoothUnion(snout, body, 0.03f),
+                           SmoothUnion(body, ears, 0.03f), SmoothUnion(body, tail, 0.02f), eyes})),
             {FurName(plush, "Body"), "Snout", FurName(plush, "Ears"), "Legs", "Eyes", "Tail"}};
 }
 
 ToyShape Frog() {
     enum { Body, Eyes, Belly, Mouth, Legs };
-    Sdf body = Blend({Ellipsoid({0.4f, 0.25f, 0.34f}, {0, 0.25f, 0}, Body), SpherePair({0.17f, 0.46f, 0.1f}, 0.12f, Body)},
-                     0.08f);
+    Sdf body = Blend(
+        {Ellipsoid({0.4f, 0.25f, 0.34f}, {0, 0.25f, 0}, Body), SpherePair({0.17f, 0.46f, 0.1f}, 0.12f, Body)}, 0.08f);
     body = Paint(body, Ellipsoid({0.24f, 0.14f, 0.2f}, {0, 0.15f, 0.25f}, 0), Belly);
     Sdf mouth = Sdf::Capsule({-0.15f, 0.29f, 0.33f}, {0.15f, 0.29f, 0.33f}, 0.018f, Mouth);
     Sdf legs = Ellipsoid({0.12f, 0.07f, 0.19f}, {0.32f, 0.07f, 0.05f}, Legs).MirroredX();
@@ -93,7 +95,10 @@ ToyShape Frog() {
 
 ToyShape Penguin() {
     enum { Body, Belly, Beak, Eyes, Feet };
-    Sdf flippers = Ellipsoid({0.05f, 0.22f, 0.12f}, {0, 0, 0}, Body).Rotated(kAxisZ, 15.0f).Translated(0.29f, 0.46f, 0).MirroredX();
+    Sdf flippers = Ellipsoid({0.05f, 0.22f, 0.12f}, {0, 0, 0}, Body)
+                       .Rotated(kAxisZ, 15.0f)
+                       .Translated(0.29f, 0.46f, 0)
+                       .MirroredX();
     Sdf body = Blend({Ellipsoid({0.3f, 0.45f, 0.28f}, {0, 0.45f, 0}, Body), flippers}, 0.04f);
     body = Paint(body, Ellipsoid({0.22f, 0.33f, 0.2f}, {0, 0.38f, 0.16f}, 0), Belly);
     Sdf beak = Sdf::Cone(0.06f, 0.005f, 0.06f, Beak).Rotated(kAxisX, 90.0f).Translated(0, 0.68f, 0.31f);
@@ -116,12 +121,16 @@ ToyShape Fish() {
 
 ToyShape Whale() {
     enum { Body, Belly, Eyes, Spout };
-    Sdf flukes = Ellipsoid({0.16f, 0.04f, 0.1f}, {0.12f, 0.0f, 0.0f}, Body).Rotated(kAxisY, 20.0f).Translated(0, 0.48f, -0.55f).MirroredX();
+    Sdf flukes = Ellipsoid({0.16f, 0.04f, 0.1f}, {0.12f, 0.0f, 0.0f}, Body)
+                     .Rotated(kAxisY, 20.0f)
+                     .Translated(0, 0.48f, -0.55f)
+                     .MirroredX();
     Sdf body = Blend({Ellipsoid({0.38f, 0.32f, 0.5f}, {0, 0.32f, 0}, Body),
                       Sdf::Capsule({0, 0.36f, -0.3f}, {0, 0.46f, -0.52f}, 0.09f, Body), flukes},
                      0.08f);
     body = Paint(body, Ellipsoid({0.3f, 0.18f, 0.45f}, {0, 0.08f, 0.12f}, 0), Belly);
-    Sdf spout = Blend({Sdf::Capsule({0, 0.6f, 0.05f}, {0, 0.78f, 0.05f}, 0.03f, Spout), SpherePair({0.06f, 0.82f, 0.05f}, 0.06f, Spout)},
+    Sdf spout = Blend({Sdf::Capsule({0, 0.6f, 0.05f}, {0, 0.78f, 0.05f}, 0.03f, Spout),
+                       SpherePair({0.06f, 0.82f, 0.05f}, 0.06f, Spout)},
                       0.04f);
     Sdf eyes = SpherePair({0.28f, 0.36f, 0.3f}, 0.04f, Eyes);
     return {FlatBase(Join({SmoothUnion(body, spout, 0.03f), eyes})), {"Body", "Belly", "Eyes", "Spout"}};
@@ -159,7 +168,8 @@ ToyShape Owl() {
     Sdf tufts = Sdf::Cone(0.08f, 0.01f, 0.09f, Body).Rotated(kAxisZ, -25.0f).Translated(0.2f, 0.86f, 0).MirroredX();
     Sdf body = Blend({Ellipsoid({0.32f, 0.42f, 0.3f}, {0, 0.42f, 0}, Body), tufts}, 0.05f);
     body = Paint(body, Ellipsoid({0.2f, 0.2f, 0.2f}, {0, 0.28f, 0.2f}, 0), Belly);
-    Sdf face = Sdf::Cylinder(0.11f, 0.03f, 0.02f, Face).Rotated(kAxisX, 90.0f).Translated(0.12f, 0.6f, 0.25f).MirroredX();
+    Sdf face =
+        Sdf::Cylinder(0.11f, 0.03f, 0.02f, Face).Rotated(kAxisX, 90.0f).Translated(0.12f, 0.6f, 0.25f).MirroredX();
     Sdf eyes = SpherePair({0.12f, 0.6f, 0.29f}, 0.05f, Eyes);
     Sdf beak = Sdf::Cone(0.005f, 0.04f, 0.06f, Beak).Translated(0, 0.5f, 0.3f);
     return {FlatBase(Join({SmoothUnion(body, face, 0.03f), eyes, beak})), {"Body", "Face", "Eyes", "Beak", "Belly"}};

@@ -22,8 +22,10 @@ Sdf DotRing(int count, float ringRadius, float height, float dotRadius, float tu
 }
 
 Sdf SoftServe(int slot) {
-    return Blend({Sdf::Torus(0.17f, 0.08f, slot).Translated(0, 0.62f, 0), Sdf::Torus(0.12f, 0.075f, slot).Translated(0, 0.75f, 0),
-                  Sdf::Torus(0.06f, 0.07f, slot).Translated(0, 0.87f, 0), Sdf::Cone(0.08f, 0.0f, 0.08f, slot).Translated(0, 0.98f, 0)},
+    return Blend({Sdf::Torus(0.17f, 0.08f, slot).Translated(0, 0.62f, 0),
+                  Sdf::Torus(0.12f, 0.075f, slot).Translated(0, 0.75f, 0),
+                  Sdf::Torus(0.06f, 0.07f, slot).Translated(0, 0.87f, 0),
+                  Sdf::Cone(0.08f, 0.0f, 0.08f, slot).Translated(0, 0.98f, 0)},
                  0.05f);
 }
 
@@ -47,10 +49,12 @@ ToyShape IceCream(int style) {
 ToyShape Cupcake() {
     enum { Wrapper, Frosting, Cherry, Sprinkles };
     Sdf wrapper = Sdf::Cone(0.24f, 0.31f, 0.17f, Wrapper).Translated(0, 0.17f, 0);
-    Sdf frosting = Blend({Sdf::Torus(0.22f, 0.11f, Frosting).Translated(0, 0.4f, 0), Sdf::Torus(0.13f, 0.1f, Frosting).Translated(0, 0.54f, 0),
-                          Ball(0.11f, {0, 0.64f, 0}, Frosting)},
-                         0.06f);
-    frosting = Paint(frosting, Union(DotRing(9, 0.3f, 0.45f, 0.03f, 0.0f), DotRing(7, 0.2f, 0.6f, 0.03f, 0.4f)), Sprinkles);
+    Sdf frosting =
+        Blend({Sdf::Torus(0.22f, 0.11f, Frosting).Translated(0, 0.4f, 0),
+               Sdf::Torus(0.13f, 0.1f, Frosting).Translated(0, 0.54f, 0), Ball(0.11f, {0, 0.64f, 0}, Frosting)},
+              0.06f);
+    frosting =
+        Paint(frosting, Union(DotRing(9, 0.3f, 0.45f, 0.03f, 0.0f), DotRing(7, 0.2f, 0.6f, 0.03f, 0.4f)), Sprinkles);
     Sdf cherry = Ball(0.075f, {0, 0.8f, 0}, Cherry);
     return {FlatBase(Join({SmoothUnion(wrapper, frosting, 0.03f), SmoothUnion(frosting, cherry, 0.02f)})),
             {"Wrapper", "Frosting", "Cherry", "Sprinkles"}};
@@ -60,7 +64,8 @@ ToyShape Donut() {
     enum { Dough, Icing, Sprinkles };
     Sdf donut = Sdf::Torus(0.3f, 0.15f, Dough).Translated(0, 0.15f, 0);
     donut = Paint(donut, Sdf::Box({0.6f, 0.1f, 0.6f}, 0.0f, 0).Translated(0, 0.3f, 0), Icing);
-    donut = Paint(donut, Union(DotRing(10, 0.38f, 0.26f, 0.035f, 0.0f), DotRing(8, 0.24f, 0.28f, 0.035f, 0.3f)), Sprinkles);
+    donut =
+        Paint(donut, Union(DotRing(10, 0.38f, 0.26f, 0.035f, 0.0f), DotRing(8, 0.24f, 0.28f, 0.035f, 0.3f)), Sprinkles);
     return {FlatBase(donut), {"Dough", "Icing", "Sprinkles"}};
 }
 
@@ -76,8 +81,9 @@ ToyShape Apple() {
 ToyShape Strawberry() {
     enum { Berry, Seeds, Leaves };
     Sdf berry = SmoothUnion(Ball(0.3f, {0, 0.46f, 0}, Berry), Ball(0.1f, {0, 0.1f, 0}, Berry), 0.35f);
-    berry = Paint(berry, Union(DotRing(8, 0.3f, 0.45f, 0.03f, 0.0f), Union(DotRing(7, 0.25f, 0.28f, 0.03f, 0.4f),
-                                                                        DotRing(6, 0.22f, 0.62f, 0.03f, 0.2f))),
+    berry = Paint(berry,
+                  Union(DotRing(8, 0.3f, 0.45f, 0.03f, 0.0f),
+                        Union(DotRing(7, 0.25f, 0.28f, 0.03f, 0.4f), DotRing(6, 0.22f, 0.62f, 0.03f, 0.2f))),
                   Seeds);
     Sdf leaf = Sdf::Ellipsoid({0.07f, 0.025f, 0.16f}, Leaves).Translated(0, 0.74f, 0.1f);
     Sdf leaves = leaf;
@@ -99,8 +105,10 @@ ToyShape Cake() {
     enum { Sponge, Icing, Candle, Flame };
     Sdf tiers = SmoothUnion(Sdf::Cylinder(0.38f, 0.16f, 0.05f, Sponge).Translated(0, 0.16f, 0),
                             Sdf::Cylinder(0.27f, 0.13f, 0.05f, Sponge).Translated(0, 0.44f, 0), 0.03f);
-    tiers = Paint(tiers, Union(Sdf::Torus(0.38f, 0.06f, 0).Translated(0, 0.3f, 0), Sdf::Torus(0.27f, 0.06f, 0).Translated(0, 0.56f, 0)),
-                  Icing);
+    tiers = Paint(
+        tiers,
+        Union(Sdf::Torus(0.38f, 0.06f, 0).Translated(0, 0.3f, 0), Sdf::Torus(0.27f, 0.06f, 0).Translated(0, 0.56f, 0)),
+        Icing);
     tiers = Paint(tiers, Sdf::Box({0.5f, 0.02f, 0.5f}, 0.0f, 0).Translated(0, 0.58f, 0), Icing);
     Sdf candle = Sdf::Cylinder(0.035f, 0.1f, 0.01f, Candle).Translated(0, 0.66f, 0);
     Sdf flame = Sdf::Ellipsoid({0.04f, 0.06f, 0.04f}, Flame).Translated(0, 0.8f, 0);
@@ -116,7 +124,8 @@ ToyShape Burger() {
     Sdf cheese = Sdf::Box({0.3f, 0.025f, 0.3f}, 0.015f, Cheese).Rotated({0, 1, 0}, 45.0f).Translated(0, 0.28f, 0);
     Sdf top = CutAtHeight(Sdf::Ellipsoid({0.35f, 0.22f, 0.35f}, Bun).Translated(0, 0.33f, 0), 0.33f, false);
     top = Paint(top, Union(DotRing(7, 0.2f, 0.5f, 0.03f, 0.0f), Ball(0.03f, {0, 0.55f, 0}, 0)), Seeds);
-    return {FlatBase(Blend({bottom, patty, lettuce, cheese, top}, 0.015f)), {"Bun", "Patty", "Lettuce", "Cheese", "Seeds"}};
+    return {FlatBase(Blend({bottom, patty, lettuce, cheese, top}, 0.015f)),
+            {"Bun", "Patty", "Lettuce", "Cheese", "Seeds"}};
 }
 
 }  // namespace bw::shapes

@@ -66,8 +66,7 @@ void Lagoon(PictureCanvas& c) {
     Sky(c, 0xA6F0F2, 0x5FB2E8);
     for (int i = 0; i < 5; ++i) {
         const float x = 40.0f + static_cast<float>(i) * 120.0f;
-        c.Fill(Shape::Polygon({V(x, -10), V(x + 60, -10), V(x - 80, 980), V(x - 200, 980)}),
-               Hex(0xFFFFFF, 0.1f));
+        c.Fill(Shape::Polygon({V(x, -10), V(x + 60, -10), V(x - 80, 980), V(x - 200, 980)}), Hex(0xFFFFFF, 0.1f));
     }
     scenery::Bubbles(c, 44u, 34, V(0.0f), V(kWidth, kHeight), 30.0f);
     const Shape dunes =
@@ -77,9 +76,8 @@ void Lagoon(PictureCanvas& c) {
     kStyle.Toy(c, Shape::Star(V(420, 920), 26.0f, 12.0f, 5, 5.0f, -0.2f), Hex(0xFFB74D));
     for (int i = 0; i < 3; ++i) {
         const float x = 250.0f + static_cast<float>(i) * 26.0f;
-        kStyle.Toy(
-            c, Shape::Capsule(V(x, 950), V(x + 10.0f * static_cast<float>(i - 1), 840.0f - 20.0f * i), 9.0f),
-            Hex(0x6FD6A0));
+        kStyle.Toy(c, Shape::Capsule(V(x, 950), V(x + 10.0f * static_cast<float>(i - 1), 840.0f - 20.0f * i), 9.0f),
+                   Hex(0x6FD6A0));
     }
 }
 

@@ -25,10 +25,8 @@ void Hills(PictureCanvas& c, uint32_t back, uint32_t front) {
 }
 
 void Moon(PictureCanvas& c, V at, float r) {
-    c.Fill(Shape::Circle(at, r * 2.4f),
-           Paint::Radial(at, r * 2.4f, Hex(0xFFF3C4, 0.4f), Hex(0xFFF3C4, 0.0f)));
-    kStyle.Toy(c,
-               Shape::Subtract(Shape::Circle(at, r), Shape::Circle(at - V(r * 0.45f, r * 0.35f), r * 0.85f)),
+    c.Fill(Shape::Circle(at, r * 2.4f), Paint::Radial(at, r * 2.4f, Hex(0xFFF3C4, 0.4f), Hex(0xFFF3C4, 0.0f)));
+    kStyle.Toy(c, Shape::Subtract(Shape::Circle(at, r), Shape::Circle(at - V(r * 0.45f, r * 0.35f), r * 0.85f)),
                Hex(0xFFE58A));
 }
 
@@ -97,8 +95,7 @@ void Forest(PictureCanvas& c) {
     const V trees[] = {V(50, 168), V(100, 180), V(196, 172)};
     for (const V at : trees) {
         c.Fill(Shape::RoundedBox(at + V(0, 28), V(5, 14), 3.0f), Hex(0xB07A4F));
-        kStyle.Toy(c, Shape::Union(Shape::Circle(at, 22.0f), Shape::Circle(at + V(0, -16), 16.0f)),
-                   Hex(0x4FC27A));
+        kStyle.Toy(c, Shape::Union(Shape::Circle(at, 22.0f), Shape::Circle(at + V(0, -16), 16.0f)), Hex(0x4FC27A));
     }
 }
 

@@ -51,14 +51,12 @@ void Brush(PictureCanvas& c) {
     const float tilt = -0.75f;
     const Shape handle = Shape::Capsule(V(24, 128), V(132, 128), 15.0f);
     const Shape ferrule = Shape::RoundedBox(V(146, 128), V(16, 20), 5.0f);
-    const Shape tuft =
-        Shape::Polygon({V(160, 106), V(196, 110), V(238, 128), V(196, 146), V(160, 150)}).Grown(6.0f);
+    const Shape tuft = Shape::Polygon({V(160, 106), V(196, 110), V(238, 128), V(196, 146), V(160, 150)}).Grown(6.0f);
     kStyle.Base(c, Shape::Union(Shape::Union(handle, ferrule), tuft).Rotated(pivot, tilt), Hex(kPlum));
     kStyle.Body(c, handle.Rotated(pivot, tilt), Hex(0xFF9A5C));
     kStyle.Body(c, ferrule.Rotated(pivot, tilt), Hex(kSilver));
     kStyle.Body(c, tuft.Rotated(pivot, tilt), Hex(kSky));
-    kStyle.Toy(c,
-               Shape::SmoothUnion(Shape::Circle(V(206, 204), 16.0f), Shape::Circle(V(188, 222), 10.0f), 8.0f),
+    kStyle.Toy(c, Shape::SmoothUnion(Shape::Circle(V(206, 204), 16.0f), Shape::Circle(V(188, 222), 10.0f), 8.0f),
                Hex(kSky));
 }
 
@@ -67,8 +65,8 @@ void Play(PictureCanvas& c) {
 }
 
 void Close(PictureCanvas& c) {
-    const Shape cross = Shape::Union(Shape::Capsule(V(72, 72), V(184, 184), 24.0f),
-                                     Shape::Capsule(V(184, 72), V(72, 184), 24.0f));
+    const Shape cross =
+        Shape::Union(Shape::Capsule(V(72, 72), V(184, 184), 24.0f), Shape::Capsule(V(184, 72), V(72, 184), 24.0f));
     kStyle.Toy(c, cross, Hex(kCoral));
 }
 
@@ -91,18 +89,17 @@ void Share(PictureCanvas& c) {
 void Music(PictureCanvas& c) {
     const Shape heads = Shape::Union(Shape::Ellipse(V(84, 190), V(32, 25)).Rotated(V(84, 190), -0.35f),
                                      Shape::Ellipse(V(184, 170), V(32, 25)).Rotated(V(184, 170), -0.35f));
-    const Shape stems = Shape::Union(Shape::Capsule(V(108, 184), V(108, 66), 10.0f),
-                                     Shape::Capsule(V(208, 164), V(208, 46), 10.0f));
+    const Shape stems =
+        Shape::Union(Shape::Capsule(V(108, 184), V(108, 66), 10.0f), Shape::Capsule(V(208, 164), V(208, 46), 10.0f));
     const Shape beam = Shape::Polygon({V(100, 52), V(216, 30), V(216, 66), V(100, 88)}).Grown(5.0f);
     kStyle.Toy(c, Shape::Union(Shape::Union(heads, stems), beam), Hex(kPink));
 }
 
 void Sound(PictureCanvas& c) {
     const glm::vec4 teal = Hex(0x3CC8B4);
-    const Shape speaker =
-        Shape::SmoothUnion(Shape::RoundedBox(V(64, 128), V(28, 32), 8.0f),
-                           Shape::Polygon({V(72, 100), V(128, 54), V(128, 202), V(72, 156)}), 6.0f)
-            .Grown(4.0f);
+    const Shape speaker = Shape::SmoothUnion(Shape::RoundedBox(V(64, 128), V(28, 32), 8.0f),
+                                             Shape::Polygon({V(72, 100), V(128, 54), V(128, 202), V(72, 156)}), 6.0f)
+                              .Grown(4.0f);
     kStyle.Toy(c, speaker, teal);
     kStyle.Toy(c, Shape::Arc(V(128, 128), 44.0f, 16.0f, -0.8f, 0.8f), teal);
     kStyle.Toy(c, Shape::Arc(V(128, 128), 84.0f, 16.0f, -0.85f, 0.85f), teal);
@@ -134,10 +131,10 @@ void Tips(PictureCanvas& c) {
         const V d(std::cos(a), std::sin(a));
         kStyle.Toy(c, Shape::Capsule(V(128, 100) + d * 86.0f, V(128, 100) + d * 106.0f, 7.0f), glow);
     }
-    const Shape bulb = Shape::SmoothUnion(Shape::Circle(V(128, 104), 62.0f),
-                                          Shape::RoundedBox(V(128, 160), V(32, 24), 10.0f), 24.0f);
-    const Shape base = Shape::Union(Shape::RoundedBox(V(128, 192), V(34, 11), 9.0f),
-                                    Shape::RoundedBox(V(128, 214), V(24, 11), 9.0f));
+    const Shape bulb =
+        Shape::SmoothUnion(Shape::Circle(V(128, 104), 62.0f), Shape::RoundedBox(V(128, 160), V(32, 24), 10.0f), 24.0f);
+    const Shape base =
+        Shape::Union(Shape::RoundedBox(V(128, 192), V(34, 11), 9.0f), Shape::RoundedBox(V(128, 214), V(24, 11), 9.0f));
     kStyle.Base(c, Shape::Union(bulb, base), ToyStyle::OutlineOf(Hex(0xE0A020)));
     kStyle.Body(c, bulb, glow);
     kStyle.Body(c, base, Hex(kSilver));
@@ -146,21 +143,21 @@ void Tips(PictureCanvas& c) {
 }
 
 void Check(PictureCanvas& c) {
-    const Shape tick = Shape::Union(Shape::Capsule(V(62, 134), V(106, 182), 24.0f),
-                                    Shape::Capsule(V(106, 182), V(196, 80), 24.0f));
+    const Shape tick =
+        Shape::Union(Shape::Capsule(V(62, 134), V(106, 182), 24.0f), Shape::Capsule(V(106, 182), V(196, 80), 24.0f));
     kStyle.Toy(c, tick, Hex(kGreen));
 }
 
 void Plus(PictureCanvas& c) {
-    const Shape plus = Shape::Union(Shape::Capsule(V(128, 54), V(128, 202), 26.0f),
-                                    Shape::Capsule(V(54, 128), V(202, 128), 26.0f));
+    const Shape plus =
+        Shape::Union(Shape::Capsule(V(128, 54), V(128, 202), 26.0f), Shape::Capsule(V(54, 128), V(202, 128), 26.0f));
     kStyle.Toy(c, plus, Hex(kMint));
 }
 
 void Trash(PictureCanvas& c) {
     const glm::vec4 bin = Hex(0x9AA8C8);
-    const Shape lid = Shape::Union(Shape::Capsule(V(58, 68), V(198, 68), 13.0f),
-                                   Shape::RoundedBox(V(128, 50), V(28, 14), 9.0f));
+    const Shape lid =
+        Shape::Union(Shape::Capsule(V(58, 68), V(198, 68), 13.0f), Shape::RoundedBox(V(128, 50), V(28, 14), 9.0f));
     const Shape body = Shape::Polygon({V(68, 92), V(188, 92), V(174, 214), V(82, 214)}).Grown(10.0f);
     kStyle.Base(c, Shape::Union(lid, body), ToyStyle::OutlineOf(bin));
     kStyle.Body(c, body, bin);
@@ -182,19 +179,18 @@ void GuideLine(PictureCanvas& c) {
 void Mail(PictureCanvas& c) {
     const Shape envelope = Shape::RoundedBox(V(128, 132), V(102, 72), 18.0f);
     kStyle.Toy(c, envelope, Hex(0xFFFFFF));
-    const Shape flap = Shape::Union(Shape::Capsule(V(40, 78), V(128, 140), 6.0f),
-                                    Shape::Capsule(V(128, 140), V(216, 78), 6.0f));
+    const Shape flap =
+        Shape::Union(Shape::Capsule(V(40, 78), V(128, 140), 6.0f), Shape::Capsule(V(128, 140), V(216, 78), 6.0f));
     c.Fill(Shape::Intersect(flap, envelope.Grown(-6.0f)), Hex(0x9DC3FF));
     kStyle.Toy(c, Shape::Heart(V(128, 140), 46.0f), Hex(kCoral));
 }
 
 void Privacy(PictureCanvas& c) {
     const Shape shield =
-        Shape::Polygon({V(128, 30), V(206, 58), V(200, 148), V(128, 222), V(56, 148), V(50, 58)})
-            .Grown(10.0f);
+        Shape::Polygon({V(128, 30), V(206, 58), V(200, 148), V(128, 222), V(56, 148), V(50, 58)}).Grown(10.0f);
     kStyle.Toy(c, shield, Hex(kSky));
-    const Shape tick = Shape::Union(Shape::Capsule(V(90, 128), V(118, 156), 14.0f),
-                                    Shape::Capsule(V(118, 156), V(168, 98), 14.0f));
+    const Shape tick =
+        Shape::Union(Shape::Capsule(V(90, 128), V(118, 156), 14.0f), Shape::Capsule(V(118, 156), V(168, 98), 14.0f));
     kStyle.Toy(c, tick, Hex(0xFFFFFF));
 }
 

@@ -19,9 +19,7 @@ constexpr uint32_t kPink = 0xFF7EB3;
 constexpr uint32_t kYellow = 0xFFD84A;
 constexpr uint32_t kCoral = 0xFF6B6B;
 
-V Direction(float angle) {
-    return {std::cos(angle), std::sin(angle)};
-}
+V Direction(float angle) { return {std::cos(angle), std::sin(angle)}; }
 
 // A fat arrow pointing up, centred on `center`, to rotate into any direction.
 Shape UpArrow(V center, float length) {
@@ -61,8 +59,7 @@ void Home(PictureCanvas& c) {
 
 void Flag(PictureCanvas& c) {
     const Shape pole = Shape::Capsule(V(70, 40), V(70, 222), 11.0f);
-    const Shape cloth =
-        Shape::Polygon({V(80, 48), V(214, 62), V(184, 104), V(214, 146), V(80, 138)}).Grown(8.0f);
+    const Shape cloth = Shape::Polygon({V(80, 48), V(214, 62), V(184, 104), V(214, 146), V(80, 138)}).Grown(8.0f);
     kStyle.Base(c, Shape::Union(pole, cloth), ToyStyle::OutlineOf(Hex(kLilac)));
     kStyle.Body(c, pole, Hex(0xD5DEEC));
     kStyle.Body(c, cloth, Hex(kPink));
@@ -77,21 +74,16 @@ void Flag(PictureCanvas& c) {
 }
 
 void Palette(PictureCanvas& c) {
-    const Shape board =
-        Shape::Subtract(Shape::Ellipse(V(128, 132), V(108, 88)), Shape::Circle(V(168, 178), 22.0f));
+    const Shape board = Shape::Subtract(Shape::Ellipse(V(128, 132), V(108, 88)), Shape::Circle(V(168, 178), 22.0f));
     kStyle.Toy(c, board, Hex(0xF2D2A9));
     const uint32_t paints[] = {0xFF6B6B, 0xFFD84A, 0x5ED6A0, 0x5BB8FF, 0xB18CFF};
     const V spots[] = {V(70, 128), V(92, 84), V(142, 70), V(188, 100), V(104, 178)};
     for (int i = 0; i < 5; ++i) kStyle.Toy(c, Shape::Circle(spots[i], 18.0f), Hex(paints[i]));
 }
 
-void ArrowUp(PictureCanvas& c) {
-    kStyle.Toy(c, UpArrow(V(128, 128), 180.0f), Hex(kSky));
-}
+void ArrowUp(PictureCanvas& c) { kStyle.Toy(c, UpArrow(V(128, 128), 180.0f), Hex(kSky)); }
 
-void ArrowDown(PictureCanvas& c) {
-    kStyle.Toy(c, UpArrow(V(128, 128), 180.0f).Rotated(V(128, 128), kPi), Hex(kPeach));
-}
+void ArrowDown(PictureCanvas& c) { kStyle.Toy(c, UpArrow(V(128, 128), 180.0f).Rotated(V(128, 128), kPi), Hex(kPeach)); }
 
 void SwapDirection(PictureCanvas& c) {
     const V center(128, 128);

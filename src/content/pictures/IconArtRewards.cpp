@@ -23,13 +23,9 @@ constexpr uint32_t kWood = 0xD89A5B;
 constexpr uint32_t kSilver = 0xD5DEEC;
 constexpr uint32_t kPlum = 0x4A2F5A;
 
-V Direction(float angle) {
-    return {std::cos(angle), std::sin(angle)};
-}
+V Direction(float angle) { return {std::cos(angle), std::sin(angle)}; }
 
-Shape PlumpStar(V center, float radius) {
-    return Shape::Star(center, radius, radius * 0.54f, 5, radius * 0.13f);
-}
+Shape PlumpStar(V center, float radius) { return Shape::Star(center, radius, radius * 0.54f, 5, radius * 0.13f); }
 
 }  // namespace
 
@@ -38,8 +34,7 @@ void Coin(PictureCanvas& c) {
     const glm::vec4 gold = Hex(kGold);
     kStyle.Toy(c, Shape::Circle(center, 104.0f), gold);
     c.Stroke(Shape::Circle(center, 80.0f), 8.0f, Paint::Solid(Shade(gold, -0.22f)));
-    c.Fill(Shape::Circle(center, 76.0f),
-           Paint::Linear(V(0, 52), Shade(gold, 0.12f), V(0, 204), Shade(gold, -0.1f)));
+    c.Fill(Shape::Circle(center, 76.0f), Paint::Linear(V(0, 52), Shade(gold, 0.12f), V(0, 204), Shade(gold, -0.1f)));
     c.Fill(PlumpStar(center + V(0, 4), 46.0f), Shade(gold, -0.3f));
     c.Fill(PlumpStar(center, 46.0f), Shade(gold, 0.3f));
     c.Fill(Shape::Capsule(V(70, 96), V(92, 66), 7.0f), Hex(0xFFFFFF, 0.7f));
@@ -65,8 +60,7 @@ void Cards(PictureCanvas& c) {
     const Shape card = Shape::RoundedBox(V(128, 128), V(56, 80), 16.0f);
     const Shape back = card.Rotated(V(128, 128), -0.32f).Moved(V(-34, 6));
     kStyle.Toy(c, back, Hex(kLilac));
-    c.Stroke(card.Grown(-14.0f).Rotated(V(128, 128), -0.32f).Moved(V(-34, 6)), 5.0f,
-             Paint::Solid(Hex(0xFFFFFF, 0.6f)));
+    c.Stroke(card.Grown(-14.0f).Rotated(V(128, 128), -0.32f).Moved(V(-34, 6)), 5.0f, Paint::Solid(Hex(0xFFFFFF, 0.6f)));
     const Shape front = card.Rotated(V(128, 128), 0.22f).Moved(V(30, 0));
     kStyle.Toy(c, front, Hex(0xFFFFFF));
     const V mid = V(158, 128);
@@ -84,15 +78,14 @@ void Wheel(PictureCanvas& c) {
         const float a0 = static_cast<float>(i) * kPi / 4.0f - kPi / 8.0f;
         const float a1 = a0 + kPi / 4.0f;
         const Shape wedge =
-            Shape::Polygon({center, center + 140.0f * Direction(a0),
-                            center + 140.0f * Direction((a0 + a1) * 0.5f), center + 140.0f * Direction(a1)});
+            Shape::Polygon({center, center + 140.0f * Direction(a0), center + 140.0f * Direction((a0 + a1) * 0.5f),
+                            center + 140.0f * Direction(a1)});
         c.Fill(Shape::Intersect(face, wedge),
                Paint::Radial(center, 90.0f, Shade(Hex(wedges[i]), 0.35f), Hex(wedges[i])));
     }
     c.Stroke(Shape::Circle(center, 94.0f), 10.0f, Paint::Solid(Hex(0xFFE7A3)));
     for (int i = 0; i < 12; ++i) {
-        c.Fill(Shape::Circle(center + 94.0f * Direction(static_cast<float>(i) * kPi / 6.0f), 4.0f),
-               Hex(0xFFFFFF));
+        c.Fill(Shape::Circle(center + 94.0f * Direction(static_cast<float>(i) * kPi / 6.0f), 4.0f), Hex(0xFFFFFF));
     }
     kStyle.Gloss(c, disc, 0.3f);
     kStyle.Toy(c, Shape::Circle(center, 18.0f), Hex(kGold));
@@ -122,8 +115,8 @@ void Chest(PictureCanvas& c) {
 void Trophy(PictureCanvas& c) {
     const glm::vec4 gold = Hex(kGold);
     const Shape rim = Shape::RoundedBox(V(128, 48), V(76, 16), 10.0f);
-    const Shape bowl = Shape::Intersect(Shape::Ellipse(V(128, 58), V(70, 86)),
-                                        Shape::RoundedBox(V(128, 120), V(80, 70), 0.0f));
+    const Shape bowl =
+        Shape::Intersect(Shape::Ellipse(V(128, 58), V(70, 86)), Shape::RoundedBox(V(128, 120), V(80, 70), 0.0f));
     const Shape handles = Shape::Union(Shape::Arc(V(64, 84), 28.0f, 14.0f, kPi * 0.5f, kPi * 1.5f),
                                        Shape::Arc(V(192, 84), 28.0f, 14.0f, -kPi * 0.5f, kPi * 0.5f));
     const Shape stem = Shape::RoundedBox(V(128, 164), V(14, 22), 4.0f);
@@ -143,9 +136,8 @@ void Crown(PictureCanvas& c) {
     const Shape spikes =
         Shape::Polygon({V(42, 196), V(40, 96), V(86, 136), V(128, 66), V(170, 136), V(216, 96), V(214, 196)})
             .Grown(8.0f);
-    const Shape balls =
-        Shape::Union(Shape::Union(Shape::Circle(V(40, 84), 15.0f), Shape::Circle(V(128, 52), 16.0f)),
-                     Shape::Circle(V(216, 84), 15.0f));
+    const Shape balls = Shape::Union(Shape::Union(Shape::Circle(V(40, 84), 15.0f), Shape::Circle(V(128, 52), 16.0f)),
+                                     Shape::Circle(V(216, 84), 15.0f));
     kStyle.Base(c, Shape::Union(spikes, balls), ToyStyle::OutlineOf(gold));
     kStyle.Body(c, spikes, gold);
     kStyle.Body(c, balls, Shade(gold, 0.2f));
@@ -187,8 +179,7 @@ void Knife(PictureCanvas& c) {
     const V pivot(128, 128);
     const float tilt = -0.7f;
     const Shape blade =
-        Shape::Polygon({V(118, 104), V(214, 104), V(240, 112), V(232, 124), V(198, 146), V(118, 152)})
-            .Grown(3.0f);
+        Shape::Polygon({V(118, 104), V(214, 104), V(240, 112), V(232, 124), V(198, 146), V(118, 152)}).Grown(3.0f);
     const Shape handle = Shape::Capsule(V(30, 128), V(100, 128), 18.0f);
     const Shape bolster = Shape::RoundedBox(V(110, 128), V(9, 22), 4.0f);
     kStyle.Base(c, Shape::Union(Shape::Union(blade, handle), bolster).Rotated(pivot, tilt),
@@ -208,8 +199,8 @@ void Knife(PictureCanvas& c) {
 void Table(PictureCanvas& c) {
     const glm::vec4 wood = Hex(kWood);
     const Shape top = Shape::RoundedBox(V(128, 116), V(108, 18), 12.0f);
-    const Shape legs = Shape::Union(Shape::RoundedBox(V(58, 176), V(11, 50), 6.0f),
-                                    Shape::RoundedBox(V(198, 176), V(11, 50), 6.0f));
+    const Shape legs =
+        Shape::Union(Shape::RoundedBox(V(58, 176), V(11, 50), 6.0f), Shape::RoundedBox(V(198, 176), V(11, 50), 6.0f));
     const Shape block = Shape::RoundedBox(V(128, 74), V(40, 26), 12.0f);
     kStyle.Base(c, Shape::Union(Shape::Union(top, legs), block), ToyStyle::OutlineOf(wood));
     kStyle.Body(c, legs, Shade(wood, -0.1f));
@@ -224,9 +215,9 @@ void Sky(PictureCanvas& c) {
     const Shape rays = Shape::Star(sunAt, 84.0f, 62.0f, 12, 8.0f);
     kStyle.Toy(c, rays, Hex(0xFFB340));
     kStyle.Body(c, Shape::Circle(sunAt, 54.0f), Hex(kYellow));
-    const Shape cloud = Shape::Union(
-        Shape::Union(Shape::Circle(V(84, 160), 38.0f), Shape::Circle(V(128, 138), 48.0f)),
-        Shape::Union(Shape::Circle(V(172, 164), 36.0f), Shape::RoundedBox(V(128, 178), V(90, 26), 26.0f)));
+    const Shape cloud =
+        Shape::Union(Shape::Union(Shape::Circle(V(84, 160), 38.0f), Shape::Circle(V(128, 138), 48.0f)),
+                     Shape::Union(Shape::Circle(V(172, 164), 36.0f), Shape::RoundedBox(V(128, 178), V(90, 26), 26.0f)));
     kStyle.Base(c, cloud, Hex(0x8FAEDC));
     c.Fill(cloud, Paint::Linear(V(0, 90), Hex(0xFFFFFF), V(0, 204), Hex(0xDCE9FF)));
 }
@@ -240,8 +231,7 @@ void Clock(PictureCanvas& c) {
     c.Fill(Shape::Circle(center, 76.0f), Paint::Linear(V(0, 62), Hex(0xFFFFFF), V(0, 214), Hex(0xE6F1FF)));
     for (int i = 0; i < 12; ++i) {
         const V d = Direction(static_cast<float>(i) * kPi / 6.0f);
-        c.Fill(Shape::Capsule(center + d * 62.0f, center + d * (i % 3 == 0 ? 52.0f : 58.0f), 3.5f),
-               Hex(0x8A9BC0));
+        c.Fill(Shape::Capsule(center + d * 62.0f, center + d * (i % 3 == 0 ? 52.0f : 58.0f), 3.5f), Hex(0x8A9BC0));
     }
     c.Fill(Shape::Capsule(center, center + V(0, -48), 7.0f), Hex(kPlum));
     c.Fill(Shape::Capsule(center, center + 36.0f * Direction(kPi / 6.0f), 7.0f), Hex(kPlum));
@@ -250,9 +240,9 @@ void Clock(PictureCanvas& c) {
 
 void Lock(PictureCanvas& c) {
     const glm::vec4 steel = Hex(0xC9D3E3);
-    const Shape shackle = Shape::Union(Shape::Arc(V(128, 96), 46.0f, 22.0f, kPi, 2.0f * kPi),
-                                       Shape::Union(Shape::Capsule(V(82, 96), V(82, 130), 11.0f),
-                                                    Shape::Capsule(V(174, 96), V(174, 130), 11.0f)));
+    const Shape shackle = Shape::Union(
+        Shape::Arc(V(128, 96), 46.0f, 22.0f, kPi, 2.0f * kPi),
+        Shape::Union(Shape::Capsule(V(82, 96), V(82, 130), 11.0f), Shape::Capsule(V(174, 96), V(174, 130), 11.0f)));
     const Shape body = Shape::RoundedBox(V(128, 168), V(82, 60), 24.0f);
     kStyle.Base(c, Shape::Union(shackle, body), ToyStyle::OutlineOf(Hex(0xB98A2A)));
     kStyle.Body(c, shackle, steel);

@@ -65,8 +65,7 @@ void BladeMarks(PictureCanvas& c, Blade blade, const Shape& bladeShape, glm::vec
     }
     if (blade == Blade::Santoku) {
         for (int i = 0; i < 5; ++i) {
-            c.Fill(Shape::Ellipse(V(140.0f + 18.0f * static_cast<float>(i), 136), V(5, 7)),
-                   Shade(color, -0.2f));
+            c.Fill(Shape::Ellipse(V(140.0f + 18.0f * static_cast<float>(i), 136), V(5, 7)), Shade(color, -0.2f));
         }
     }
     if (blade == Blade::Dagger) c.Fill(Shape::Capsule(V(124, 128), V(222, 128), 2.5f), Shade(color, 0.5f));
@@ -104,8 +103,7 @@ void PaintKnifeCard(int identifier, PictureCanvas& canvas) {
     const Shape blade = Shape::Polygon(BladeOutline(k.blade)).Grown(3.0f);
     const Shape handle = Shape::Capsule(V(24, 128), V(100, 128), 18.0f);
     const Shape bolster = Shape::RoundedBox(V(110, 128), V(9, 24), 4.0f);
-    kStyle.Base(knife, Shape::Union(Shape::Union(blade, handle), bolster),
-                ToyStyle::OutlineOf(Hex(0x9AA6BA)));
+    kStyle.Base(knife, Shape::Union(Shape::Union(blade, handle), bolster), ToyStyle::OutlineOf(Hex(0x9AA6BA)));
     kStyle.Body(knife, blade, bladeColor);
     BladeMarks(knife, k.blade, blade, bladeColor);
     kStyle.Body(knife, handle, Hex(k.handleColor));

@@ -55,8 +55,7 @@ void Eye(PictureCanvas& c, V at, V pupilShift, bool closed) {
     c.Fill(Shape::Ellipse(at, V(40, 48)).Grown(6.0f), Shade(kSoap, -0.5f));
     c.Fill(Shape::Ellipse(at, V(40, 48)), kWhite);
     const V pupil = at + pupilShift;
-    c.Fill(Shape::Ellipse(pupil, V(27, 31)),
-           Paint::Linear(pupil - V(0, 30), Hex(0x6A4A8C), pupil + V(0, 30), kInk));
+    c.Fill(Shape::Ellipse(pupil, V(27, 31)), Paint::Linear(pupil - V(0, 30), Hex(0x6A4A8C), pupil + V(0, 30), kInk));
     c.Fill(Shape::Circle(pupil + V(10, -12), 10.0f), kWhite);
     c.Fill(Shape::Circle(pupil + V(-9, 11), 5.0f), Hex(0xFFFFFF, 0.8f));
 }
@@ -104,8 +103,7 @@ void Extras(PictureCanvas& c, MascotMood mood) {
 void PaintMascot(MascotMood mood, PictureCanvas& c) {
     const Pose pose = PoseFor(mood);
     c.Shadow(Shape::Ellipse(V(256, 470), V(160, 20)), V(0, 0), 16.0f, Hex(0x4A2F5A, 0.25f));
-    for (const float x : {190.0f, 322.0f})
-        kStyle.Toy(c, Shape::Ellipse(V(x, 448), V(44, 24)), Shade(kSoap, -0.12f));
+    for (const float x : {190.0f, 322.0f}) kStyle.Toy(c, Shape::Ellipse(V(x, 448), V(44, 24)), Shade(kSoap, -0.12f));
     Limb(c, V(110, 320), pose.leftHand);
     if (mood != MascotMood::Think) Limb(c, V(402, 320), pose.rightHand);
 

@@ -39,11 +39,8 @@ void FillPixels(PictureCanvas& c, glm::vec3 base, BrightnessFn brightness) {
 
 void PaintGlitter(PictureCanvas& c) {
     PictureRng rng(0x61177E5u);
-    const glm::vec3 tints[] = {{1.0f, 1.0f, 1.0f},
-                               {1.0f, 0.85f, 0.95f},
-                               {0.85f, 0.95f, 1.0f},
-                               {1.0f, 0.96f, 0.8f},
-                               {0.9f, 0.86f, 1.0f}};
+    const glm::vec3 tints[] = {
+        {1.0f, 1.0f, 1.0f}, {1.0f, 0.85f, 0.95f}, {0.85f, 0.95f, 1.0f}, {1.0f, 0.96f, 0.8f}, {0.9f, 0.86f, 1.0f}};
     const float w = static_cast<float>(c.Width());
     const float h = static_cast<float>(c.Height());
     for (int i = 0; i < 900; ++i) {
@@ -77,8 +74,7 @@ void PaintFur(PictureCanvas& c) {
         const float length = rng.Range(7.0f, 16.0f);
         const V tip = root + length * V(std::cos(angle), std::sin(angle));
         const float shade = rng.Range(0.0f, 1.0f);
-        const glm::vec4 color =
-            shade < 0.5f ? glm::vec4(0.62f, 0.58f, 0.6f, 0.35f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.7f);
+        const glm::vec4 color = shade < 0.5f ? glm::vec4(0.62f, 0.58f, 0.6f, 0.35f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.7f);
         FillWrapped(c, Shape::Capsule(root, tip, rng.Range(0.6f, 1.1f)), color);
     }
 }

@@ -17,13 +17,9 @@ glm::vec4 Shade(glm::vec4 color, float amount) {
     return {glm::mix(glm::vec3(color), target, std::min(std::abs(amount), 1.0f)), color.a};
 }
 
-glm::vec4 WithAlpha(glm::vec4 color, float alpha) {
-    return {color.r, color.g, color.b, alpha};
-}
+glm::vec4 WithAlpha(glm::vec4 color, float alpha) { return {color.r, color.g, color.b, alpha}; }
 
-Paint Paint::Solid(glm::vec4 color) {
-    return {Kind::Solid, color, color, glm::vec2(0.0f), glm::vec2(0.0f)};
-}
+Paint Paint::Solid(glm::vec4 color) { return {Kind::Solid, color, color, glm::vec2(0.0f), glm::vec2(0.0f)}; }
 
 Paint Paint::Linear(glm::vec2 start, glm::vec4 from, glm::vec2 end, glm::vec4 to) {
     return {Kind::Linear, from, to, start, end};
@@ -43,9 +39,7 @@ glm::vec4 WithGrain(glm::vec4 color, glm::vec2 p, float amount, uint32_t seed) {
 
 }  // namespace
 
-glm::vec4 Paint::At(glm::vec2 p) const {
-    return WithGrain(Plain(p), p, grain, grainSeed);
-}
+glm::vec4 Paint::At(glm::vec2 p) const { return WithGrain(Plain(p), p, grain, grainSeed); }
 
 glm::vec4 Paint::Plain(glm::vec2 p) const {
     switch (kind) {

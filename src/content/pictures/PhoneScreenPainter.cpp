@@ -23,8 +23,8 @@ struct App {
 void Tile(PictureCanvas& c, V center, const App& app) {
     const Shape tile = Shape::RoundedBox(center, V(kTile * 0.5f), 12.0f);
     c.Shadow(tile, V(0, 2), 3.0f, Hex(0x4A2F5A, 0.25f));
-    c.Fill(tile, Paint::Linear(center - V(0, kTile * 0.5f), Shade(Hex(app.tile), 0.3f),
-                               center + V(0, kTile * 0.5f), Hex(app.tile)));
+    c.Fill(tile, Paint::Linear(center - V(0, kTile * 0.5f), Shade(Hex(app.tile), 0.3f), center + V(0, kTile * 0.5f),
+                               Hex(app.tile)));
     PictureCanvas icon(Pictures::kIconSize, Pictures::kIconSize);
     PaintIcon(app.icon, icon);
     c.Draw(icon, center - V(15.0f), V(30.0f));
@@ -57,21 +57,18 @@ void HomeScreen(PictureCanvas& c) {
     c.Fill(Shape::Circle(V(40, 420), 90.0f), Hex(0xFFFFFF, 0.1f));
     StatusBar(c);
     Widget(c);
-    const App apps[] = {{0xFF7EB3, IconId::Heart},  {0x5BB8FF, IconId::Mail},  {0xFFD84A, IconId::Star},
-                        {0x5ED6A0, IconId::Music},  {0xFFA66B, IconId::Gift},  {0xB18CFF, IconId::Gallery},
-                        {0x4FD6C0, IconId::Clock},  {0xFF6B6B, IconId::Video}, {0x9DB4E0, IconId::Gear},
-                        {0xFFC83D, IconId::Trophy}, {0x7ED957, IconId::Tips},  {0xC7A8FF, IconId::Sky},
-                        {0xFF9A5C, IconId::Brush},  {0x5BB8FF, IconId::Share}, {0xFF7EB3, IconId::Cards},
-                        {0xFFD84A, IconId::Coin}};
+    const App apps[] = {
+        {0xFF7EB3, IconId::Heart}, {0x5BB8FF, IconId::Mail},    {0xFFD84A, IconId::Star},  {0x5ED6A0, IconId::Music},
+        {0xFFA66B, IconId::Gift},  {0xB18CFF, IconId::Gallery}, {0x4FD6C0, IconId::Clock}, {0xFF6B6B, IconId::Video},
+        {0x9DB4E0, IconId::Gear},  {0xFFC83D, IconId::Trophy},  {0x7ED957, IconId::Tips},  {0xC7A8FF, IconId::Sky},
+        {0xFF9A5C, IconId::Brush}, {0x5BB8FF, IconId::Share},   {0xFF7EB3, IconId::Cards}, {0xFFD84A, IconId::Coin}};
     for (int i = 0; i < 16; ++i) {
         const V center(44.0f + 56.0f * static_cast<float>(i % 4), 186.0f + 62.0f * static_cast<float>(i / 4));
         Tile(c, center, apps[i]);
     }
     c.Fill(Shape::RoundedBox(V(128, 460), V(116, 32), 24.0f), Hex(0xFFFFFF, 0.35f));
-    const App dock[] = {{0x5ED6A0, IconId::Sound},
-                        {0x5BB8FF, IconId::Back},
-                        {0xFF7EB3, IconId::Play},
-                        {0xFFC83D, IconId::Crown}};
+    const App dock[] = {
+        {0x5ED6A0, IconId::Sound}, {0x5BB8FF, IconId::Back}, {0xFF7EB3, IconId::Play}, {0xFFC83D, IconId::Crown}};
     for (int i = 0; i < 4; ++i) Tile(c, V(44.0f + 56.0f * static_cast<float>(i), 460.0f), dock[i]);
     c.Fill(Shape::Capsule(V(98, 502), V(158, 502), 2.5f), Hex(0xFFFFFF, 0.9f));
 }
@@ -138,8 +135,7 @@ void Shatter(PictureCanvas& c) {
         }
         c.Fill(Shape::Polygon({impact, a[2], b[2]}), Hex(0xFFFFFF, rng.Range(0.05f, 0.2f)));
     }
-    c.Fill(Shape::Circle(impact, 9.0f),
-           Paint::Radial(impact, 9.0f, Hex(0xFFFFFF, 0.9f), Hex(0xFFFFFF, 0.2f)));
+    c.Fill(Shape::Circle(impact, 9.0f), Paint::Radial(impact, 9.0f, Hex(0xFFFFFF, 0.9f), Hex(0xFFFFFF, 0.2f)));
 }
 
 }  // namespace

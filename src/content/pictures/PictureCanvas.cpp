@@ -10,9 +10,7 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 float SmoothStep(float e0, float e1, float x) {
     const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -58,8 +56,7 @@ void PictureCanvas::Cover(glm::vec2 lo, glm::vec2 hi, const Paint& paint, const 
             const int ey = std::min(by + kBlock - 1, y1);
             bool solid = shape == nullptr;
             if (shape != nullptr) {
-                const glm::vec2 mid(static_cast<float>(bx + ex + 1) * 0.5f,
-                                    static_cast<float>(by + ey + 1) * 0.5f);
+                const glm::vec2 mid(static_cast<float>(bx + ex + 1) * 0.5f, static_cast<float>(by + ey + 1) * 0.5f);
                 const float d = shape->Distance(mid);
                 if (d - kBlockReach >= band) continue;
                 solid = d + kBlockReach <= -band;
@@ -77,8 +74,7 @@ void PictureCanvas::Cover(glm::vec2 lo, glm::vec2 hi, const Paint& paint, const 
 
 void PictureCanvas::SetUnitScale(float pixelsPerUnit) {
     if (pixelsPerUnit <= 0.0f) {
-        log::Warning("PictureCanvas: unit scale " + std::to_string(pixelsPerUnit) +
-                     " is not positive, using 1");
+        log::Warning("PictureCanvas: unit scale " + std::to_string(pixelsPerUnit) + " is not positive, using 1");
         pixelsPerUnit = 1.0f;
     }
     scale_ = pixelsPerUnit;
@@ -88,9 +84,7 @@ Shape PictureCanvas::ToPixels(const Shape& shape) const {
     return scale_ == 1.0f ? shape : shape.Scaled(glm::vec2(0.0f), scale_);
 }
 
-Paint PictureCanvas::ToPixels(const Paint& paint) const {
-    return scale_ == 1.0f ? paint : paint.Scaled(scale_);
-}
+Paint PictureCanvas::ToPixels(const Paint& paint) const { return scale_ == 1.0f ? paint : paint.Scaled(scale_); }
 
 void PictureCanvas::Fill(const Shape& unitShape, const Paint& unitPaint, float opacity) {
     const Shape shape = ToPixels(unitShape);
@@ -99,9 +93,7 @@ void PictureCanvas::Fill(const Shape& unitShape, const Paint& unitPaint, float o
           [opacity](float d) { return std::clamp(0.5f - d, 0.0f, 1.0f) * opacity; });
 }
 
-void PictureCanvas::Stroke(const Shape& shape, float width, const Paint& paint) {
-    Fill(shape.Outline(width), paint);
-}
+void PictureCanvas::Stroke(const Shape& shape, float width, const Paint& paint) { Fill(shape.Outline(width), paint); }
 
 void PictureCanvas::Shadow(const Shape& shape, glm::vec2 offset, float blurPx, glm::vec4 color) {
     const float blur = std::max(blurPx * scale_, 0.5f);
@@ -111,8 +103,8 @@ void PictureCanvas::Shadow(const Shape& shape, glm::vec2 offset, float blurPx, g
 }
 
 void PictureCanvas::FillAll(const Paint& paint) {
-    Cover(glm::vec2(0.0f), glm::vec2(static_cast<float>(width_), static_cast<float>(height_)),
-          ToPixels(paint), nullptr, 0.0f, [](float) { return 1.0f; });
+    Cover(glm::vec2(0.0f), glm::vec2(static_cast<float>(width_), static_cast<float>(height_)), ToPixels(paint), nullptr,
+          0.0f, [](float) { return 1.0f; });
 }
 
 glm::vec4 PictureCanvas::Sample(glm::vec2 p) const {
@@ -140,13 +132,11 @@ glm::vec4 PictureCanvas::Sample(glm::vec2 p) const {
     return sum.a > 0.0f ? glm::vec4(glm::vec3(sum) / sum.a, sum.a) : glm::vec4(0.0f);
 }
 
-void PictureCanvas::Draw(const PictureCanvas& source, glm::vec2 unitTopLeft, glm::vec2 unitSize,
-                         float opacity) {
+void PictureCanvas::Draw(const PictureCanvas& source, glm::vec2 unitTopLeft, glm::vec2 unitSize, float opacity) {
     const glm::vec2 topLeft = unitTopLeft * scale_;
     const glm::vec2 size = unitSize * scale_;
     if (size.x <= 0.0f || size.y <= 0.0f) return;
-    const glm::vec2 scale(static_cast<float>(source.width_) / size.x,
-                          static_cast<float>(source.height_) / size.y);
+    const glm::vec2 scale(static_cast<float>(source.width_) / size.x, static_cast<float>(source.height_) / size.y);
     // Several taps per destination pixel when shrinking, so small copies stay smooth.
     const int tapsX = std::max(1, static_cast<int>(std::ceil(scale.x)));
     const int tapsY = std::max(1, static_cast<int>(std::ceil(scale.y)));
@@ -174,8 +164,7 @@ void PictureCanvas::Draw(const PictureCanvas& source, glm::vec2 unitTopLeft, glm
 
 void PictureCanvas::DrawRotated(const PictureCanvas& source, float angle) {
     const glm::vec2 mine(static_cast<float>(width_) * 0.5f, static_cast<float>(height_) * 0.5f);
-    const glm::vec2 theirs(static_cast<float>(source.width_) * 0.5f,
-                           static_cast<float>(source.height_) * 0.5f);
+    const glm::vec2 theirs(static_cast<float>(source.width_) * 0.5f, static_cast<float>(source.height_) * 0.5f);
     const float c = std::cos(-angle);
     const float s = std::sin(-angle);
     for (int y = 0; y < height_; ++y) {
@@ -204,8 +193,8 @@ TexturePtr PictureCanvas::ToTexture(const std::string& name) const {
 
 PictureCanvas PictureCanvas::FromTexture(const Texture& texture) {
     PictureCanvas canvas(texture.width, texture.height);
-    const size_t expected = static_cast<size_t>(std::max(texture.width, 0)) *
-                            static_cast<size_t>(std::max(texture.height, 0)) * 4;
+    const size_t expected =
+        static_cast<size_t>(std::max(texture.width, 0)) * static_cast<size_t>(std::max(texture.height, 0)) * 4;
     if (expected == 0 || texture.pixels.size() != expected) {
         log::Warning("PictureCanvas: texture '" + texture.name + "' has no pixels, using an empty canvas");
         return canvas;

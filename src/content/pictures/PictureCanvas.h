@@ -53,8 +53,7 @@ private:
     Paint ToPixels(const Paint& paint) const;
     // shape null: the whole rectangle is covered.
     template <typename CoverageFn>
-    void Cover(glm::vec2 lo, glm::vec2 hi, const Paint& paint, const Shape* shape, float band,
-               CoverageFn coverage);
+    void Cover(glm::vec2 lo, glm::vec2 hi, const Paint& paint, const Shape* shape, float band, CoverageFn coverage);
 
     int width_;
     int height_;

@@ -32,8 +32,7 @@ void PutNineSlice(PictureCanvas& sheet, const Sprite& sprite, V at, V size, glm:
     const V src(static_cast<float>(source.Width()), static_cast<float>(source.Height()));
     // Borders shrink together when the image is smaller than both borders, as the interface does.
     const V fit = glm::min(
-        V(1.0f),
-        size / glm::max(V(sprite.border.x + sprite.border.z, sprite.border.y + sprite.border.w), V(1.0f)));
+        V(1.0f), size / glm::max(V(sprite.border.x + sprite.border.z, sprite.border.y + sprite.border.w), V(1.0f)));
     const V lo = V(sprite.border.x, sprite.border.w) * fit;  // left, top in canvas terms
     const V hi = V(sprite.border.z, sprite.border.y) * fit;  // right, bottom
     auto map = [](float d, float dstSize, float srcSize, float a, float b, float aSrc, float bSrc) {
@@ -43,12 +42,12 @@ void PutNineSlice(PictureCanvas& sheet, const Sprite& sprite, V at, V size, glm:
     };
     for (int y = 0; y < static_cast<int>(size.y); ++y) {
         for (int x = 0; x < static_cast<int>(size.x); ++x) {
-            const int sx = std::clamp(
-                static_cast<int>(map(x + 0.5f, size.x, src.x, lo.x, hi.x, sprite.border.x, sprite.border.z)),
-                0, source.Width() - 1);
-            const int sy = std::clamp(
-                static_cast<int>(map(y + 0.5f, size.y, src.y, lo.y, hi.y, sprite.border.w, sprite.border.y)),
-                0, source.Height() - 1);
+            const int sx =
+                std::clamp(static_cast<int>(map(x + 0.5f, size.x, src.x, lo.x, hi.x, sprite.border.x, sprite.border.z)),
+                           0, source.Width() - 1);
+            const int sy =
+                std::clamp(static_cast<int>(map(y + 0.5f, size.y, src.y, lo.y, hi.y, sprite.border.w, sprite.border.y)),
+                           0, source.Height() - 1);
             const int dx = static_cast<int>(at.x) + x;
             const int dy = static_cast<int>(at.y) + y;
             if (dx < 0 || dy < 0 || dx >= sheet.Width() || dy >= sheet.Height()) continue;
@@ -84,8 +83,7 @@ float InterfaceRow(PictureCanvas& sheet, float y) {
 
 float MascotRow(PictureCanvas& sheet, float y) {
     for (int i = 0; i < kMascotMoodCount; ++i) {
-        Put(sheet, *Pictures::Mascot(static_cast<MascotMood>(i))->texture, V(kGap + i * 272.0f, y),
-            V(256.0f));
+        Put(sheet, *Pictures::Mascot(static_cast<MascotMood>(i))->texture, V(kGap + i * 272.0f, y), V(256.0f));
     }
     return y + 256.0f + kGap;
 }
@@ -98,21 +96,18 @@ float BackgroundRow(PictureCanvas& sheet, float y) {
 }
 
 float MaterialRow(PictureCanvas& sheet, float y) {
-    const TexturePtr materials[] = {Pictures::Glitter(), Pictures::Fur(), Pictures::SoapGrain(),
-                                    Pictures::SandGrain()};
+    const TexturePtr materials[] = {Pictures::Glitter(), Pictures::Fur(), Pictures::SoapGrain(), Pictures::SandGrain()};
     for (int i = 0; i < 4; ++i) {
         const V at(kGap + static_cast<float>(i % 2) * 272.0f, y + static_cast<float>(i / 2) * 272.0f);
         if (i == 0) sheet.Fill(Shape::RoundedBox(at + V(128.0f), V(128.0f), 0.0f), Hex(0x8E6FD0));
         for (int t = 0; t < 4; ++t) {
-            Put(sheet, *materials[i], at + V(static_cast<float>(t % 2), static_cast<float>(t / 2)) * 128.0f,
-                V(128.0f));
+            Put(sheet, *materials[i], at + V(static_cast<float>(t % 2), static_cast<float>(t / 2)) * 128.0f, V(128.0f));
         }
     }
     const PhoneScreenState states[] = {PhoneScreenState::Normal, PhoneScreenState::Corrupted,
                                        PhoneScreenState::Cracked};
     for (int i = 0; i < 3; ++i) {
-        Put(sheet, *Pictures::PhoneScreen(states[i]), V(560.0f + static_cast<float>(i) * 272.0f, y),
-            V(256.0f, 512.0f));
+        Put(sheet, *Pictures::PhoneScreen(states[i]), V(560.0f + static_cast<float>(i) * 272.0f, y), V(256.0f, 512.0f));
     }
     return y + 512.0f + kGap;
 }
@@ -136,9 +131,7 @@ float RewardRows(PictureCanvas& sheet, float y) {
 
 }  // namespace
 
-bool Pictures::ContactSheet(const std::string& path) {
-    return WritePicturePng(*ContactSheetPicture(), path);
-}
+bool Pictures::ContactSheet(const std::string& path) { return WritePicturePng(*ContactSheetPicture(), path); }
 
 TexturePtr Pictures::ContactSheetPicture() {
     PictureCanvas sheet(kSheetWidth, kSheetHeight);

@@ -15,8 +15,7 @@ uint32_t PictureNoise::Hash(uint32_t x, uint32_t y, uint32_t seed) {
 }
 
 float PictureNoise::Value(int x, int y, uint32_t seed) {
-    return static_cast<float>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed) >> 8) /
-           16777216.0f;
+    return static_cast<float>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed) >> 8) / 16777216.0f;
 }
 
 float PictureNoise::Tiled(glm::vec2 p, int period, uint32_t seed) {
@@ -53,12 +52,8 @@ uint32_t PictureRng::Next() {
     return z ^ (z >> 16);
 }
 
-float PictureRng::Range(float a, float b) {
-    return a + (b - a) * static_cast<float>(Next() >> 8) / 16777216.0f;
-}
+float PictureRng::Range(float a, float b) { return a + (b - a) * static_cast<float>(Next() >> 8) / 16777216.0f; }
 
-int PictureRng::Below(int n) {
-    return n > 0 ? static_cast<int>(Next() % static_cast<uint32_t>(n)) : 0;
-}
+int PictureRng::Below(int n) { return n > 0 ? static_cast<int>(Next() % static_cast<uint32_t>(n)) : 0; }
 
 }  // namespace bw

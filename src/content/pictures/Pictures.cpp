@@ -71,15 +71,14 @@ TexturePtr CachedTexture(const std::string& key, const std::function<TexturePtr(
 SpritePtr MakeSprite(const std::string& name, TexturePtr texture, glm::vec4 border) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
-    sprite->rect =
-        glm::vec4(0.0f, 0.0f, static_cast<float>(texture->width), static_cast<float>(texture->height));
+    sprite->rect = glm::vec4(0.0f, 0.0f, static_cast<float>(texture->width), static_cast<float>(texture->height));
     sprite->border = border;
     sprite->texture = std::move(texture);
     return sprite;
 }
 
-TexturePtr Painted(const std::string& name, int width, int height,
-                   const std::function<void(PictureCanvas&)>& paint, bool tileable = false) {
+TexturePtr Painted(const std::string& name, int width, int height, const std::function<void(PictureCanvas&)>& paint,
+                   bool tileable = false) {
     PictureCanvas canvas(width, height);
     paint(canvas);
     TexturePtr texture = canvas.ToTexture(name);
@@ -91,8 +90,8 @@ TexturePtr Painted(const std::string& name, int width, int height,
 // An identifier in [0, count), or 0 with a log line.
 int CheckedIdentifier(const char* what, int identifier, int count) {
     if (identifier >= 0 && identifier < count) return identifier;
-    log::Warning(std::string("Pictures: ") + what + " identifier " + std::to_string(identifier) +
-                 " out of [0, " + std::to_string(count) + "), showing 0");
+    log::Warning(std::string("Pictures: ") + what + " identifier " + std::to_string(identifier) + " out of [0, " +
+                 std::to_string(count) + "), showing 0");
     return 0;
 }
 
@@ -106,8 +105,7 @@ int ClampRadius(int radiusPx) {
 
 std::string ColorKey(glm::vec4 c) {
     const glm::u8vec4 b = glm::u8vec4(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f));
-    return std::to_string(b.r) + "," + std::to_string(b.g) + "," + std::to_string(b.b) + "," +
-           std::to_string(b.a);
+    return std::to_string(b.r) + "," + std::to_string(b.g) + "," + std::to_string(b.b) + "," + std::to_string(b.a);
 }
 
 }  // namespace
@@ -125,8 +123,8 @@ SpritePtr Pictures::RoundedRect(int radiusPx, bool shadow) {
         const int side = 2 * (margin + r) + kStretchPx;
         PictureCanvas canvas(side, side);
         const float half = static_cast<float>(side) * 0.5f;
-        const Shape box = Shape::RoundedBox(glm::vec2(half), glm::vec2(half - static_cast<float>(margin)),
-                                            static_cast<float>(r));
+        const Shape box =
+            Shape::RoundedBox(glm::vec2(half), glm::vec2(half - static_cast<float>(margin)), static_cast<float>(r));
         if (shadow) {
             const float m = static_cast<float>(margin);
             canvas.Shadow(box, glm::vec2(0.0f, m * 0.3f), m * 0.6f, Hex(0x4A2F5A, 0.28f));
@@ -170,8 +168,8 @@ SpritePtr Pictures::Icon(IconId id) {
     }
     const std::string name = "Icon" + std::to_string(index);
     return CachedSprite(name, [&] {
-        TexturePtr texture = Painted(name, kIconSize, kIconSize,
-                                     [&](PictureCanvas& c) { PaintIcon(static_cast<IconId>(index), c); });
+        TexturePtr texture =
+            Painted(name, kIconSize, kIconSize, [&](PictureCanvas& c) { PaintIcon(static_cast<IconId>(index), c); });
         return MakeSprite(name, std::move(texture), glm::vec4(0.0f));
     });
 }
@@ -184,23 +182,20 @@ SpritePtr Pictures::Mascot(MascotMood mood) {
     }
     const std::string name = "Mascot" + std::to_string(index);
     return CachedSprite(name, [&] {
-        TexturePtr texture = Painted(name, kMascotSize, kMascotSize, [&](PictureCanvas& c) {
-            PaintMascot(static_cast<MascotMood>(index), c);
-        });
+        TexturePtr texture = Painted(name, kMascotSize, kMascotSize,
+                                     [&](PictureCanvas& c) { PaintMascot(static_cast<MascotMood>(index), c); });
         return MakeSprite(name, std::move(texture), glm::vec4(0.0f));
     });
 }
 
 SpritePtr Pictures::LoadingBackground(int index) {
-    const int wrapped =
-        ((index % kLoadingBackgroundCount) + kLoadingBackgroundCount) % kLoadingBackgroundCount;
+    const int wrapped = ((index % kLoadingBackgroundCount) + kLoadingBackgroundCount) % kLoadingBackgroundCount;
     const std::string name = "LoadingBackground" + std::to_string(wrapped);
     return CachedSprite(name, [&] {
-        TexturePtr texture =
-            Painted(name, kLoadingBackgroundWidth, kLoadingBackgroundHeight, [&](PictureCanvas& c) {
-                c.SetUnitScale(static_cast<float>(kLoadingBackgroundWidth) / kLoadingBackgroundUnitsWide);
-                PaintLoadingBackground(wrapped, c);
-            });
+        TexturePtr texture = Painted(name, kLoadingBackgroundWidth, kLoadingBackgroundHeight, [&](PictureCanvas& c) {
+            c.SetUnitScale(static_cast<float>(kLoadingBackgroundWidth) / kLoadingBackgroundUnitsWide);
+            PaintLoadingBackground(wrapped, c);
+        });
         return MakeSprite(name, std::move(texture), glm::vec4(0.0f));
     });
 }
@@ -243,9 +238,8 @@ SpritePtr Pictures::ToyCard(GameModes mode, int identifier) {
     const int id = CheckedIdentifier("toy", identifier, kToysPerMode);
     const std::string name = "ToyCard" + std::to_string(modeIndex) + "-" + std::to_string(id);
     return CachedSprite(name, [&] {
-        TexturePtr texture = Painted(name, kRewardCardSize, kRewardCardSize, [&](PictureCanvas& c) {
-            PaintToyCard(static_cast<GameModes>(modeIndex), id, c);
-        });
+        TexturePtr texture = Painted(name, kRewardCardSize, kRewardCardSize,
+                                     [&](PictureCanvas& c) { PaintToyCard(static_cast<GameModes>(modeIndex), id, c); });
         return MakeSprite(name, std::move(texture), glm::vec4(0.0f));
     });
 }
@@ -279,8 +273,7 @@ TexturePtr Pictures::PlatformCard(int identifier) {
     const int id = CheckedIdentifier("platform", identifier, kThemeCount);
     const std::string name = "PlatformCard" + std::to_string(id);
     return CachedTexture(name, [&] {
-        return Painted(name, kRewardCardSize, kRewardCardSize,
-                       [&](PictureCanvas& c) { PaintPlatformCard(id, c); });
+        return Painted(name, kRewardCardSize, kRewardCardSize, [&](PictureCanvas& c) { PaintPlatformCard(id, c); });
     });
 }
 
@@ -288,8 +281,7 @@ TexturePtr Pictures::EnvironmentCard(int identifier) {
     const int id = CheckedIdentifier("environment", identifier, kThemeCount);
     const std::string name = "EnvironmentCard" + std::to_string(id);
     return CachedTexture(name, [&] {
-        return Painted(name, kRewardCardSize, kRewardCardSize,
-                       [&](PictureCanvas& c) { PaintEnvironmentCard(id, c); });
+        return Painted(name, kRewardCardSize, kRewardCardSize, [&](PictureCanvas& c) { PaintEnvironmentCard(id, c); });
     });
 }
 

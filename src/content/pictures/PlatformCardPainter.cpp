@@ -19,13 +19,9 @@ constexpr V kNearLeft(14, 192);
 constexpr V kNearRight(242, 192);
 
 // A point of the table top from (u, v) in [0, 1]: u left to right, v far to near.
-V OnTop(float u, float v) {
-    return glm::mix(glm::mix(kFarLeft, kFarRight, u), glm::mix(kNearLeft, kNearRight, u), v);
-}
+V OnTop(float u, float v) { return glm::mix(glm::mix(kFarLeft, kFarRight, u), glm::mix(kNearLeft, kNearRight, u), v); }
 
-Shape TopShape() {
-    return Shape::Polygon({kFarLeft, kFarRight, kNearRight, kNearLeft}).Grown(8.0f);
-}
+Shape TopShape() { return Shape::Polygon({kFarLeft, kFarRight, kNearRight, kNearLeft}).Grown(8.0f); }
 
 Shape Quad(float u0, float v0, float u1, float v1) {
     return Shape::Polygon({OnTop(u0, v0), OnTop(u1, v0), OnTop(u1, v1), OnTop(u0, v1)});
@@ -37,8 +33,7 @@ void Planks(PictureCanvas& c, const Shape& top, uint32_t wood) {
     PictureRng rng(wood);
     for (int i = 1; i < 6; ++i) {
         const float u = static_cast<float>(i) / 6.0f;
-        c.Fill(Shape::Intersect(top, Shape::Capsule(OnTop(u, -0.1f), OnTop(u, 1.1f), 1.5f)),
-               Shade(base, -0.35f));
+        c.Fill(Shape::Intersect(top, Shape::Capsule(OnTop(u, -0.1f), OnTop(u, 1.1f), 1.5f)), Shade(base, -0.35f));
     }
     for (int i = 0; i < 10; ++i) {
         const float u = rng.Range(0.05f, 0.95f);
@@ -54,8 +49,7 @@ void Water(PictureCanvas& c, const Shape& top) {
     for (const V at : centers) {
         for (int r = 1; r <= 3; ++r) {
             const float rx = 10.0f * static_cast<float>(r);
-            c.Fill(Shape::Intersect(top, Shape::Ellipse(at, V(rx, rx * 0.35f)).Outline(2.0f)),
-                   Hex(0xFFFFFF, 0.6f));
+            c.Fill(Shape::Intersect(top, Shape::Ellipse(at, V(rx, rx * 0.35f)).Outline(2.0f)), Hex(0xFFFFFF, 0.6f));
         }
     }
 }

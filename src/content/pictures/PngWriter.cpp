@@ -15,8 +15,7 @@ namespace bw {
 bool WritePicturePng(const Texture& texture, const std::string& path) {
     const size_t rowBytes = static_cast<size_t>(texture.width) * 4;
     if (texture.width <= 0 || texture.height <= 0 || texture.pixels.size() != rowBytes * texture.height) {
-        log::Error("WritePicturePng: texture '" + texture.name + "' has no valid pixels, not writing " +
-                   path);
+        log::Error("WritePicturePng: texture '" + texture.name + "' has no valid pixels, not writing " + path);
         return false;
     }
     // Textures keep rows bottom-up; PNG wants the top row first.
@@ -25,8 +24,8 @@ bool WritePicturePng(const Texture& texture, const std::string& path) {
         std::memcpy(flipped.data() + static_cast<size_t>(y) * rowBytes,
                     texture.pixels.data() + static_cast<size_t>(texture.height - 1 - y) * rowBytes, rowBytes);
     }
-    if (stbi_write_png(path.c_str(), texture.width, texture.height, 4, flipped.data(),
-                       static_cast<int>(rowBytes)) == 0) {
+    if (stbi_write_png(path.c_str(), texture.width, texture.height, 4, flipped.data(), static_cast<int>(rowBytes)) ==
+        0) {
         log::Error("WritePicturePng: could not write " + path);
         return false;
     }

@@ -8,9 +8,7 @@ constexpr float kHalf = kRewardCardSize * 0.5f;
 
 }  // namespace
 
-Shape RewardCardShape() {
-    return Shape::RoundedBox(V(kHalf), V(kHalf - 4.0f), 40.0f);
-}
+Shape RewardCardShape() { return Shape::RoundedBox(V(kHalf), V(kHalf - 4.0f), 40.0f); }
 
 void PaintCardBackground(PictureCanvas& c, uint32_t top, uint32_t bottom) {
     const Shape card = RewardCardShape();
@@ -18,8 +16,7 @@ void PaintCardBackground(PictureCanvas& c, uint32_t top, uint32_t bottom) {
     for (int row = 0; row < 8; ++row) {
         for (int col = 0; col < 8; ++col) {
             const float shift = row % 2 == 0 ? 0.0f : 16.0f;
-            const V at(16.0f + 32.0f * static_cast<float>(col) + shift,
-                       16.0f + 32.0f * static_cast<float>(row));
+            const V at(16.0f + 32.0f * static_cast<float>(col) + shift, 16.0f + 32.0f * static_cast<float>(row));
             c.Fill(Shape::Intersect(card, Shape::Circle(at, 5.0f)), Hex(0xFFFFFF, 0.22f));
         }
     }
@@ -33,16 +30,13 @@ void MaskToCard(PictureCanvas& c) {
     for (int y = 0; y < c.Height(); ++y) {
         for (int x = 0; x < c.Width(); ++x) {
             const float inside = glm::clamp(
-                0.5f - card.Distance(V(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)), 0.0f,
-                1.0f);
+                0.5f - card.Distance(V(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)), 0.0f, 1.0f);
             const glm::vec4 p = c.At(x, y);
             c.Set(x, y, glm::vec4(glm::vec3(p), p.a * inside));
         }
     }
 }
 
-void PaintCardRim(PictureCanvas& c) {
-    c.Fill(RewardCardShape().Outline(6.0f), Hex(0xFFFFFF, 0.9f));
-}
+void PaintCardRim(PictureCanvas& c) { c.Fill(RewardCardShape().Outline(6.0f), Hex(0xFFFFFF, 0.9f)); }
 
 }  // namespace bw

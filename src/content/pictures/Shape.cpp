@@ -85,8 +85,7 @@ Shape Shape::Polygon(std::vector<glm::vec2> points) {
             lo, hi};
 }
 
-Shape Shape::Star(glm::vec2 center, float outerRadius, float innerRadius, int points, float roundness,
-                  float rotation) {
+Shape Shape::Star(glm::vec2 center, float outerRadius, float innerRadius, int points, float roundness, float rotation) {
     const int n = std::max(points, 2);
     std::vector<glm::vec2> v;
     v.reserve(static_cast<size_t>(n) * 2);
@@ -116,17 +115,14 @@ Shape Shape::Arc(glm::vec2 center, float radius, float thickness, float fromAngl
     return {[=](glm::vec2 p) {
                 const glm::vec2 q = p - center;
                 float rel = std::atan2(q.y, q.x) - fromAngle;
-                rel -=
-                    std::floor(rel / (2.0f * std::numbers::pi_v<float>)) * 2.0f * std::numbers::pi_v<float>;
+                rel -= std::floor(rel / (2.0f * std::numbers::pi_v<float>)) * 2.0f * std::numbers::pi_v<float>;
                 if (rel <= span) return std::abs(glm::length(q) - radius) - half;
                 return std::min(glm::length(p - a), glm::length(p - b)) - half;
             },
             center - radius - half, center + radius + half};
 }
 
-Shape Shape::Ring(glm::vec2 center, float radius, float thickness) {
-    return Circle(center, radius).Outline(thickness);
-}
+Shape Shape::Ring(glm::vec2 center, float radius, float thickness) { return Circle(center, radius).Outline(thickness); }
 
 Shape Shape::Union(const Shape& a, const Shape& b) {
     return {[da = a.distance, db = b.distance](glm::vec2 p) { return std::min(da(p), db(p)); },
@@ -167,13 +163,11 @@ Shape Shape::Grown(float px) const {
 
 Shape Shape::Outline(float width) const {
     const float half = width * 0.5f;
-    return {[d = distance, half](glm::vec2 p) { return std::abs(d(p)) - half; }, boundsMin - half,
-            boundsMax + half};
+    return {[d = distance, half](glm::vec2 p) { return std::abs(d(p)) - half; }, boundsMin - half, boundsMax + half};
 }
 
 Shape Shape::Moved(glm::vec2 offset) const {
-    return {[d = distance, offset](glm::vec2 p) { return d(p - offset); }, boundsMin + offset,
-            boundsMax + offset};
+    return {[d = distance, offset](glm::vec2 p) { return d(p - offset); }, boundsMin + offset, boundsMax + offset};
 }
 
 Shape Shape::Rotated(glm::vec2 pivot, float angle) const {
@@ -185,8 +179,7 @@ Shape Shape::Rotated(glm::vec2 pivot, float angle) const {
         lo = glm::min(lo, r);
         hi = glm::max(hi, r);
     }
-    return {[d = distance, pivot, angle](glm::vec2 p) { return d(pivot + Rotate(p - pivot, -angle)); }, lo,
-            hi};
+    return {[d = distance, pivot, angle](glm::vec2 p) { return d(pivot + Rotate(p - pivot, -angle)); }, lo, hi};
 }
 
 Shape Shape::Scaled(glm::vec2 pivot, float factor) const {

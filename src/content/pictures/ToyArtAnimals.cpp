@@ -3,9 +3,8 @@
 namespace bw::toy_art {
 
 Shape Duck(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
-    const Shape body =
-        Shape::SmoothUnion(Shape::Ellipse(V(142, 178), V(82, 50)),
-                           Shape::Polygon({V(196, 150), V(232, 120), V(222, 176)}).Grown(6.0f), 12.0f);
+    const Shape body = Shape::SmoothUnion(Shape::Ellipse(V(142, 178), V(82, 50)),
+                                          Shape::Polygon({V(196, 150), V(232, 120), V(222, 176)}).Grown(6.0f), 12.0f);
     const Shape head = Shape::Circle(V(104, 102), 46.0f);
     const Shape beak = Shape::Ellipse(V(48, 112), V(24, 12));
     const Shape all = Shape::Union(Shape::SmoothUnion(body, head, 14.0f), beak);
@@ -39,7 +38,8 @@ Shape Bear(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
 Shape Bunny(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     const Shape body = Shape::Ellipse(V(128, 190), V(60, 46));
     const Shape head = Shape::Circle(V(128, 122), 48.0f);
-    const Shape ears = Mirrored([](float s) { return Shape::Capsule(V(128 + s * 20, 84), V(128 + s * 32, 28), 17.0f); });
+    const Shape ears =
+        Mirrored([](float s) { return Shape::Capsule(V(128 + s * 20, 84), V(128 + s * 32, 28), 17.0f); });
     const Shape feet = Mirrored([](float s) { return Shape::Ellipse(V(128 + s * 32, 230), V(22, 11)); });
     const Shape tail = Shape::Circle(V(186, 200), 15.0f);
     const Shape all = Shape::UnionOf({body, head, ears, feet, tail});
@@ -72,7 +72,8 @@ Shape Cat(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     look.Detail(c, Shape::Ellipse(V(128, 136), V(28, 17)), t.Color("Nose"));
     for (const float side : {-1.0f, 1.0f}) {
         for (const float dy : {-5.0f, 5.0f}) {
-            c.Fill(Shape::Capsule(V(128 + side * 40, 136), V(128 + side * 74, 136 + dy * 2.0f), 2.0f), Hex(0x4A2F5A, 0.7f));
+            c.Fill(Shape::Capsule(V(128 + side * 40, 136), V(128 + side * 74, 136 + dy * 2.0f), 2.0f),
+                   Hex(0x4A2F5A, 0.7f));
         }
     }
     c.Fill(Shape::Polygon({V(121, 128), V(135, 128), V(128, 135)}).Grown(2.0f), Shade(t.Color("Nose"), -0.4f));
@@ -155,8 +156,8 @@ Shape Whale(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
                                           Shape::Capsule(V(180, 160), V(214, 116), 14.0f), 16.0f);
     const Shape flukes = Shape::Union(Shape::Ellipse(V(200, 100), V(24, 10)).Rotated(V(200, 100), 0.5f),
                                       Shape::Ellipse(V(232, 104), V(22, 10)).Rotated(V(232, 104), -0.6f));
-    const Shape spout = Shape::UnionOf({Shape::Capsule(V(104, 96), V(104, 62), 6.0f),
-                                        Shape::Circle(V(92, 54), 11.0f), Shape::Circle(V(116, 54), 11.0f)});
+    const Shape spout = Shape::UnionOf({Shape::Capsule(V(104, 96), V(104, 62), 6.0f), Shape::Circle(V(92, 54), 11.0f),
+                                        Shape::Circle(V(116, 54), 11.0f)});
     const Shape all = Shape::UnionOf({body, flukes, spout});
     look.Base(c, all, t.Main());
     look.Detail(c, spout, t.Color("Spout"));
@@ -167,7 +168,8 @@ Shape Whale(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
 }
 
 Shape Turtle(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
-    const Shape shell = Shape::Intersect(Shape::Ellipse(V(118, 168), V(88, 84)), Shape::RoundedBox(V(118, 124), V(100, 50), 0.0f));
+    const Shape shell =
+        Shape::Intersect(Shape::Ellipse(V(118, 168), V(88, 84)), Shape::RoundedBox(V(118, 124), V(100, 50), 0.0f));
     const Shape head = Shape::Circle(V(214, 150), 28.0f);
     const Shape legs = Shape::Union(Shape::Ellipse(V(66, 190), V(22, 18)), Shape::Ellipse(V(170, 190), V(22, 18)));
     const Shape rim = Shape::Capsule(V(30, 172), V(206, 172), 9.0f);
@@ -183,10 +185,9 @@ Shape Turtle(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
 
 Shape Snail(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     const Shape shell = Shape::Circle(V(112, 124), 66.0f);
-    const Shape body = Shape::UnionOf({Shape::Capsule(V(36, 204), V(206, 204), 20.0f),
-                                       Shape::Capsule(V(200, 204), V(210, 146), 20.0f),
-                                       Shape::Capsule(V(202, 140), V(190, 94), 5.0f),
-                                       Shape::Capsule(V(216, 140), V(230, 96), 5.0f)});
+    const Shape body =
+        Shape::UnionOf({Shape::Capsule(V(36, 204), V(206, 204), 20.0f), Shape::Capsule(V(200, 204), V(210, 146), 20.0f),
+                        Shape::Capsule(V(202, 140), V(190, 94), 5.0f), Shape::Capsule(V(216, 140), V(230, 96), 5.0f)});
     const Shape all = Shape::Union(shell, body);
     look.Base(c, all, t.Main());
     look.Body(c, body, t.Color("Body"));

@@ -7,9 +7,7 @@
 namespace bw::toy_art {
 namespace {
 
-Shape Cone() {
-    return Shape::Polygon({V(86, 146), V(170, 146), V(128, 238)}).Grown(6.0f);
-}
+Shape Cone() { return Shape::Polygon({V(86, 146), V(170, 146), V(128, 238)}).Grown(6.0f); }
 
 // The waffle cone with its topping ring, drawn under the cream.
 void PaintCone(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
@@ -28,9 +26,11 @@ void PaintCone(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
 // A scoop whose lower edge drips in the topping colour.
 void PaintScoop(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c, const Shape& scoop, float dripY) {
     look.Body(c, scoop, t.Color("Cream"));
-    look.Detail(c, Shape::Intersect(scoop.Grown(-2.0f), Shape::UnionOf({Shape::RoundedBox(V(128, dripY + 40), V(80, 40), 0.0f),
-                                                                   Shape::Circle(V(100, dripY + 4), 9.0f),
-                                                                   Shape::Circle(V(150, dripY + 2), 11.0f)})),
+    look.Detail(c,
+                Shape::Intersect(
+                    scoop.Grown(-2.0f),
+                    Shape::UnionOf({Shape::RoundedBox(V(128, dripY + 40), V(80, 40), 0.0f),
+                                    Shape::Circle(V(100, dripY + 4), 9.0f), Shape::Circle(V(150, dripY + 2), 11.0f)})),
                 t.Color("Topping"));
 }
 
@@ -94,7 +94,8 @@ Shape Cupcake(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     look.Detail(c, wrapper, paper);
     for (int i = 0; i < 5; ++i) {
         const float x = 90.0f + 19.0f * static_cast<float>(i);
-        c.Fill(Shape::Intersect(wrapper.Grown(-3.0f), Shape::Capsule(V(x, 150), V(x + 4.0f, 226), 3.0f)), Shade(paper, -0.2f));
+        c.Fill(Shape::Intersect(wrapper.Grown(-3.0f), Shape::Capsule(V(x, 150), V(x + 4.0f, 226), 3.0f)),
+               Shade(paper, -0.2f));
     }
     look.Body(c, frosting, t.Color("Frosting"));
     const glm::vec4 sprinkles = Shade(t.Color("Sprinkles"), -0.15f);
@@ -112,10 +113,10 @@ Shape Donut(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     const Shape dough = Shape::Subtract(Shape::Ellipse(V(128, 144), V(104, 74)), hole);
     look.Base(c, dough, t.Main());
     look.Body(c, dough, t.Color("Dough"));
-    const Shape icing = Shape::Subtract(
-        Shape::UnionOf({Shape::Ellipse(V(128, 134), V(94, 58)), Shape::Circle(V(66, 178), 12.0f),
-                        Shape::Circle(V(150, 190), 14.0f), Shape::Circle(V(192, 168), 10.0f)}),
-        hole.Grown(6.0f));
+    const Shape icing =
+        Shape::Subtract(Shape::UnionOf({Shape::Ellipse(V(128, 134), V(94, 58)), Shape::Circle(V(66, 178), 12.0f),
+                                        Shape::Circle(V(150, 190), 14.0f), Shape::Circle(V(192, 168), 10.0f)}),
+                        hole.Grown(6.0f));
     look.Body(c, icing, t.Color("Icing"));
     const glm::vec4 sprinkles = Shade(t.Color("Sprinkles"), -0.15f);
     for (int i = 0; i < 12; ++i) {
@@ -142,15 +143,16 @@ Shape Apple(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
 
 Shape Strawberry(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     const Shape berry = Shape::SmoothUnion(Shape::Circle(V(128, 118), 72.0f), Shape::Circle(V(128, 218), 16.0f), 50.0f);
-    const Shape leaves = Shape::Union(Shape::Star(V(128, 58), 50.0f, 20.0f, 5, 6.0f, kPi),
-                                      Shape::Capsule(V(128, 52), V(134, 22), 6.0f));
+    const Shape leaves =
+        Shape::Union(Shape::Star(V(128, 58), 50.0f, 20.0f, 5, 6.0f, kPi), Shape::Capsule(V(128, 52), V(134, 22), 6.0f));
     const Shape all = Shape::Union(berry, leaves);
     look.Base(c, all, t.Main());
     look.Body(c, berry, t.Color("Berry"));
     const glm::vec4 seeds = Shade(t.Color("Seeds"), -0.1f);
     for (int row = 0; row < 5; ++row) {
         for (int k = 0; k < 5; ++k) {
-            const V at(76.0f + 26.0f * static_cast<float>(k) + (row % 2 == 0 ? 0.0f : 13.0f), 96.0f + 26.0f * static_cast<float>(row));
+            const V at(76.0f + 26.0f * static_cast<float>(k) + (row % 2 == 0 ? 0.0f : 13.0f),
+                       96.0f + 26.0f * static_cast<float>(row));
             c.Fill(Shape::Intersect(berry.Grown(-8.0f), Shape::Ellipse(at, V(4.0f, 6.0f))), seeds);
         }
     }
@@ -159,8 +161,9 @@ Shape Strawberry(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
 }
 
 Shape Mushroom(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
-    const Shape cap = Shape::Intersect(Shape::Ellipse(V(128, 128), V(108, 88)), Shape::RoundedBox(V(128, 84), V(120, 50), 0.0f))
-                          .Grown(4.0f);
+    const Shape cap =
+        Shape::Intersect(Shape::Ellipse(V(128, 128), V(108, 88)), Shape::RoundedBox(V(128, 84), V(120, 50), 0.0f))
+            .Grown(4.0f);
     const Shape stem = Shape::RoundedBox(V(128, 186), V(42, 50), 22.0f);
     const Shape all = Shape::Union(cap, stem);
     look.Base(c, all, t.Main());
@@ -199,11 +202,14 @@ Shape Cake(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
 Shape Burger(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     const Shape bottom = Shape::RoundedBox(V(128, 206), V(86, 18), 14.0f);
     const Shape patty = Shape::RoundedBox(V(128, 178), V(92, 14), 12.0f);
-    const Shape cheese = Shape::Polygon({V(40, 158), V(216, 158), V(186, 182), V(150, 162), V(112, 186), V(70, 162)}).Grown(3.0f);
+    const Shape cheese =
+        Shape::Polygon({V(40, 158), V(216, 158), V(186, 182), V(150, 162), V(112, 186), V(70, 162)}).Grown(3.0f);
     std::vector<Shape> waves;
     for (int i = 0; i < 9; ++i) waves.push_back(Shape::Circle(V(44.0f + 21.0f * static_cast<float>(i), 152), 12.0f));
     const Shape lettuce = Shape::UnionOf(waves);
-    const Shape top = Shape::Intersect(Shape::Ellipse(V(128, 148), V(88, 86)), Shape::RoundedBox(V(128, 96), V(100, 50), 0.0f)).Grown(4.0f);
+    const Shape top =
+        Shape::Intersect(Shape::Ellipse(V(128, 148), V(88, 86)), Shape::RoundedBox(V(128, 96), V(100, 50), 0.0f))
+            .Grown(4.0f);
     const Shape all = Shape::UnionOf({bottom, patty, cheese, lettuce, top});
     look.Base(c, all, t.Main());
     const glm::vec4 bun = t.Color("Bun");

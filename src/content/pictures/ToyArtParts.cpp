@@ -10,8 +10,6 @@ void Eyes(PictureCanvas& c, V center, float gap, float size) {
     }
 }
 
-Shape Mirrored(const std::function<Shape(float side)>& make) {
-    return Shape::Union(make(-1.0f), make(1.0f));
-}
+Shape Mirrored(const std::function<Shape(float side)>& make) { return Shape::Union(make(-1.0f), make(1.0f)); }
 
 }  // namespace bw::toy_art

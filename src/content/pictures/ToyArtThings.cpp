@@ -19,10 +19,11 @@ void PaintWheels(const ToyPortrait& t, PictureCanvas& c, V left, V right, float 
 Shape PaintPhone(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c, bool ears) {
     Shape body = Shape::RoundedBox(V(128, 136), V(62, 100), 24.0f);
     if (ears) {
-        body = Shape::SmoothUnion(body, Mirrored([](float s) {
-                                      return Shape::Polygon({V(128 + s * 62, 60), V(128 + s * 58, 12), V(128 + s * 22, 40)}).Grown(5.0f);
-                                  }),
-                                  6.0f);
+        body = Shape::SmoothUnion(
+            body, Mirrored([](float s) {
+                return Shape::Polygon({V(128 + s * 62, 60), V(128 + s * 58, 12), V(128 + s * 22, 40)}).Grown(5.0f);
+            }),
+            6.0f);
     }
     look.Base(c, body, t.Main());
     look.Body(c, body, t.Color("Case"));
@@ -42,13 +43,14 @@ Shape Castle(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
         Shape block = Shape::RoundedBox(center, half, 5.0f);
         const float top = center.y - half.y;
         for (const float f : {-0.5f, 0.5f}) {
-            block = Shape::Subtract(block, Shape::RoundedBox(V(center.x + f * half.x, top), V(half.x * 0.2f, 10.0f), 2.0f));
+            block =
+                Shape::Subtract(block, Shape::RoundedBox(V(center.x + f * half.x, top), V(half.x * 0.2f, 10.0f), 2.0f));
         }
         return block;
     };
     const Shape walls = crenellated(V(128, 192), V(86, 36));
-    const Shape towers = Shape::UnionOf({crenellated(V(46, 164), V(24, 64)), crenellated(V(210, 164), V(24, 64)),
-                                         crenellated(V(128, 138), V(38, 90))});
+    const Shape towers = Shape::UnionOf(
+        {crenellated(V(46, 164), V(24, 64)), crenellated(V(210, 164), V(24, 64)), crenellated(V(128, 138), V(38, 90))});
     const Shape flag = Shape::Union(Shape::Capsule(V(128, 48), V(128, 14), 3.0f),
                                     Shape::Polygon({V(130, 14), V(164, 22), V(130, 32)}).Grown(2.0f));
     const Shape all = Shape::UnionOf({walls, towers, flag});
@@ -94,7 +96,9 @@ Shape Car(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     const Shape all = Shape::Union(body, wheels);
     look.Base(c, all, t.Main());
     look.Body(c, body, t.Color("Body"));
-    look.Detail(c, Shape::Union(Shape::RoundedBox(V(100, 110), V(22, 20), 10.0f), Shape::RoundedBox(V(150, 110), V(22, 20), 10.0f)),
+    look.Detail(c,
+                Shape::Union(Shape::RoundedBox(V(100, 110), V(22, 20), 10.0f),
+                             Shape::RoundedBox(V(150, 110), V(22, 20), 10.0f)),
                 t.Color("Windows"));
     PaintWheels(t, c, V(76, 190), V(180, 190), 22.0f);
     look.Detail(c, Shape::Ellipse(V(218, 150), V(8, 10)), t.Color("Lights"));
@@ -108,7 +112,8 @@ Shape Bus(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     look.Base(c, all, t.Main());
     look.Body(c, body, t.Color("Body"));
     std::vector<Shape> windows;
-    for (int i = 0; i < 4; ++i) windows.push_back(Shape::RoundedBox(V(54.0f + 42.0f * static_cast<float>(i), 116), V(16, 18), 7.0f));
+    for (int i = 0; i < 4; ++i)
+        windows.push_back(Shape::RoundedBox(V(54.0f + 42.0f * static_cast<float>(i), 116), V(16, 18), 7.0f));
     windows.push_back(Shape::RoundedBox(V(218, 116), V(10, 20), 6.0f));
     look.Detail(c, Shape::UnionOf(windows), t.Color("Windows"));
     PaintWheels(t, c, V(70, 204), V(186, 204), 22.0f);
@@ -120,13 +125,15 @@ Shape Rocket(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     const Shape body = Shape::SmoothUnion(Shape::Capsule(V(128, 176), V(128, 112), 46.0f),
                                           Shape::Polygon({V(84, 100), V(172, 100), V(128, 20)}).Grown(4.0f), 24.0f);
     const Shape fins = Mirrored([](float s) {
-        return Shape::Polygon({V(128 + s * 40, 150), V(128 + s * 84, 210), V(128 + s * 84, 238), V(128 + s * 36, 212)}).Grown(5.0f);
+        return Shape::Polygon({V(128 + s * 40, 150), V(128 + s * 84, 210), V(128 + s * 84, 238), V(128 + s * 36, 212)})
+            .Grown(5.0f);
     });
     const Shape all = Shape::Union(body, fins);
     look.Base(c, all, t.Main());
     look.Body(c, fins, t.Color("Fins"));
     look.Body(c, body, t.Color("Body"));
-    look.Detail(c, Shape::Intersect(body.Grown(-2.0f), Shape::RoundedBox(V(128, 40), V(60, 40), 0.0f)), t.Color("Nose"));
+    look.Detail(c, Shape::Intersect(body.Grown(-2.0f), Shape::RoundedBox(V(128, 40), V(60, 40), 0.0f)),
+                t.Color("Nose"));
     c.Fill(Shape::Circle(V(128, 128), 24.0f), Shade(t.Color("Body"), -0.45f));
     look.Detail(c, Shape::Circle(V(128, 128), 18.0f), t.Color("Window"));
     c.Fill(Shape::Circle(V(121, 121), 5.0f), Hex(0xFFFFFF, 0.85f));
@@ -143,25 +150,24 @@ Shape House(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     look.Body(c, walls, t.Color("Walls"));
     look.Body(c, roof, t.Color("Roof"));
     look.Detail(c, Shape::RoundedBox(V(128, 206), V(19, 30), 9.0f), t.Color("Door"));
-    look.Detail(c, Shape::Union(Shape::RoundedBox(V(82, 176), V(19, 19), 5.0f), Shape::RoundedBox(V(174, 176), V(19, 19), 5.0f)),
-                t.Color("Windows"));
+    look.Detail(
+        c,
+        Shape::Union(Shape::RoundedBox(V(82, 176), V(19, 19), 5.0f), Shape::RoundedBox(V(174, 176), V(19, 19), 5.0f)),
+        t.Color("Windows"));
     return all;
 }
 
-Shape Phone(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
-    return PaintPhone(t, look, c, false);
-}
+Shape Phone(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) { return PaintPhone(t, look, c, false); }
 
-Shape KittyPhone(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
-    return PaintPhone(t, look, c, true);
-}
+Shape KittyPhone(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) { return PaintPhone(t, look, c, true); }
 
 Shape Robot(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     const Shape head = Shape::RoundedBox(V(128, 82), V(52, 38), 16.0f);
     const Shape body = Shape::RoundedBox(V(128, 164), V(60, 46), 18.0f);
     const Shape antenna = Shape::Union(Shape::Capsule(V(128, 44), V(128, 22), 4.0f), Shape::Circle(V(128, 18), 10.0f));
-    const Shape limbs = Shape::Union(Mirrored([](float s) { return Shape::Capsule(V(128 + s * 62, 138), V(128 + s * 86, 186), 11.0f); }),
-                                     Mirrored([](float s) { return Shape::RoundedBox(V(128 + s * 30, 226), V(17, 16), 6.0f); }));
+    const Shape limbs = Shape::Union(
+        Mirrored([](float s) { return Shape::Capsule(V(128 + s * 62, 138), V(128 + s * 86, 186), 11.0f); }),
+        Mirrored([](float s) { return Shape::RoundedBox(V(128 + s * 30, 226), V(17, 16), 6.0f); }));
     const Shape all = Shape::UnionOf({head, body, antenna, limbs});
     look.Base(c, all, t.Main());
     look.Detail(c, antenna, t.Color("Antenna"));
@@ -205,7 +211,8 @@ Shape Teapot(const ToyPortrait& t, const ToyLook& look, PictureCanvas& c) {
     look.Body(c, handle, t.Color("Handle"));
     look.Body(c, spout, t.Color("Spout"));
     look.Body(c, body, t.Color("Body"));
-    look.Detail(c, Shape::Intersect(body.Grown(-2.0f), Shape::RoundedBox(V(128, 164), V(90, 9), 0.0f)), t.Color("Pattern"));
+    look.Detail(c, Shape::Intersect(body.Grown(-2.0f), Shape::RoundedBox(V(128, 164), V(90, 9), 0.0f)),
+                t.Color("Pattern"));
     look.Body(c, lid, t.Color("Lid"));
     look.Face(c, V(128, 144), 0.9f);
     return all;

@@ -91,8 +91,7 @@ void ToyLook::Base(PictureCanvas& c, const Shape& silhouette, glm::vec4 color) c
         PictureRng rng(seed_);
         const Shape edge = silhouette.Grown(style_.Outline());
         for (int i = 0; i < 220; ++i) {
-            const V at(rng.Range(edge.boundsMin.x, edge.boundsMax.x),
-                       rng.Range(edge.boundsMin.y, edge.boundsMax.y));
+            const V at(rng.Range(edge.boundsMin.x, edge.boundsMax.x), rng.Range(edge.boundsMin.y, edge.boundsMax.y));
             if (std::abs(edge.Distance(at)) > 2.0f) continue;
             c.Fill(Shape::Circle(at, rng.Range(2.5f, 4.5f)), Shade(color, -0.5f));
         }
@@ -126,12 +125,10 @@ void ToyLook::Face(PictureCanvas& c, V center, float size) const {
         const V eye = center + V(side * eyeGap, 0.0f);
         c.Fill(Shape::Ellipse(eye, V(9.0f, 11.0f) * size), kInk);
         c.Fill(Shape::Circle(eye + V(3.0f, -4.0f) * size, 3.5f * size), Hex(0xFFFFFF));
-        c.Fill(
-            Shape::Ellipse(center + V(side * (eyeGap + 14.0f * size), 18.0f * size), V(10.0f, 6.0f) * size),
-            Hex(0xFF6F9A, 0.45f));
+        c.Fill(Shape::Ellipse(center + V(side * (eyeGap + 14.0f * size), 18.0f * size), V(10.0f, 6.0f) * size),
+               Hex(0xFF6F9A, 0.45f));
     }
-    c.Fill(Shape::Arc(center + V(0.0f, 10.0f * size), 11.0f * size, 5.0f * size, kPi * 0.15f, kPi * 0.85f),
-           kInk);
+    c.Fill(Shape::Arc(center + V(0.0f, 10.0f * size), 11.0f * size, 5.0f * size, kPi * 0.15f, kPi * 0.85f), kInk);
 }
 
 void ToyLook::Drips(PictureCanvas& c, const Shape& silhouette, glm::vec4 color) const {
@@ -166,16 +163,15 @@ void ToyLook::Finish(PictureCanvas& c, const Shape& silhouette, glm::vec4 color)
             Drips(c, silhouette, color);
             break;
         case Surface::Glass:
-            c.Fill(Shape::Intersect(silhouette, Shape::Capsule(lo + size * V(0.2f, 0.15f),
-                                                               lo + size * V(0.05f, 0.6f), size.x * 0.05f)),
+            c.Fill(Shape::Intersect(silhouette, Shape::Capsule(lo + size * V(0.2f, 0.15f), lo + size * V(0.05f, 0.6f),
+                                                               size.x * 0.05f)),
                    Hex(0xFFFFFF, 0.75f));
             style_.Sparkle(c, lo + size * V(0.8f, 0.2f), 12.0f);
             break;
         case Surface::Ceramic:
             for (int i = 0; i < 14; ++i) {
                 const V at(rng.Range(lo.x, hi.x), rng.Range(lo.y + size.y * 0.3f, hi.y));
-                c.Fill(Shape::Intersect(silhouette.Grown(-6.0f), Shape::Circle(at, 4.0f)),
-                       Hex(0xFFFFFF, 0.55f));
+                c.Fill(Shape::Intersect(silhouette.Grown(-6.0f), Shape::Circle(at, 4.0f)), Hex(0xFFFFFF, 0.55f));
             }
             break;
         case Surface::Plastic:

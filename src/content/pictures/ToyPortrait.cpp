@@ -22,8 +22,7 @@ ToyPortrait::ToyPortrait(GameModes mode, int identifier)
     designId_ = design.id;
     picture_ = design.picture;
     const ToyShape shape = design.make();
-    plush_ = std::ranges::any_of(shape.slotNames,
-                                 [](const std::string& name) { return name.starts_with(kFurPrefix); });
+    plush_ = std::ranges::any_of(shape.slotNames, [](const std::string& name) { return name.starts_with(kFurPrefix); });
     for (const std::string& name : shape.slotNames) parts_.push_back(WithoutFurPrefix(name));
 }
 
@@ -37,8 +36,6 @@ glm::vec4 ToyPortrait::Color(std::string_view part) const {
     return toy_materials::StockColor(identifier_, static_cast<size_t>(it - parts_.begin()));
 }
 
-glm::vec4 ToyPortrait::Main() const {
-    return toy_materials::StockColor(identifier_, 0);
-}
+glm::vec4 ToyPortrait::Main() const { return toy_materials::StockColor(identifier_, 0); }
 
 }  // namespace bw

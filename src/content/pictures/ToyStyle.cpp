@@ -11,8 +11,8 @@ void ToyStyle::Base(PictureCanvas& canvas, const Shape& silhouette, glm::vec4 ou
 void ToyStyle::Body(PictureCanvas& canvas, const Shape& shape, glm::vec4 color) const {
     const float top = shape.boundsMin.y;
     const float bottom = shape.boundsMax.y;
-    canvas.Fill(shape, Paint::Linear(glm::vec2(0.0f, top), Shade(color, 0.28f), glm::vec2(0.0f, bottom),
-                                     Shade(color, -0.08f)));
+    canvas.Fill(
+        shape, Paint::Linear(glm::vec2(0.0f, top), Shade(color, 0.28f), glm::vec2(0.0f, bottom), Shade(color, -0.08f)));
     Gloss(canvas, shape, 0.45f);
 }
 

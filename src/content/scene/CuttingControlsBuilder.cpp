@@ -57,7 +57,8 @@ std::shared_ptr<AnimatorController> MakeMoveButtonsController() {
 
 VirtualJoystick& BuildJoystick(SceneWiring& w, Transform* controls) {
     UiKit& kit = w.kit;
-    RectTransform& group = kit.Node(controls, "Joystick", Box::At({0.0f, 0.0f}, {60.0f, kControlsBottom}, kJoystickSize));
+    RectTransform& group =
+        kit.Node(controls, "Joystick", Box::At({0.0f, 0.0f}, {60.0f, kControlsBottom}, kJoystickSize));
     group.pivot = {0.0f, 0.0f};
     w.ui.JoystickCG = group.gameObject().AddComponent<CanvasGroup>();
     MyUtils::DisableCG(w.ui.JoystickCG.Get());
@@ -85,21 +86,35 @@ VirtualJoystick& BuildJoystick(SceneWiring& w, Transform* controls) {
 void BuildMoveButtons(SceneWiring& w, Transform* controls, SpawnManager& spawner, KnifeControl& knife) {
     UiKit& kit = w.kit;
     // Pivoted at its middle, so the quarter turn for upright cuts keeps the pair where it was.
-    const Box column{{1.0f, 0.0f}, {1.0f, 0.0f}, {-kMoveColumnSize.x * 0.5f - kEdgeMargin, kMoveColumnBottom + kMoveColumnSize.y * 0.5f},
-                     kMoveColumnSize, {0.5f, 0.5f}};
+    const Box column{{1.0f, 0.0f},
+                     {1.0f, 0.0f},
+                     {-kMoveColumnSize.x * 0.5f - kEdgeMargin, kMoveColumnBottom + kMoveColumnSize.y * 0.5f},
+                     kMoveColumnSize,
+                     {0.5f, 0.5f}};
     RectTransform& set = kit.Node(controls, "MoveButtons", column);
     auto& animator = *set.gameObject().AddComponent<Animator>();
     animator.SetController(MakeMoveButtonsController());
     spawner.MvBtnSetAnim = &animator;
     Ref<KnifeControl> k = &knife;
-    spawner.MoveFrontButton = &kit.IconButton(&set, "MoveFrontButton", Box::At({0.5f, 1.0f}, {0.0f, 0.0f}, kMoveButtonSize),
-                                              Pictures::Icon(IconId::ArrowUp), kMint, [k] { if (k) k->MoveForward(); })
-                                   .gameObject();
-    spawner.MoveBackButton = &kit.IconButton(&set, "MoveBackButton", Box::At({0.5f, 0.0f}, {0.0f, 0.0f}, kMoveButtonSize),
-                                             Pictures::Icon(IconId::ArrowDown), kMint, [k] { if (k) k->MoveBackward(); })
-                                  .gameObject();
-    Toggle& toggle = kit.Switch(controls, "SwitchDirToggle", Box::At({1.0f, 0.0f}, {-kEdgeMargin, kControlsBottom}, kSwitchSize),
-                                "Upright", [k](bool vertical) { if (k) k->SwitchKnifeDirection(vertical); });
+    spawner.MoveFrontButton =
+        &kit.IconButton(&set, "MoveFrontButton", Box::At({0.5f, 1.0f}, {0.0f, 0.0f}, kMoveButtonSize),
+                        Pictures::Icon(IconId::ArrowUp), kMint,
+                        [k] {
+                            if (k) k->MoveForward();
+                        })
+             .gameObject();
+    spawner.MoveBackButton =
+        &kit.IconButton(&set, "MoveBackButton", Box::At({0.5f, 0.0f}, {0.0f, 0.0f}, kMoveButtonSize),
+                        Pictures::Icon(IconId::ArrowDown), kMint,
+                        [k] {
+                            if (k) k->MoveBackward();
+                        })
+             .gameObject();
+    Toggle& toggle =
+        kit.Switch(controls, "SwitchDirToggle", Box::At({1.0f, 0.0f}, {-kEdgeMargin, kControlsBottom}, kSwitchSize),
+                   "Upright", [k](bool vertical) {
+                       if (k) k->SwitchKnifeDirection(vertical);
+                   });
     spawner.SwitchDirToggle = &toggle;
     set.gameObject().SetActive(false);
 }
@@ -121,7 +136,8 @@ void BuildCuttingControls(SceneWiring& w) {
     w.ui.JSAndOtherControls = {w.ui.JoystickCG};
     w.gc.Joystick = &joystick;
     if (w.gc.GameMainCamera) {
-        GameObject& probe = *w.kit.scene().CreateObject("CamVertCutMeshComparePoint", &w.gc.GameMainCamera->transform());
+        GameObject& probe =
+            *w.kit.scene().CreateObject("CamVertCutMeshComparePoint", &w.gc.GameMainCamera->transform());
         probe.transform().localPosition = kComparePointOffset;
         joystick.CamVertCutMeshComparePoint = &probe.transform();
     }

@@ -64,14 +64,16 @@ std::shared_ptr<AnimatorController> MakeFinishButtonController() {
     std::shared_ptr<AnimatorController> controller = MakePulseController();
     const std::string pulse = controller->defaultState;
     AnimationClip settle;
-    settle.AddTrack(AnimatedProperty::LocalScale, "",
-                    {{0.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)}, {kFinishSettleSeconds, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)}});
+    settle.AddTrack(
+        AnimatedProperty::LocalScale, "",
+        {{0.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)}, {kFinishSettleSeconds, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)}});
     controller->AddState(StringConstants::CloseAnimStr, std::move(settle));
     controller->AddTrigger(StringConstants::CloseAnimStr);
     controller->AddTransition({.from = "",
                                .to = StringConstants::CloseAnimStr,
                                .conditions = {{AnimatorCondition::Kind::Trigger, StringConstants::CloseAnimStr}}});
-    controller->AddTransition({.from = StringConstants::CloseAnimStr, .to = pulse, .conditions = {}, .hasExitTime = true});
+    controller->AddTransition(
+        {.from = StringConstants::CloseAnimStr, .to = pulse, .conditions = {}, .hasExitTime = true});
     return controller;
 }
 
@@ -81,41 +83,36 @@ RawImage& AddRawImage(UiKit& kit, Transform* parent, std::string name, const Box
     return image;
 }
 
-CanvasGroup& Group(RectTransform& rect) {
-    return *rect.gameObject().AddComponent<CanvasGroup>();
-}
+CanvasGroup& Group(RectTransform& rect) { return *rect.gameObject().AddComponent<CanvasGroup>(); }
 
 void BuildScores(SceneWiring& w, Transform* root) {
     UiKit& kit = w.kit;
     GameController& gc = w.gc;
-    Image& scores = kit.Rounded(root, "ScoreCard", Box::At({0.5f, 1.0f}, {0.0f, -230.0f}, {620.0f, 150.0f}),
-                                kPanel, 40, true);
+    Image& scores =
+        kit.Rounded(root, "ScoreCard", Box::At({0.5f, 1.0f}, {0.0f, -230.0f}, {620.0f, 150.0f}), kPanel, 40, true);
     scores.raycastTarget = false;
-    gc.currentScoreText = &kit.Label(&scores.transform(), "CurrentScoreText",
-                                     Box::Row(1.0f, -12.0f, 70.0f, 20.0f), "NOW: 0", kHeadingSize, kInk);
+    gc.currentScoreText = &kit.Label(&scores.transform(), "CurrentScoreText", Box::Row(1.0f, -12.0f, 70.0f, 20.0f),
+                                     "NOW: 0", kHeadingSize, kInk);
     gc.currentScoreText->bold = true;
-    gc.bestScoreText = &kit.Label(&scores.transform(), "BestScoreText", Box::Row(0.0f, 12.0f, 56.0f, 20.0f),
-                                  "BEST: 0", kSmallSize, kInkSoft);
+    gc.bestScoreText = &kit.Label(&scores.transform(), "BestScoreText", Box::Row(0.0f, 12.0f, 56.0f, 20.0f), "BEST: 0",
+                                  kSmallSize, kInkSoft);
 
     GameObject& progress =
         kit.Node(root, "LevelProgress", Box::At({0.5f, 1.0f}, {0.0f, -400.0f}, {720.0f, 44.0f})).gameObject();
     gc.NonKS_LevelProgressBarCG = progress.AddComponent<CanvasGroup>();
-    gc.LevelProgressFillerBar =
-        &kit.FillBar(&progress.transform(), "LevelProgressFillerBar", Box::Fill(), kMint);
-    Image& edge =
-        kit.Picture(&gc.LevelProgressFillerBar->transform(), "LevelProgressFillerEdge",
-                    Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}), Pictures::Circle(), kWhite);
+    gc.LevelProgressFillerBar = &kit.FillBar(&progress.transform(), "LevelProgressFillerBar", Box::Fill(), kMint);
+    Image& edge = kit.Picture(&gc.LevelProgressFillerBar->transform(), "LevelProgressFillerEdge",
+                              Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}), Pictures::Circle(), kWhite);
     edge.raycastTarget = false;
     gc.LevelProgressFillerEdgeRect = edge.rectTransform();
     gc.NonKS_LevelProgressFillerEdgeCG = edge.gameObject().AddComponent<CanvasGroup>();
     gc.NonKS_LevelProgressFillerEdgeCG->SetAlpha(0.0f);
 
-    Image& pieces = kit.Rounded(root, "PiecesCut", Box::At({0.5f, 1.0f}, {0.0f, -400.0f}, {420.0f, 90.0f}),
-                                kPanel, 45, true);
+    Image& pieces =
+        kit.Rounded(root, "PiecesCut", Box::At({0.5f, 1.0f}, {0.0f, -400.0f}, {420.0f, 90.0f}), kPanel, 45, true);
     gc.KS_PiecesCutCG = pieces.gameObject().AddComponent<CanvasGroup>();
     MyUtils::DisableCG(gc.KS_PiecesCutCG.Get());
-    gc.KS_PiecesCutTxt =
-        &kit.Label(&pieces.transform(), "KS_PiecesCutTxt", Box::Fill(8.0f), "0", kBodySize, kInk);
+    gc.KS_PiecesCutTxt = &kit.Label(&pieces.transform(), "KS_PiecesCutTxt", Box::Fill(8.0f), "0", kBodySize, kInk);
 }
 
 // The controls that fade while the knife is dragged: the cutting controls go into PlaneControls, the
@@ -128,8 +125,8 @@ void BuildInLevelControls(SceneWiring& w, Transform* root) {
 
     // Centred between the banner and the cutting controls, which start above its top.
     Button& finish = kit.TextButton(root, "FinishLevelButton",
-                                    Box::At({0.5f, 0.0f}, {0.0f, kBannerHeight + 20.0f}, {440.0f, 130.0f}),
-                                    "Finish", kPink, [gc = &w.gc] { gc->BeginLevelCompleteProcess(); });
+                                    Box::At({0.5f, 0.0f}, {0.0f, kBannerHeight + 20.0f}, {440.0f, 130.0f}), "Finish",
+                                    kPink, [gc = &w.gc] { gc->BeginLevelCompleteProcess(); });
     ui.FinishLevelButton = finish.gameObject().AddComponent<CanvasGroup>();
     // Shown once the level may be finished.
     MyUtils::DisableCG(ui.FinishLevelButton.Get());
@@ -150,9 +147,7 @@ CanvasGroup& LevelEndPopup(SceneWiring& w, const char* name, const char* title, 
     return popup;
 }
 
-Transform* CardOf(CanvasGroup& popup) {
-    return popup.transform().Find("Card");
-}
+Transform* CardOf(CanvasGroup& popup) { return popup.transform().Find("Card"); }
 
 // The mascot peeks over the card's top edge, clear of the title below it.
 Box MascotBox() { return Box::At({0.5f, 1.0f}, {0.0f, 190.0f}, {240.0f, 240.0f}); }
@@ -163,8 +158,7 @@ void MascotPicture(SceneWiring& w, Transform* card, MascotMood mood) {
 
 Button& WatchButton(SceneWiring& w, Transform* parent, std::string name, const Box& box, std::string label,
                     glm::vec4 color, std::function<void()> onClick) {
-    Button& button =
-        w.kit.TextButton(parent, std::move(name), box, std::move(label), color, std::move(onClick));
+    Button& button = w.kit.TextButton(parent, std::move(name), box, std::move(label), color, std::move(onClick));
     Transform* text = button.transform().Find("Label");
     if (auto* rect = dynamic_cast<RectTransform*>(text)) {
         rect->anchoredPosition.x = 40.0f;
@@ -179,8 +173,7 @@ Button& WatchButton(SceneWiring& w, Transform* parent, std::string name, const B
 // The soap block, or the toy small and then twice as big.
 void BuildRepeatPreview(SceneWiring& w, LevelRepeat& repeat, Transform* card) {
     UiKit& kit = w.kit;
-    RectTransform& preview =
-        kit.Node(card, "RepeatPreview", Box::At({0.5f, 0.5f}, {0.0f, 90.0f}, {760.0f, 360.0f}));
+    RectTransform& preview = kit.Node(card, "RepeatPreview", Box::At({0.5f, 0.5f}, {0.0f, 90.0f}, {760.0f, 360.0f}));
     RectTransform& soap = kit.Node(&preview, "SoapGroup", Box::Fill());
     repeat.SoapGroup = &Group(soap);
     kit.Picture(&soap, "SoapSmall", Box::At({0.25f, 0.5f}, {0.0f, -40.0f}, {150.0f, 150.0f}),
@@ -191,11 +184,11 @@ void BuildRepeatPreview(SceneWiring& w, LevelRepeat& repeat, Transform* card) {
     repeat.ToyGroup = &Group(toy);
     repeat.ToyX1 = &AddRawImage(kit, &toy, "ToyX1", Box::At({0.25f, 0.5f}, {0.0f, -40.0f}, {150.0f, 150.0f}));
     repeat.ToyX2 = &AddRawImage(kit, &toy, "ToyX2", Box::At({0.72f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f}));
-    kit.Picture(&preview, "Arrow", Box::At({0.47f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}),
-                Pictures::Icon(IconId::Play), kLilac)
+    kit.Picture(&preview, "Arrow", Box::At({0.47f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}), Pictures::Icon(IconId::Play),
+                kLilac)
         .raycastTarget = false;
-    kit.Label(&preview, "TwiceLabel", Box::At({0.72f, 0.0f}, {0.0f, -10.0f}, {300.0f, 70.0f}), "x2",
-              kHeadingSize, kPink)
+    kit.Label(&preview, "TwiceLabel", Box::At({0.72f, 0.0f}, {0.0f, -10.0f}, {300.0f, 70.0f}), "x2", kHeadingSize,
+              kPink)
         .bold = true;
 }
 
@@ -214,40 +207,34 @@ void BuildLevelRepeat(SceneWiring& w, LevelEndParts& parts) {
     MascotPicture(w, card, MascotMood::Wink);
     BuildRepeatPreview(w, repeat, card);
 
-    Image& dial =
-        w.kit.Picture(card, "CountdownDial", Box::At({0.5f, 0.0f}, {0.0f, 330.0f}, {150.0f, 150.0f}),
-                      Pictures::Circle(), kLemon);
+    Image& dial = w.kit.Picture(card, "CountdownDial", Box::At({0.5f, 0.0f}, {0.0f, 330.0f}, {150.0f, 150.0f}),
+                                Pictures::Circle(), kLemon);
     dial.raycastTarget = false;
-    repeat.CountdownNumber =
-        &w.kit.Label(&dial.transform(), "CountdownNumber", Box::Fill(), "9", kTitleSize, kInk);
+    repeat.CountdownNumber = &w.kit.Label(&dial.transform(), "CountdownNumber", Box::Fill(), "9", kTitleSize, kInk);
     repeat.CountdownNumber->bold = true;
     AdmobManager& ads = parts.ads;
-    repeat.RepeatButton = &WatchButton(
-        w, card, "RepeatButton", Box::At({0.5f, 0.0f}, {0.0f, 170.0f}, {600.0f, 140.0f}), "Play x2", kMint,
-        [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::LevelRepeat)); });
-    parts.ads.InterstitialButtons_EveryThrice.emplace_back(&w.kit.TextButton(
-        card, "RepeatContinueButton", Box::At({0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 110.0f}), "No thanks",
-        kLilac, [gc = &gc] { gc->ShowGameSummary(); }));
+    repeat.RepeatButton =
+        &WatchButton(w, card, "RepeatButton", Box::At({0.5f, 0.0f}, {0.0f, 170.0f}, {600.0f, 140.0f}), "Play x2", kMint,
+                     [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::LevelRepeat)); });
+    parts.ads.InterstitialButtons_EveryThrice.emplace_back(
+        &w.kit.TextButton(card, "RepeatContinueButton", Box::At({0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 110.0f}),
+                          "No thanks", kLilac, [gc = &gc] { gc->ShowGameSummary(); }));
 }
 
-Text& SummaryRow(SceneWiring& w, Transform* list, int row, IconId icon, const char* label,
-                 const char* valueName) {
+Text& SummaryRow(SceneWiring& w, Transform* list, int row, IconId icon, const char* label, const char* valueName) {
     constexpr float kRowHeight = 92.0f;
-    RectTransform& line = w.kit.Node(list, std::string(valueName) + "Row",
-                                     Box::Row(1.0f, -row * kRowHeight, kRowHeight - 10.0f, 0.0f));
-    w.kit.Rounded(&line, "RowBack", Box::Fill(), glm::vec4(glm::vec3(kCream), 1.0f), 30, false)
+    RectTransform& line =
+        w.kit.Node(list, std::string(valueName) + "Row", Box::Row(1.0f, -row * kRowHeight, kRowHeight - 10.0f, 0.0f));
+    w.kit.Rounded(&line, "RowBack", Box::Fill(), glm::vec4(glm::vec3(kCream), 1.0f), 30, false).raycastTarget = false;
+    w.kit.Picture(&line, "Icon", Box::At({0.0f, 0.5f}, {20.0f, 0.0f}, {66.0f, 66.0f}), Pictures::Icon(icon), kWhite)
         .raycastTarget = false;
-    w.kit
-        .Picture(&line, "Icon", Box::At({0.0f, 0.5f}, {20.0f, 0.0f}, {66.0f, 66.0f}), Pictures::Icon(icon),
-                 kWhite)
-        .raycastTarget = false;
-    Text& name = w.kit.Label(&line, "Label",
-                             Box{{0.0f, 0.0f}, {0.6f, 1.0f}, {110.0f, 0.0f}, {-110.0f, 0.0f}, {0.0f, 0.5f}},
-                             label, kBodySize, kInkSoft);
+    Text& name =
+        w.kit.Label(&line, "Label", Box{{0.0f, 0.0f}, {0.6f, 1.0f}, {110.0f, 0.0f}, {-110.0f, 0.0f}, {0.0f, 0.5f}},
+                    label, kBodySize, kInkSoft);
     name.alignment = TextAnchor::MiddleLeft;
-    Text& value = w.kit.Label(&line, valueName,
-                              Box{{0.6f, 0.0f}, {1.0f, 1.0f}, {-24.0f, 0.0f}, {-24.0f, 0.0f}, {1.0f, 0.5f}},
-                              "0", kHeadingSize, kInk);
+    Text& value =
+        w.kit.Label(&line, valueName, Box{{0.6f, 0.0f}, {1.0f, 1.0f}, {-24.0f, 0.0f}, {-24.0f, 0.0f}, {1.0f, 0.5f}},
+                    "0", kHeadingSize, kInk);
     value.alignment = TextAnchor::MiddleRight;
     value.bold = true;
     return value;
@@ -256,8 +243,7 @@ Text& SummaryRow(SceneWiring& w, Transform* list, int row, IconId icon, const ch
 void BuildSummaryValues(SceneWiring& w, SummaryAndScoring& summary, Transform* card) {
     RectTransform& list = w.kit.Node(card, "SummaryValues", Box::Row(0.5f, 40.0f, 470.0f, 70.0f));
     summary.SummaryCurrScoreTxt = &SummaryRow(w, &list, 0, IconId::Trophy, "Score", "SummaryCurrScoreTxt");
-    summary.SummaryBestScoreTxt =
-        &SummaryRow(w, &list, 1, IconId::Crown, "Best score", "SummaryBestScoreTxt");
+    summary.SummaryBestScoreTxt = &SummaryRow(w, &list, 1, IconId::Crown, "Best score", "SummaryBestScoreTxt");
     summary.SummaryCoinsGainedTxt = &SummaryRow(w, &list, 2, IconId::Coin, "Coins", "SummaryCoinsGainedTxt");
     summary.SummaryExpTxt = &SummaryRow(w, &list, 3, IconId::Star, "Experience", "SummaryExpTxt");
     summary.SummaryTimeTakenTxt = &SummaryRow(w, &list, 4, IconId::Clock, "Time", "SummaryTimeTakenTxt");
@@ -281,8 +267,7 @@ void BuildSummary(SceneWiring& w, LevelEndParts& parts) {
     summary.GC = &gc;
     summary.KnfSnd = &parts.seams;
     Transform* card = CardOf(popup);
-    summary.Mascot =
-        &AddRawImage(w.kit, card, "Mascot", MascotBox());
+    summary.Mascot = &AddRawImage(w.kit, card, "Mascot", MascotBox());
     for (int mood = 0; mood < kMascotMoodCount; ++mood) {
         summary.MascotTex.push_back(Pictures::Mascot(static_cast<MascotMood>(mood))->texture);
     }
@@ -293,12 +278,12 @@ void BuildSummary(SceneWiring& w, LevelEndParts& parts) {
     AddCountingSound(summary, w.snd);
 
     AdmobManager& ads = parts.ads;
-    summary.AdX8Button = &WatchButton(
-        w, card, "AdX8Button", Box::At({0.5f, 0.0f}, {0.0f, 190.0f}, {640.0f, 140.0f}), "x8 coins", kLemon,
-        [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::X8CoinsOffer)); });
-    ads.InterstitialButtons_EveryThrice.emplace_back(&w.kit.TextButton(
-        card, "SummaryContinueButton", Box::At({0.5f, 0.0f}, {0.0f, 50.0f}, {460.0f, 120.0f}), "Continue",
-        kPink, [summary = &summary] { summary->FinalizePanel(false); }));
+    summary.AdX8Button =
+        &WatchButton(w, card, "AdX8Button", Box::At({0.5f, 0.0f}, {0.0f, 190.0f}, {640.0f, 140.0f}), "x8 coins", kLemon,
+                     [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::X8CoinsOffer)); });
+    ads.InterstitialButtons_EveryThrice.emplace_back(
+        &w.kit.TextButton(card, "SummaryContinueButton", Box::At({0.5f, 0.0f}, {0.0f, 50.0f}, {460.0f, 120.0f}),
+                          "Continue", kPink, [summary = &summary] { summary->FinalizePanel(false); }));
 }
 
 void BuildCoinOffer(SceneWiring& w, LevelEndParts& parts) {
@@ -311,15 +296,15 @@ void BuildCoinOffer(SceneWiring& w, LevelEndParts& parts) {
                                 Pictures::Icon(IconId::Coin), kWhite);
     coin.raycastTarget = false;
     AddPulse(coin.gameObject());
-    w.kit.Label(card, "OfferMessage", Box::Row(0.5f, -120.0f, 100.0f, 60.0f),
-                "Fifteen times this level's coins!", kBodySize, kInkSoft);
+    w.kit.Label(card, "OfferMessage", Box::Row(0.5f, -120.0f, 100.0f, 60.0f), "Fifteen times this level's coins!",
+                kBodySize, kInkSoft);
     AdmobManager& ads = parts.ads;
     gc.SummaryMgr->AdX15Button = &WatchButton(
         w, card, "AdX15Button", Box::At({0.5f, 0.0f}, {0.0f, 180.0f}, {640.0f, 140.0f}), "x15 coins", kMint,
         [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::X15CoinsOffer)); });
     SummaryAndScoring& summary = *gc.SummaryMgr;
-    w.kit.TextButton(card, "X15DeclineButton", Box::At({0.5f, 0.0f}, {0.0f, 45.0f}, {420.0f, 110.0f}),
-                     "No thanks", kLilac, [summary = &summary] { summary->FinalizePanelX15(false); });
+    w.kit.TextButton(card, "X15DeclineButton", Box::At({0.5f, 0.0f}, {0.0f, 45.0f}, {420.0f, 110.0f}), "No thanks",
+                     kLilac, [summary = &summary] { summary->FinalizePanelX15(false); });
 }
 
 // A full-screen break over everything, and the strip at the bottom of the screen.
@@ -334,30 +319,28 @@ void BuildSponsorBreak(SceneWiring& w) {
     kit.Picture(root, "SponsorMascot", Box::At({0.5f, 0.5f}, {0.0f, 260.0f}, {520.0f, 520.0f}),
                 Pictures::Mascot(MascotMood::Happy), kWhite)
         .raycastTarget = false;
-    Text& brand = kit.Label(root, "SponsorName", Box::Row(0.5f, -110.0f, 110.0f, 80.0f),
-                            "Brindlewick Bubbles", kTitleSize, kWhite);
+    Text& brand = kit.Label(root, "SponsorName", Box::Row(0.5f, -110.0f, 110.0f, 80.0f), "Brindlewick Bubbles",
+                            kTitleSize, kWhite);
     brand.bold = true;
-    kit.Label(root, "SponsorLine", Box::Row(0.5f, -220.0f, 80.0f, 80.0f), "The soap that sings in the bath",
-              kBodySize, kWhite);
-    spot.Caption =
-        &kit.Label(root, "SponsorCaption", Box::Row(0.0f, 330.0f, 70.0f, 80.0f), "", kSmallSize, kWhite);
+    kit.Label(root, "SponsorLine", Box::Row(0.5f, -220.0f, 80.0f, 80.0f), "The soap that sings in the bath", kBodySize,
+              kWhite);
+    spot.Caption = &kit.Label(root, "SponsorCaption", Box::Row(0.0f, 330.0f, 70.0f, 80.0f), "", kSmallSize, kWhite);
     spot.ProgressFill = &kit.FillBar(root, "SponsorProgress", Box::Row(0.0f, 240.0f, 36.0f, 140.0f), kLemon);
     Image& dial = kit.Picture(root, "SponsorDial", Box::At({0.0f, 1.0f}, {60.0f, -60.0f}, {120.0f, 120.0f}),
                               Pictures::Circle(), glm::vec4(glm::vec3(kWhite), 0.9f));
     dial.raycastTarget = false;
-    spot.CountdownText =
-        &kit.Label(&dial.transform(), "SponsorCountdown", Box::Fill(), "", kHeadingSize, kInk);
+    spot.CountdownText = &kit.Label(&dial.transform(), "SponsorCountdown", Box::Fill(), "", kHeadingSize, kInk);
     kit.IconButton(root, "SponsorCloseButton", Box::At({1.0f, 1.0f}, {-60.0f, -60.0f}, {120.0f, 120.0f}),
                    Pictures::Icon(IconId::Close), kInkSoft, [spot = &spot] { spot->Close(); });
 
-    Image& banner = kit.Rounded(&w.safeArea, "SponsorBanner", Box::Row(0.0f, 0.0f, kBannerHeight, 0.0f),
-                                kLemon, 24, true);
+    Image& banner =
+        kit.Rounded(&w.safeArea, "SponsorBanner", Box::Row(0.0f, 0.0f, kBannerHeight, 0.0f), kLemon, 24, true);
     banner.raycastTarget = false;
     kit.Picture(&banner.transform(), "BannerIcon", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {110.0f, 110.0f}),
                 Pictures::Mascot(MascotMood::Wink), kWhite)
         .raycastTarget = false;
-    kit.Label(&banner.transform(), "BannerText", Box::Fill(20.0f), "Brindlewick Bubbles - now extra fizzy!",
-              kSmallSize, kInk);
+    kit.Label(&banner.transform(), "BannerText", Box::Fill(20.0f), "Brindlewick Bubbles - now extra fizzy!", kSmallSize,
+              kInk);
     spot.Banner = banner.gameObject().AddComponent<CanvasGroup>();
     MyUtils::DisableCG(spot.Banner.Get());
 }
@@ -377,8 +360,7 @@ LevelEndParts MakeLevelEndParts(SceneWiring& w) {
 
 void BuildLevelUp(SceneWiring& w) {
     GameController& gc = w.gc;
-    RectTransform& root =
-        w.kit.Node(&w.safeArea, "LevelUp", Box::At({0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 520.0f}));
+    RectTransform& root = w.kit.Node(&w.safeArea, "LevelUp", Box::At({0.5f, 0.5f}, {0.0f, 120.0f}, {860.0f, 520.0f}));
     CanvasGroup& group = *root.gameObject().AddComponent<CanvasGroup>();
     MyUtils::DisableCG(&group);
     group.blocksRaycasts = false;
@@ -388,8 +370,8 @@ void BuildLevelUp(SceneWiring& w) {
     gc.LevelUpAnimator = &animator;
     w.kit.Rounded(&root, "Card", Box::Fill(), kPanel, kPanelRadius, true).raycastTarget = false;
     w.kit
-        .Picture(&root, "Crown", Box::At({0.5f, 1.0f}, {0.0f, 60.0f}, {200.0f, 200.0f}),
-                 Pictures::Icon(IconId::Crown), kWhite)
+        .Picture(&root, "Crown", Box::At({0.5f, 1.0f}, {0.0f, 60.0f}, {200.0f, 200.0f}), Pictures::Icon(IconId::Crown),
+                 kWhite)
         .raycastTarget = false;
     gc.LevelUpAnimMsgTxt =
         &w.kit.Label(&root, "LevelUpAnimMsgTxt", Box::Row(0.6f, 0.0f, 160.0f, 40.0f), "", kBodySize, kInk);

@@ -7,8 +7,8 @@
 #include "interface/UIController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -52,10 +52,11 @@ void BuildGallery(SceneWiring& w) {
     gc.GALLERY = &gallery;
     Transform* root = &gallery.transform();
     kit.Label(root, "GalleryTitle", Box::Row(1.0f, -30.0f, 110.0f, 40.0f), "My Toys", kTitleSize, kInk).bold = true;
-    kit.TextButton(root, "NewToyButton", Box::Row(0.0f, 240.0f, 150.0f, 140.0f), "Paint a new toy", kPink, [ui = &w.ui, gc = &w.gc] {
-        ui->CloseNormalPanel(gc->GALLERY.Get());
-        ui->OpenNormalPanel(gc->TOYSELECT.Get());
-    });
+    kit.TextButton(root, "NewToyButton", Box::Row(0.0f, 240.0f, 150.0f, 140.0f), "Paint a new toy", kPink,
+                   [ui = &w.ui, gc = &w.gc] {
+                       ui->CloseNormalPanel(gc->GALLERY.Get());
+                       ui->OpenNormalPanel(gc->TOYSELECT.Get());
+                   });
     gc.ShareToFriendButton = &RoundButton(w, root, "ShareToFriendButton", -220.0f, IconId::Share, kSky,
                                           [ui = &w.ui, gc = &w.gc] { ui->OpenNormalPanel(gc->SHAREGAME.Get()); });
     RoundButton(w, root, "DailyTasksButton", 0.0f, IconId::Trophy, kPeach, [ui = &w.ui, gc = &w.gc] {
@@ -82,31 +83,43 @@ void BuildDailyTasks(SceneWiring& w) {
     const char* tasks[GameController::kDailyTasks] = {"Finish 3 levels", "Finish 6 levels", "Watch one video"};
     for (int i = 0; i < GameController::kDailyTasks; ++i) {
         const std::string n = std::to_string(i);
-        Image& row = kit.Rounded(card, "Task" + n, Box::Row(1.0f, -190.0f - 220.0f * static_cast<float>(i), 190.0f, 40.0f),
-                                 kCream, 36, false);
+        Image& row =
+            kit.Rounded(card, "Task" + n, Box::Row(1.0f, -190.0f - 220.0f * static_cast<float>(i), 190.0f, 40.0f),
+                        kCream, 36, false);
         row.raycastTarget = false;
         Transform* r = &row.transform();
         kit.Label(r, "TaskText" + n, Box::At({0.0f, 1.0f}, {30.0f, -20.0f}, {520.0f, 70.0f}), tasks[i], kBodySize, kInk)
             .alignment = TextAnchor::MiddleLeft;
-        gc.ChallengeProgressSlider[i] = &kit.FillBar(r, "TaskProgress" + n, Box::At({0.0f, 0.0f}, {30.0f, 36.0f}, {520.0f, 30.0f}), kMint);
-        gc.Challenge_ToRewardText[i] = &kit.Label(r, "TaskReward" + n, Box::At({1.0f, 0.5f}, {-30.0f, 0.0f}, {260.0f, 80.0f}),
-                                                  "+100", kHeadingSize, kPeach).gameObject();
-        gc.Challenge_RewardedText[i] = &kit.Label(r, "TaskRewarded" + n, Box::At({1.0f, 0.5f}, {-30.0f, 0.0f}, {260.0f, 80.0f}),
-                                                  "Paid", kBodySize, kInkSoft).gameObject();
-        gc.ChallengeDoneTick[i] = &kit.Picture(r, "TaskTick" + n, Box::At({1.0f, 0.5f}, {-300.0f, 0.0f}, {90.0f, 90.0f}),
-                                               Pictures::Icon(IconId::Check), kWhite).gameObject();
+        gc.ChallengeProgressSlider[i] =
+            &kit.FillBar(r, "TaskProgress" + n, Box::At({0.0f, 0.0f}, {30.0f, 36.0f}, {520.0f, 30.0f}), kMint);
+        gc.Challenge_ToRewardText[i] =
+            &kit.Label(r, "TaskReward" + n, Box::At({1.0f, 0.5f}, {-30.0f, 0.0f}, {260.0f, 80.0f}), "+100",
+                       kHeadingSize, kPeach)
+                 .gameObject();
+        gc.Challenge_RewardedText[i] =
+            &kit.Label(r, "TaskRewarded" + n, Box::At({1.0f, 0.5f}, {-30.0f, 0.0f}, {260.0f, 80.0f}), "Paid", kBodySize,
+                       kInkSoft)
+                 .gameObject();
+        gc.ChallengeDoneTick[i] =
+            &kit.Picture(r, "TaskTick" + n, Box::At({1.0f, 0.5f}, {-300.0f, 0.0f}, {90.0f, 90.0f}),
+                         Pictures::Icon(IconId::Check), kWhite)
+                 .gameObject();
         gc.ChallengeDoneTick[i]->SetActive(false);
-        gc.ChallengeRewardEffect[i] = &kit.Picture(r, "TaskCoins" + n, Box::At({1.0f, 0.5f}, {-140.0f, 60.0f}, {110.0f, 110.0f}),
-                                                   Pictures::Icon(IconId::Coin), kWhite).gameObject();
+        gc.ChallengeRewardEffect[i] =
+            &kit.Picture(r, "TaskCoins" + n, Box::At({1.0f, 0.5f}, {-140.0f, 60.0f}, {110.0f, 110.0f}),
+                         Pictures::Icon(IconId::Coin), kWhite)
+                 .gameObject();
         gc.ChallengeRewardEffect[i]->SetActive(false);
     }
     gc.AllChallengesCompleted = &kit.Label(card, "AllChallengesCompleted", Box::Row(0.0f, 200.0f, 90.0f, 60.0f),
-                                           "All done for today. Well cut!", kBodySize, kMint).gameObject();
+                                           "All done for today. Well cut!", kBodySize, kMint)
+                                     .gameObject();
     gc.AllChallengesCompleted->SetActive(false);
     Ref<CanvasGroup> panel = &box;
     gc.CloseDailyTasksButton[0] = &AddCloseButton(w, box);
-    gc.CloseDailyTasksButton[1] = &kit.TextButton(card, "DailyTasksOkButton", Box::At({0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 130.0f}),
-                                                  "OK", kPink, [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); });
+    gc.CloseDailyTasksButton[1] =
+        &kit.TextButton(card, "DailyTasksOkButton", Box::At({0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 130.0f}), "OK", kPink,
+                        [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); });
 }
 
 void BuildToySelect(SceneWiring& w) {

@@ -32,7 +32,8 @@ void BuildNameBox(SceneWiring& w) {
     gc.FadeInCG = &fadeGroup;
     gc.FadeInAnim = &fadeAnim;
 
-    RectTransform& box = kit.Node(&w.safeArea, "InitialNameBox", Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 1000.0f}));
+    RectTransform& box =
+        kit.Node(&w.safeArea, "InitialNameBox", Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 1000.0f}));
     // Invisible until its animator is switched on, so a returning player never sees it.
     CanvasGroup& boxGroup = *box.gameObject().AddComponent<CanvasGroup>();
     MyUtils::DisableCG(&boxGroup);
@@ -42,8 +43,8 @@ void BuildNameBox(SceneWiring& w) {
     gc.InitialNameBoxObj = &box.gameObject();
     gc.InitialNameBoxAnim = &boxAnim;
     kit.Rounded(&box, "Card", Box::Fill(), kPanel, kPanelRadius, true);
-    kit.Picture(&box, "Mascot", Box::At({0.5f, 1.0f}, {0.0f, 170.0f}, {340.0f, 340.0f}), Pictures::Mascot(MascotMood::Happy),
-                kWhite)
+    kit.Picture(&box, "Mascot", Box::At({0.5f, 1.0f}, {0.0f, 170.0f}, {340.0f, 340.0f}),
+                Pictures::Mascot(MascotMood::Happy), kWhite)
         .raycastTarget = false;
     kit.Label(&box, "Welcome", Box::Row(1.0f, -180.0f, 110.0f, 40.0f), "Welcome!", kTitleSize, kInk).bold = true;
     kit.Label(&box, "AskName", Box::Row(1.0f, -300.0f, 120.0f, 60.0f), "What should we call you?", kBodySize, kInkSoft);

@@ -3,11 +3,6 @@
 #include "content/materials/ToyMaterials.h"
 #include "content/pictures/Pictures.h"
 #include "content/scene/SceneWiring.h"
-#include "platform/scene/Scene.h"
-#include "platform/core/Log.h"
-#include "platform/render/MeshRenderer.h"
-#include "cutting/ToyCurrentData.h"
-#include "cutting/SpawnManager.h"
 #include "content/scene/UiStyle.h"
 #include "core/GameController.h"
 #include "core/MyUtils.h"
@@ -18,8 +13,13 @@
 #include "customise/PaletteMainIcon.h"
 #include "customise/ToyMaterialProcessor.h"
 #include "customise/ToyMenuSeams.h"
+#include "cutting/SpawnManager.h"
+#include "cutting/ToyCurrentData.h"
 #include "interface/UIController.h"
+#include "platform/core/Log.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -59,9 +59,9 @@ struct PaintParts {
 ScrollRect& Strip(UiKit& kit, Transform* parent, const char* name, float y, float height) {
     Image& back = kit.Rounded(parent, name, Box::At({0.5f, 0.0f}, {0.0f, y}, {kStripWidth, height}), kPanel, 44, true);
     back.gameObject().AddComponent<RectMask2D>();
-    RectTransform& content = kit.Node(&back.transform(), std::string(name) + "Pages",
-                                      Box{{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {kStripWidth * kPaletteCount, 0.0f},
-                                          {0.0f, 0.5f}});
+    RectTransform& content =
+        kit.Node(&back.transform(), std::string(name) + "Pages",
+                 Box{{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {kStripWidth * kPaletteCount, 0.0f}, {0.0f, 0.5f}});
     ScrollRect& strip = *back.gameObject().AddComponent<ScrollRect>();
     strip.content = &content;
     strip.viewport = static_cast<RectTransform*>(&back.transform());
@@ -72,17 +72,23 @@ ScrollRect& Strip(UiKit& kit, Transform* parent, const char* name, float y, floa
 
 RectTransform& Page(UiKit& kit, ScrollRect& strip, int n) {
     return kit.Node(strip.content.Get(), "Page" + std::to_string(n),
-                    Box{{0.0f, 0.0f}, {0.0f, 1.0f}, {kStripWidth * static_cast<float>(n), 0.0f}, {kStripWidth, 0.0f},
+                    Box{{0.0f, 0.0f},
+                        {0.0f, 1.0f},
+                        {kStripWidth * static_cast<float>(n), 0.0f},
+                        {kStripWidth, 0.0f},
                         {0.0f, 0.5f}});
 }
 
 void BuildPaletteIcon(SceneWiring& w, PaintParts& parts, RectTransform& page, int id) {
     const PaletteInfo& info = PaletteCatalogue()[static_cast<size_t>(id)];
     UiKit& kit = w.kit;
-    Image& disc = kit.Picture(&page, "Palette" + std::to_string(id), Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f}),
-                              Pictures::Circle(), info.Colors.empty() ? kLilac : info.Colors.front());
-    kit.Picture(&disc.transform(), "Icon", Box::Fill(30.0f), Pictures::Icon(IconId::Palette), kWhite).raycastTarget = false;
-    kit.Label(&page, "Name", Box::At({0.5f, 0.5f}, {300.0f, 0.0f}, {360.0f, 80.0f}), info.Name, kBodySize, kInk).bold = true;
+    Image& disc =
+        kit.Picture(&page, "Palette" + std::to_string(id), Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f}),
+                    Pictures::Circle(), info.Colors.empty() ? kLilac : info.Colors.front());
+    kit.Picture(&disc.transform(), "Icon", Box::Fill(30.0f), Pictures::Icon(IconId::Palette), kWhite).raycastTarget =
+        false;
+    kit.Label(&page, "Name", Box::At({0.5f, 0.5f}, {300.0f, 0.0f}, {360.0f, 80.0f}), info.Name, kBodySize, kInk).bold =
+        true;
     PaletteMainIcon& icon = *disc.gameObject().AddComponent<PaletteMainIcon>();
     icon.PaletteID = id;
     icon.ThisPaletteType = info.Type;
@@ -93,8 +99,10 @@ void BuildPaletteIcon(SceneWiring& w, PaintParts& parts, RectTransform& page, in
     icon.GC = &w.gc;
     icon.Screen = &parts.screen;
     icon.Seams = parts.seams;
-    Image& lock = kit.Picture(&disc.transform(), "Locked", Box::Fill(), Pictures::Circle(), glm::vec4(kInk.r, kInk.g, kInk.b, 0.6f));
-    kit.Picture(&lock.transform(), "LockIcon", Box::Fill(36.0f), Pictures::Icon(IconId::Lock), kWhite).raycastTarget = false;
+    Image& lock = kit.Picture(&disc.transform(), "Locked", Box::Fill(), Pictures::Circle(),
+                              glm::vec4(kInk.r, kInk.g, kInk.b, 0.6f));
+    kit.Picture(&lock.transform(), "LockIcon", Box::Fill(36.0f), Pictures::Icon(IconId::Lock), kWhite).raycastTarget =
+        false;
     icon.PaletteLockedOverlay = lock.gameObject().AddComponent<CanvasGroup>();
     icon.LockIcon = icon.PaletteLockedOverlay;
     Ref<PaletteMainIcon> self = &icon;
@@ -116,12 +124,15 @@ void BuildSwatches(SceneWiring& w, PaintParts& parts, RectTransform& page, int i
     Ref<PaintBrush> brush = &parts.brush;
     for (size_t c = 0; c < info.Colors.size(); ++c) {
         const std::string name = "Colour" + std::to_string(id) + "_" + std::to_string(c);
-        Image& ring = w.kit.Picture(&page, name, Box::At({0.0f, 0.5f}, {gap * static_cast<float>(c + 1) - kSwatch / 2.0f, 0.0f},
-                                                         {kSwatch, kSwatch}),
-                                    Pictures::Circle(), kSwatchRing);
-        Image& swatch = w.kit.Picture(&ring.transform(), "Swatch", Box::Fill(10.0f), Pictures::Circle(), info.Colors[c]);
+        Image& ring = w.kit.Picture(
+            &page, name,
+            Box::At({0.0f, 0.5f}, {gap * static_cast<float>(c + 1) - kSwatch / 2.0f, 0.0f}, {kSwatch, kSwatch}),
+            Pictures::Circle(), kSwatchRing);
+        Image& swatch =
+            w.kit.Picture(&ring.transform(), "Swatch", Box::Fill(10.0f), Pictures::Circle(), info.Colors[c]);
         swatch.raycastTarget = false;
-        Image& tick = w.kit.Picture(&ring.transform(), "Chosen", Box::Fill(28.0f), Pictures::Icon(IconId::Check), kWhite);
+        Image& tick =
+            w.kit.Picture(&ring.transform(), "Chosen", Box::Fill(28.0f), Pictures::Icon(IconId::Check), kWhite);
         tick.raycastTarget = false;
         Toggle& toggle = *ring.gameObject().AddComponent<Toggle>();
         toggle.graphic = &tick;
@@ -166,26 +177,28 @@ void BuildControls(SceneWiring& w, PaintParts& parts, CanvasGroup& panel) {
     Ref<CanvasGroup> self = &panel;
     // Painting ends and the level begins: the panel goes, the toy is readied (and saved when painted).
     Ref<Painter> painter = &parts.painter;
-    w.ui.PlayAfterPaintBtn = &kit.TextButton(root, "PlayAfterPaintBtn", Box::At({1.0f, 1.0f}, {-40.0f, -250.0f}, {300.0f, 130.0f}),
-                                             "Play!", kMint, [seams, ui = &w.ui, gc = &w.gc, self, painter] {
-                                                 // No second press while the panel closes: one save, one level.
-                                                 if (self) self->interactable = false;
-                                                 ui->CloseNormalPanel(self.Get());
-                                                 if (painter) painter->SetEnabled(false);
-                                                 gc->SetGame();
-                                                 seams->DonePainting();
-                                             });
+    w.ui.PlayAfterPaintBtn =
+        &kit.TextButton(root, "PlayAfterPaintBtn", Box::At({1.0f, 1.0f}, {-40.0f, -250.0f}, {300.0f, 130.0f}), "Play!",
+                        kMint, [seams, ui = &w.ui, gc = &w.gc, self, painter] {
+                            // No second press while the panel closes: one save, one level.
+                            if (self) self->interactable = false;
+                            ui->CloseNormalPanel(self.Get());
+                            if (painter) painter->SetEnabled(false);
+                            gc->SetGame();
+                            seams->DonePainting();
+                        });
     kit.Picture(&w.ui.PlayAfterPaintBtn->transform(), "PlayIcon", Box::At({0.0f, 0.5f}, {20.0f, 0.0f}, {80.0f, 80.0f}),
                 Pictures::Icon(IconId::Play), kWhite)
         .raycastTarget = false;
-    w.ui.BackToSelectToyBtn = &kit.IconButton(root, "BackToSelectToyBtn", Box::At({0.0f, 1.0f}, {40.0f, -250.0f}, {120.0f, 120.0f}),
-                                              Pictures::Icon(IconId::Back), kLilac, [seams, ui = &w.ui, gc = &w.gc, self, painter] {
-                                                  if (self) self->interactable = false;
-                                                  if (painter) painter->SetEnabled(false);
-                                                  seams->CancelPainting();
-                                                  ui->CloseNormalPanel(self.Get());
-                                                  ui->OpenNormalPanel(gc->TOYSELECT.Get());
-                                              });
+    w.ui.BackToSelectToyBtn =
+        &kit.IconButton(root, "BackToSelectToyBtn", Box::At({0.0f, 1.0f}, {40.0f, -250.0f}, {120.0f, 120.0f}),
+                        Pictures::Icon(IconId::Back), kLilac, [seams, ui = &w.ui, gc = &w.gc, self, painter] {
+                            if (self) self->interactable = false;
+                            if (painter) painter->SetEnabled(false);
+                            seams->CancelPainting();
+                            ui->CloseNormalPanel(self.Get());
+                            ui->OpenNormalPanel(gc->TOYSELECT.Get());
+                        });
 }
 
 void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {
@@ -200,15 +213,16 @@ void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {
     kit.Label(card, "LockedPaletteText", Box::Row(1.0f, -190.0f, 120.0f, 60.0f),
               "New colours and surfaces for your toys!", kBodySize, kInkSoft);
     Ref<AdmobManager> admob = ads;
-    Button& buy = kit.TextButton(card, "BuyPaletteWithCoinsButton", Box::At({0.5f, 0.0f}, {0.0f, 240.0f}, {560.0f, 130.0f}),
-                                 "", kLemon, [admob] {
+    Button& buy = kit.TextButton(card, "BuyPaletteWithCoinsButton",
+                                 Box::At({0.5f, 0.0f}, {0.0f, 240.0f}, {560.0f, 130.0f}), "", kLemon, [admob] {
                                      if (admob) admob->PurchaseItemUsingCoins(static_cast<int>(Reward::PaletteUnlock));
                                  });
     screen.BuyBtnCostTxt_Palette = buy.transform().Find("Label")->GetComponent<Text>();
-    kit.Picture(&buy.transform(), "Coin", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {90.0f, 90.0f}), Pictures::Icon(IconId::Coin), kWhite)
+    kit.Picture(&buy.transform(), "Coin", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {90.0f, 90.0f}),
+                Pictures::Icon(IconId::Coin), kWhite)
         .raycastTarget = false;
-    kit.TextButton(card, "UnlockPaletteVideoButton", Box::At({0.5f, 0.0f}, {0.0f, 70.0f}, {560.0f, 130.0f}), "Watch a video",
-                   kMint, [admob] {
+    kit.TextButton(card, "UnlockPaletteVideoButton", Box::At({0.5f, 0.0f}, {0.0f, 70.0f}, {560.0f, 130.0f}),
+                   "Watch a video", kMint, [admob] {
                        if (admob) admob->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::PaletteUnlock));
                    });
 }

@@ -26,8 +26,7 @@ AnimationClip& Grow(AnimationClip& clip) {
 }
 
 AnimationClip& PopIn(AnimationClip& clip) {
-    clip.AddTrack(AnimatedProperty::CanvasGroupAlpha, "",
-                  {{0.0f, Scalar(0.0f)}, {kPopSeconds * 0.6f, Scalar(1.0f)}});
+    clip.AddTrack(AnimatedProperty::CanvasGroupAlpha, "", {{0.0f, Scalar(0.0f)}, {kPopSeconds * 0.6f, Scalar(1.0f)}});
     return Grow(clip);
 }
 

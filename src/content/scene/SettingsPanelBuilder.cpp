@@ -23,14 +23,18 @@ void BuildSettingsPanel(SceneWiring& w) {
     AddCloseButton(w, settings);
     SoundManager& snd = w.snd;
     auto row = [](int index) { return Box::Row(1.0f, -200.0f - 160.0f * static_cast<float>(index), 120.0f, 80.0f); };
-    snd.Sfx_Toggle = &kit.Switch(card, "SoundToggle", row(0), "Sound effects", [sm = &snd](bool on) { sm->ToggleValueChangedSFX(on); });
-    snd.Music_Toggle = &kit.Switch(card, "MusicToggle", row(1), "Music", [sm = &snd](bool on) { sm->ToggleValueChangedMusic(on); });
-    snd.Vib_Toggle =
-        &kit.Switch(card, "VibrationToggle", row(2), "Vibrations", [sm = &snd](bool on) { sm->ToggleValueChangedVibrations(on); });
-    snd.Tips_Toggle = &kit.Switch(card, "TipsToggle", row(3), "Tips", [sm = &snd](bool on) { sm->ToggleValueChangedTips(on); });
+    snd.Sfx_Toggle = &kit.Switch(card, "SoundToggle", row(0), "Sound effects",
+                                 [sm = &snd](bool on) { sm->ToggleValueChangedSFX(on); });
+    snd.Music_Toggle =
+        &kit.Switch(card, "MusicToggle", row(1), "Music", [sm = &snd](bool on) { sm->ToggleValueChangedMusic(on); });
+    snd.Vib_Toggle = &kit.Switch(card, "VibrationToggle", row(2), "Vibrations",
+                                 [sm = &snd](bool on) { sm->ToggleValueChangedVibrations(on); });
+    snd.Tips_Toggle =
+        &kit.Switch(card, "TipsToggle", row(3), "Tips", [sm = &snd](bool on) { sm->ToggleValueChangedTips(on); });
     GameController& gc = w.gc;
     gc.CuttingLine_Toggle =
-        &kit.Switch(card, "CutGuideLineToggle", row(4), "Cut guide line", [controller = &gc](bool on) { controller->ToggleValueChangedCutGuideLine(on); });
+        &kit.Switch(card, "CutGuideLineToggle", row(4), "Cut guide line",
+                    [controller = &gc](bool on) { controller->ToggleValueChangedCutGuideLine(on); });
 
     Transform* gallery = &w.gc.GALLERY->transform();
     kit.IconButton(gallery, "SettingsButton", Box::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 120.0f}),

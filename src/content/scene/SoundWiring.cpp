@@ -121,7 +121,6 @@ protected:
 
 }  // namespace
 
-
 void WireSounds(Scene& scene, GameObject& root, SoundManager& snd, GameController& gc) {
     SoundBank& bank = SoundBank::Shared();
     bank.PrepareInBackground();

@@ -3,7 +3,6 @@
 #include "content/scene/SceneWiring.h"
 #include "content/scene/ThemerBuilder.h"
 #include "content/sounds/SoundBank.h"
-#include "content/models/ToyCatalogue.h"
 #include "content/toys/ToyTemplate.h"
 #include "core/GameController.h"
 #include "core/StringConstants.h"
@@ -72,8 +71,7 @@ MeshRenderer& BuildTable(Scene& scene, Transform& world) {
     return renderer;
 }
 
-GameObject& Part(Scene& scene, Transform& parent, const char* name, const MeshPtr& mesh,
-                 const MaterialPtr& material) {
+GameObject& Part(Scene& scene, Transform& parent, const char* name, const MeshPtr& mesh, const MaterialPtr& material) {
     GameObject& part = *scene.CreateObject(name, &parent);
     auto& renderer = *part.AddComponent<MeshRenderer>();
     renderer.mesh = mesh;

@@ -43,15 +43,14 @@ void WireUnlocks(SceneWiring& w, TableAndLightingThemer& themer) {
 
 }  // namespace
 
-TableAndLightingThemer& BuildThemer(SceneWiring& w, MeshRenderer& table, KnifeControl& knife,
-                                    Transform& knifeHolder, const glm::vec3& bladeSize) {
+TableAndLightingThemer& BuildThemer(SceneWiring& w, MeshRenderer& table, KnifeControl& knife, Transform& knifeHolder,
+                                    const glm::vec3& bladeSize) {
     Scene& scene = w.kit.scene();
     GameObject& object = *scene.CreateObject("TableAndLightingThemer", table.transform().parent());
     auto& themer = *object.AddComponent<TableAndLightingThemer>();
     themer.GC = &w.gc;
     themer.PlatformRenderer = &table;
-    for (const TableModel& model : ToyCatalogue::Shared().Tables())
-        themer.PlatformModels.push_back(model.mesh);
+    for (const TableModel& model : ToyCatalogue::Shared().Tables()) themer.PlatformModels.push_back(model.mesh);
     AddKnives(themer, bladeSize);
     themer.KnifeTransform = &knifeHolder;
     themer.Knife = &knife;

@@ -19,7 +19,8 @@ void BuildTopBar(SceneWiring& w) {
     RectTransform& bar = kit.Node(&w.safeArea, "TopBar", Box::Row(1.0f, -20.0f, 200.0f, 32.0f));
     w.ui.TopBar = &bar;
 
-    Image& coins = kit.Rounded(&bar, "CoinsPill", Box::At({0.0f, 1.0f}, {0.0f, -10.0f}, {300.0f, 110.0f}), kPanel, 55, true);
+    Image& coins =
+        kit.Rounded(&bar, "CoinsPill", Box::At({0.0f, 1.0f}, {0.0f, -10.0f}, {300.0f, 110.0f}), kPanel, 55, true);
     coins.raycastTarget = false;
     kit.Picture(&coins.transform(), "CoinIcon", Box::At({0.0f, 0.5f}, {8.0f, 0.0f}, {96.0f, 96.0f}),
                 Pictures::Icon(IconId::Coin), kWhite);
@@ -36,14 +37,18 @@ void BuildTopBar(SceneWiring& w) {
     Text& levelText = kit.Label(&badge.transform(), "LevelText", Box::Fill(10.0f), "1", kTitleSize, kWhite);
     levelText.bold = true;
     gc.levelText = &levelText;
-    gc.ExpLevelFillerBar = &kit.FillBar(&bar, "ExpBar", Box::At({0.5f, 1.0f}, {0.0f, -146.0f}, {250.0f, 22.0f}), kLilac);
-    gc.expText = &kit.Label(&bar, "ExpText", Box::At({0.5f, 1.0f}, {0.0f, -172.0f}, {300.0f, 36.0f}), "EXP 0", 26, kInkSoft);
-    Text& name = kit.Label(&bar, "NameTxt", Box::At({0.0f, 1.0f}, {12.0f, -120.0f}, {300.0f, 44.0f}), "", kSmallSize, kInk);
+    gc.ExpLevelFillerBar =
+        &kit.FillBar(&bar, "ExpBar", Box::At({0.5f, 1.0f}, {0.0f, -146.0f}, {250.0f, 22.0f}), kLilac);
+    gc.expText =
+        &kit.Label(&bar, "ExpText", Box::At({0.5f, 1.0f}, {0.0f, -172.0f}, {300.0f, 36.0f}), "EXP 0", 26, kInkSoft);
+    Text& name =
+        kit.Label(&bar, "NameTxt", Box::At({0.0f, 1.0f}, {12.0f, -120.0f}, {300.0f, 44.0f}), "", kSmallSize, kInk);
     name.alignment = TextAnchor::MiddleLeft;
     name.bold = true;
     gc.NameTxt = &name;
 
-    Image& stars = kit.Rounded(&bar, "StarsPill", Box::At({1.0f, 1.0f}, {0.0f, -10.0f}, {300.0f, 110.0f}), kPanel, 55, true);
+    Image& stars =
+        kit.Rounded(&bar, "StarsPill", Box::At({1.0f, 1.0f}, {0.0f, -10.0f}, {300.0f, 110.0f}), kPanel, 55, true);
     stars.raycastTarget = false;
     GameObject& glow = kit.Picture(&stars.transform(), "AllStarsCollectedGlowBox", Box::Fill(-12.0f), Pictures::Pill(),
                                    glm::vec4(kLemon.r, kLemon.g, kLemon.b, 0.6f))

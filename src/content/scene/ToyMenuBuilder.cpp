@@ -59,8 +59,9 @@ void BuildCard(SceneWiring& w, MenuParts& parts, Transform* grid, GameModes mode
                        -static_cast<float>(id / kColumns) * (kCardSize.y + kCardGap)};
     Image& card = kit.Rounded(grid, design.displayName, Box::At({0.0f, 1.0f}, at, kCardSize), kCream, 36, false);
     Transform* root = &card.transform();
-    Image& icon = kit.Picture(root, Named(design.displayName, "Icon"),
-                              Box::At({0.5f, 1.0f}, {0.0f, -10.0f}, {180.0f, 180.0f}), Pictures::ToyCard(mode, id), kWhite);
+    Image& icon =
+        kit.Picture(root, Named(design.displayName, "Icon"), Box::At({0.5f, 1.0f}, {0.0f, -10.0f}, {180.0f, 180.0f}),
+                    Pictures::ToyCard(mode, id), kWhite);
     icon.raycastTarget = false;
     kit.Label(root, "Name", Box::Row(0.0f, 8.0f, 56.0f, 8.0f), design.displayName, kSmallSize, kInk).bold = true;
     Image& lock = kit.Rounded(root, "Lock", Box::Fill(), glm::vec4(kInk.r, kInk.g, kInk.b, 0.55f), 36, false);
@@ -136,8 +137,8 @@ void BuildUnlockBox(SceneWiring& w, MenuParts& parts) {
     if (parts.ads) parts.ads->ToyUnlockBox = &box;
     AddCloseButton(w, box);
     Transform* card = box.transform().Find("Card");
-    kit.Label(card, "LockedToyText", Box::Row(1.0f, -190.0f, 120.0f, 60.0f), "Buy it with coins, or watch a short video.",
-              kBodySize, kInkSoft);
+    kit.Label(card, "LockedToyText", Box::Row(1.0f, -190.0f, 120.0f, 60.0f),
+              "Buy it with coins, or watch a short video.", kBodySize, kInkSoft);
     Ref<AdmobManager> ads = parts.ads;
     Button& buy = kit.TextButton(card, "BuyToyWithCoinsButton", Box::At({0.5f, 0.0f}, {0.0f, 240.0f}, {560.0f, 130.0f}),
                                  "", kLemon, [ads] {
@@ -150,7 +151,8 @@ void BuildUnlockBox(SceneWiring& w, MenuParts& parts) {
         .raycastTarget = false;
     Button& video = kit.TextButton(card, "UnlockToyVideoButton", Box::At({0.5f, 0.0f}, {0.0f, 70.0f}, {560.0f, 130.0f}),
                                    "Watch a video", kMint, [ads] {
-                                       if (ads) ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::ToyUnlock));
+                                       if (ads)
+                                           ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::ToyUnlock));
                                    });
     kit.Picture(&video.transform(), "VideoIcon", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {90.0f, 90.0f}),
                 Pictures::Icon(IconId::Video), kWhite)

@@ -24,14 +24,17 @@ Box Box::Fill(float margin) {
     return Box{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-2.0f * margin, -2.0f * margin}, {0.5f, 0.5f}};
 }
 
-Box Box::At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return Box{anchor, anchor, position, size, anchor}; }
+Box Box::At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    return Box{anchor, anchor, position, size, anchor};
+}
 
 Box Box::Row(float anchorY, float y, float height, float sideMargin) {
     return Box{{0.0f, anchorY}, {1.0f, anchorY}, {0.0f, y}, {-2.0f * sideMargin, height}, {0.5f, anchorY}};
 }
 
 RectTransform& UiKit::Node(Transform* parent, std::string name, const Box& box) {
-    auto& rect = static_cast<RectTransform&>(scene_.CreateObjectWith<RectTransform>(std::move(name), parent)->transform());
+    auto& rect =
+        static_cast<RectTransform&>(scene_.CreateObjectWith<RectTransform>(std::move(name), parent)->transform());
     rect.anchorMin = box.anchorMin;
     rect.anchorMax = box.anchorMax;
     rect.pivot = box.pivot;
@@ -100,9 +103,10 @@ CanvasGroup& UiKit::Panel(Transform* parent, std::string name, const Box& box, g
 CanvasGroup& UiKit::Popup(Transform* parent, std::string name, glm::vec2 size, std::string title) {
     CanvasGroup& group = Panel(parent, std::move(name), Box::Fill(), glm::vec4(0.0f));
     Picture(&group.transform(), "Backdrop", Box::Fill(-200.0f), nullptr, kShade);
-    Image& card = Rounded(&group.transform(), "Card", Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, size), kPanel, kPanelRadius, true);
-    Label(&card.transform(), "Title", Box::Row(1.0f, -40.0f, 110.0f, 40.0f), std::move(title), kHeadingSize, kInk).bold =
-        true;
+    Image& card =
+        Rounded(&group.transform(), "Card", Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, size), kPanel, kPanelRadius, true);
+    Label(&card.transform(), "Title", Box::Row(1.0f, -40.0f, 110.0f, 40.0f), std::move(title), kHeadingSize, kInk)
+        .bold = true;
     return group;
 }
 
@@ -131,7 +135,8 @@ Toggle& UiKit::Switch(Transform* parent, std::string name, const Box& box, std::
                           std::move(label), kBodySize, kInk);
     caption.alignment = TextAnchor::MiddleLeft;
     caption.raycastTarget = true;  // the whole row switches, label included
-    Image& track = Picture(&row, "Track", Box::At({1.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 90.0f}), Pictures::Pill(), kTrack);
+    Image& track =
+        Picture(&row, "Track", Box::At({1.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 90.0f}), Pictures::Pill(), kTrack);
     Image& on = Picture(&track.transform(), "On", Box::Fill(), Pictures::Pill(), kMint);
     Picture(&on.transform(), "Knob", Box::At({1.0f, 0.5f}, {-8.0f, 0.0f}, {74.0f, 74.0f}), Pictures::Circle(), kWhite);
     // On the row, so that the label goes with the switch when it is hidden; taps on the track reach it.
@@ -145,7 +150,8 @@ Toggle& UiKit::Switch(Transform* parent, std::string name, const Box& box, std::
 InputField& UiKit::TextInput(Transform* parent, std::string name, const Box& box, std::string placeholder) {
     Image& background = Rounded(parent, std::move(name), box, kCream, kButtonRadius, false);
     InputField& field = *background.gameObject().AddComponent<InputField>();
-    Text& hint = Label(&background.transform(), "Placeholder", Box::Fill(24.0f), std::move(placeholder), kBodySize, kInkSoft);
+    Text& hint =
+        Label(&background.transform(), "Placeholder", Box::Fill(24.0f), std::move(placeholder), kBodySize, kInkSoft);
     Text& typed = Label(&background.transform(), "Text", Box::Fill(24.0f), "", kBodySize, kInk);
     field.placeholder = &hint;
     field.textComponent = &typed;

@@ -51,8 +51,6 @@ void FinishLoop(Signal& mono) {
     Normalise(mono, kPeakDb, kLoopLoudestDb);
 }
 
-void FinishMusic(Signal& stereo) {
-    Normalise(stereo, kPeakDb, kMusicLoudestDb, 2);
-}
+void FinishMusic(Signal& stereo) { Normalise(stereo, kPeakDb, kMusicLoudestDb, 2); }
 
 }  // namespace bw::sounds

@@ -69,8 +69,7 @@ SoundBank& SoundBank::Shared() {
 AudioClipPtr SoundBank::Clip(std::string_view name) {
     const EffectRecipe* recipe = sounds::FindEffect(name);
     if (recipe == nullptr || recipe->setSize != 0) {
-        log::Warning("No sound clip named '" + std::string(name) + "'" +
-                     (SetSize(name) > 0 ? " (it is a set)" : ""));
+        log::Warning("No sound clip named '" + std::string(name) + "'" + (SetSize(name) > 0 ? " (it is a set)" : ""));
         return nullptr;
     }
     return Member(name, kSingleClip);
@@ -86,8 +85,7 @@ std::vector<AudioClipPtr> SoundBank::Set(std::string_view name) {
 
 AudioClipPtr SoundBank::SetMember(std::string_view name, int index) {
     if (index < 0 || index >= SetSize(name)) {
-        log::Warning("No member " + std::to_string(index) + " in a sound set named '" + std::string(name) +
-                     "'");
+        log::Warning("No member " + std::to_string(index) + " in a sound set named '" + std::string(name) + "'");
         return nullptr;
     }
     return Member(name, index);
@@ -96,8 +94,7 @@ AudioClipPtr SoundBank::SetMember(std::string_view name, int index) {
 bool SoundBank::IsBuilt(std::string_view clipName) {
     std::lock_guard lock(mutex_);
     auto found = clips_.find(std::string(clipName));
-    return found != clips_.end() &&
-           found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return found != clips_.end() && found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 AudioClipPtr SoundBank::Member(std::string_view setName, int index) {

@@ -88,9 +88,7 @@ constexpr EffectRecipe kRecipes[] = {
 
 }  // namespace
 
-std::span<const EffectRecipe> EffectRecipes() {
-    return kRecipes;
-}
+std::span<const EffectRecipe> EffectRecipes() { return kRecipes; }
 
 const EffectRecipe* FindEffect(std::string_view name) {
     auto found = std::find_if(std::begin(kRecipes), std::end(kRecipes),

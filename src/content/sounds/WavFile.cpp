@@ -28,14 +28,12 @@ void PutU32(std::string& out, uint32_t value) {
 
 uint32_t GetU32(const std::string& in, size_t at) {
     uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(in[at + static_cast<size_t>(i)]);
+    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(in[at + static_cast<size_t>(i)]);
     return value;
 }
 
 uint16_t GetU16(const std::string& in, size_t at) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(in[at]) |
-                                 (static_cast<unsigned char>(in[at + 1]) << 8));
+    return static_cast<uint16_t>(static_cast<unsigned char>(in[at]) | (static_cast<unsigned char>(in[at + 1]) << 8));
 }
 
 std::optional<AudioClip> Reject(const std::filesystem::path& path, const std::string& why) {

@@ -12,22 +12,54 @@ namespace bw {
 namespace {
 
 const std::array<EnvironmentLook, kEnvironmentCount> kEnvironments = {{
-    {"Sunny Day", {{0.45f, 0.70f, 1.00f}, {0.92f, 0.95f, 1.00f}, {0.80f, 0.78f, 0.74f}}, {1.0f, 0.97f, 0.90f}, 1.10f,
-     {50.0f, -30.0f, 0.0f}, 1.0f},
-    {"Sunset", {{0.45f, 0.42f, 0.75f}, {1.00f, 0.70f, 0.55f}, {0.55f, 0.40f, 0.45f}}, {1.0f, 0.78f, 0.60f}, 1.00f,
-     {22.0f, -60.0f, 0.0f}, 0.9f},
-    {"Starry Night", {{0.08f, 0.10f, 0.25f}, {0.30f, 0.30f, 0.55f}, {0.15f, 0.14f, 0.22f}}, {0.70f, 0.78f, 1.0f},
-     0.75f, {60.0f, 20.0f, 0.0f}, 0.8f},
-    {"Candy Clouds", {{1.00f, 0.70f, 0.85f}, {1.00f, 0.92f, 0.96f}, {0.90f, 0.78f, 0.86f}}, {1.0f, 0.93f, 0.96f},
-     1.05f, {48.0f, -20.0f, 0.0f}, 1.1f},
-    {"Aurora", {{0.10f, 0.30f, 0.40f}, {0.45f, 0.95f, 0.75f}, {0.20f, 0.25f, 0.30f}}, {0.80f, 1.0f, 0.92f}, 0.85f,
-     {55.0f, 40.0f, 0.0f}, 0.9f},
-    {"Deep Space", {{0.03f, 0.02f, 0.10f}, {0.30f, 0.15f, 0.45f}, {0.10f, 0.08f, 0.16f}}, {0.90f, 0.85f, 1.0f},
-     0.80f, {65.0f, -45.0f, 0.0f}, 0.75f},
-    {"Forest", {{0.50f, 0.75f, 0.65f}, {0.85f, 0.95f, 0.80f}, {0.40f, 0.50f, 0.35f}}, {1.0f, 0.96f, 0.85f}, 1.0f,
-     {45.0f, -10.0f, 0.0f}, 1.0f},
-    {"Beach", {{0.30f, 0.72f, 0.95f}, {0.85f, 0.97f, 1.00f}, {0.95f, 0.88f, 0.72f}}, {1.0f, 0.96f, 0.86f}, 1.15f,
-     {58.0f, -35.0f, 0.0f}, 1.05f},
+    {"Sunny Day",
+     {{0.45f, 0.70f, 1.00f}, {0.92f, 0.95f, 1.00f}, {0.80f, 0.78f, 0.74f}},
+     {1.0f, 0.97f, 0.90f},
+     1.10f,
+     {50.0f, -30.0f, 0.0f},
+     1.0f},
+    {"Sunset",
+     {{0.45f, 0.42f, 0.75f}, {1.00f, 0.70f, 0.55f}, {0.55f, 0.40f, 0.45f}},
+     {1.0f, 0.78f, 0.60f},
+     1.00f,
+     {22.0f, -60.0f, 0.0f},
+     0.9f},
+    {"Starry Night",
+     {{0.08f, 0.10f, 0.25f}, {0.30f, 0.30f, 0.55f}, {0.15f, 0.14f, 0.22f}},
+     {0.70f, 0.78f, 1.0f},
+     0.75f,
+     {60.0f, 20.0f, 0.0f},
+     0.8f},
+    {"Candy Clouds",
+     {{1.00f, 0.70f, 0.85f}, {1.00f, 0.92f, 0.96f}, {0.90f, 0.78f, 0.86f}},
+     {1.0f, 0.93f, 0.96f},
+     1.05f,
+     {48.0f, -20.0f, 0.0f},
+     1.1f},
+    {"Aurora",
+     {{0.10f, 0.30f, 0.40f}, {0.45f, 0.95f, 0.75f}, {0.20f, 0.25f, 0.30f}},
+     {0.80f, 1.0f, 0.92f},
+     0.85f,
+     {55.0f, 40.0f, 0.0f},
+     0.9f},
+    {"Deep Space",
+     {{0.03f, 0.02f, 0.10f}, {0.30f, 0.15f, 0.45f}, {0.10f, 0.08f, 0.16f}},
+     {0.90f, 0.85f, 1.0f},
+     0.80f,
+     {65.0f, -45.0f, 0.0f},
+     0.75f},
+    {"Forest",
+     {{0.50f, 0.75f, 0.65f}, {0.85f, 0.95f, 0.80f}, {0.40f, 0.50f, 0.35f}},
+     {1.0f, 0.96f, 0.85f},
+     1.0f,
+     {45.0f, -10.0f, 0.0f},
+     1.0f},
+    {"Beach",
+     {{0.30f, 0.72f, 0.95f}, {0.85f, 0.97f, 1.00f}, {0.95f, 0.88f, 0.72f}},
+     {1.0f, 0.96f, 0.86f},
+     1.15f,
+     {58.0f, -35.0f, 0.0f},
+     1.05f},
 }};
 
 struct TableLook {
@@ -97,7 +129,8 @@ void ApplyEnvironment(int id, Light* sun) {
 MaterialPtr TableMaterial(int id, bool lowQuality) {
     const TableLook& look = Pick(kTables, id, "Table");
     const int shown = (id >= 0 && id < kTableCount) ? id : 0;
-    auto material = std::make_shared<Material>("Standard", "Table" + std::to_string(shown) + (lowQuality ? "_Low" : ""));
+    auto material =
+        std::make_shared<Material>("Standard", "Table" + std::to_string(shown) + (lowQuality ? "_Low" : ""));
     material->SetColor("_Color", look.color);
     material->SetFloat("_Glossiness", lowQuality ? look.gloss * 0.5f : look.gloss);
     if (look.grain && !lowQuality) {

@@ -21,7 +21,9 @@ constexpr float kBeforeStart = -1.0f;  // event cursor of a state just entered, 
 template <class T>
 T* Animator::Need(GameObject& target, const char* what, const std::string& path) {
     T* c = target.GetComponent<T>();
-    if (!c) WarnOnce(std::string(what) + ":" + path, "animator on \"" + gameObject().name + "\": \"" + path + "\" has no " + what);
+    if (!c)
+        WarnOnce(std::string(what) + ":" + path,
+                 "animator on \"" + gameObject().name + "\": \"" + path + "\" has no " + what);
     return c;
 }
 
@@ -70,8 +72,8 @@ void Animator::Play(std::string_view state) {
 void Animator::SetTrigger(std::string_view name) {
     EnsureStarted();
     if (!controller_ || !controller_->HasTrigger(name)) {
-        WarnOnce("trigger:" + std::string(name), "animator on \"" + gameObject().name + "\": no trigger \"" +
-                                                     std::string(name) + "\"");
+        WarnOnce("trigger:" + std::string(name),
+                 "animator on \"" + gameObject().name + "\": no trigger \"" + std::string(name) + "\"");
         return;
     }
     triggers_.insert(std::string(name));

@@ -24,7 +24,10 @@ public:
     Animator() = default;
     // A copy shares the controller and starts afresh on its own object (targets are looked up again).
     Animator(const Animator& other)
-        : Cloneable(other), speed(other.speed), useUnscaledTime(other.useUnscaledTime), controller_(other.controller_) {}
+        : Cloneable(other),
+          speed(other.speed),
+          useUnscaledTime(other.useUnscaledTime),
+          controller_(other.controller_) {}
 
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
     // Shared, not copied; the animator starts again in its default state.

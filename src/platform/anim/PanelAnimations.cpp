@@ -46,8 +46,7 @@ void AddTriggeredState(AnimatorController& controller, const std::string& name, 
 
 }  // namespace
 
-std::shared_ptr<AnimatorController> MakePanelAnimatorController(std::string open, std::string close,
-                                                               std::string idle) {
+std::shared_ptr<AnimatorController> MakePanelAnimatorController(std::string open, std::string close, std::string idle) {
     auto controller = std::make_shared<AnimatorController>();
     AddTriggeredState(*controller, open, OpenClip());
     AddTriggeredState(*controller, idle, IdleClip());

@@ -26,9 +26,7 @@ struct VoiceParams {
 
     static constexpr float kMinPitch = 0.01f;
     static constexpr float kMaxPitch = 16.0f;
-    float ClampedPitch() const {
-        return std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.0f;
-    }
+    float ClampedPitch() const { return std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.0f; }
     bool operator==(const VoiceParams&) const = default;
 };
 

@@ -21,8 +21,8 @@ bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
         return false;
     }
     if (!std::isfinite(decibels)) {
-        log::Warning("audio mixer " + name_ + ": ignoring a value that is not finite for \"" +
-                     std::string(parameter) + "\"");
+        log::Warning("audio mixer " + name_ + ": ignoring a value that is not finite for \"" + std::string(parameter) +
+                     "\"");
         return false;
     }
     it->second = std::clamp(decibels, kSilentDecibels, kMaxDecibels);

@@ -15,15 +15,11 @@ AudioBackend* CurrentBackend() {
     return system ? &system->backend() : nullptr;
 }
 
-float NonNegative(float value) {
-    return std::isfinite(value) ? std::max(0.0f, value) : 0.0f;
-}
+float NonNegative(float value) { return std::isfinite(value) ? std::max(0.0f, value) : 0.0f; }
 
 }  // namespace
 
-AudioSource::~AudioSource() {
-    Stop();
-}
+AudioSource::~AudioSource() { Stop(); }
 
 VoiceParams AudioSource::ParamsFor(const Voice& voice) const {
     const float mixerGain = outputMixer ? outputMixer->OutputGain() : 1.0f;
@@ -50,8 +46,8 @@ void AudioSource::StartVoice(const AudioClipPtr& playClip, float volumeScale, bo
     RemoveEnded();
     Voice voice{0, NonNegative(volumeScale), oneShot, {}};
     voice.sent = ParamsFor(voice);
-    const PlayRequest request{playClip, gameObject().name,
-                              std::min(NonNegative(volume), 1.0f) * voice.volumeScale, voice.sent, oneShot};
+    const PlayRequest request{playClip, gameObject().name, std::min(NonNegative(volume), 1.0f) * voice.volumeScale,
+                              voice.sent, oneShot};
     voice.id = backend->StartVoice(request);
     if (voice.id == 0) return;
     voices_.list.push_back(voice);
@@ -97,8 +93,7 @@ float AudioSource::time() const {
 
 void AudioSource::RemoveEnded() {
     const AudioBackend* backend = CurrentBackend();
-    std::erase_if(voices_.list,
-                  [backend](const Voice& v) { return !backend || !backend->IsVoiceAlive(v.id); });
+    std::erase_if(voices_.list, [backend](const Voice& v) { return !backend || !backend->IsVoiceAlive(v.id); });
     if (!backend || !backend->IsVoiceAlive(voices_.main)) voices_.main = 0;
 }
 
@@ -106,9 +101,7 @@ void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() {
-    Stop();
-}
+void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::LateUpdate() {
     RemoveEnded();

@@ -27,8 +27,6 @@ std::unique_ptr<AudioBackend> AudioSystem::ChooseBackend(bool headless) {
     return std::make_unique<NullAudioBackend>();
 }
 
-AudioSystem* AudioSystem::Current() {
-    return gCurrent;
-}
+AudioSystem* AudioSystem::Current() { return gCurrent; }
 
 }  // namespace bw

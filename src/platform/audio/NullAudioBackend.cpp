@@ -15,9 +15,8 @@ double NullAudioBackend::Voice::PositionNow() const {
 VoiceId NullAudioBackend::StartVoice(const PlayRequest& request) {
     RemoveEnded();
     const VoiceParams& p = request.params;
-    plays_.push_back(PlayRecord{request.clip ? request.clip->name : std::string(), request.sourceName,
-                                request.volume, p.gain, p.pitch, request.oneShot, p.loop, Time::time,
-                                Time::frameCount});
+    plays_.push_back(PlayRecord{request.clip ? request.clip->name : std::string(), request.sourceName, request.volume,
+                                p.gain, p.pitch, request.oneShot, p.loop, Time::time, Time::frameCount});
     if (!request.clip || request.clip->FrameCount() == 0) {
         log::Warning("audio: cannot play clip \"" + plays_.back().clip + "\" on \"" + request.sourceName +
                      "\": it holds no samples");
@@ -48,9 +47,7 @@ void NullAudioBackend::StopVoice(VoiceId voice) {
     std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
 }
 
-bool NullAudioBackend::IsVoiceAlive(VoiceId voice) const {
-    return Find(voice) != nullptr;
-}
+bool NullAudioBackend::IsVoiceAlive(VoiceId voice) const { return Find(voice) != nullptr; }
 
 float NullAudioBackend::VoiceTime(VoiceId voice) const {
     const Voice* v = Find(voice);
@@ -67,8 +64,7 @@ std::vector<PlayRecord> NullAudioBackend::Heard() const {
 }
 
 int NullAudioBackend::AliveVoiceCount() const {
-    return static_cast<int>(
-        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.Alive(); }));
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.Alive(); }));
 }
 
 void NullAudioBackend::RemoveEnded() {

@@ -53,8 +53,8 @@ VoiceId VoiceMixer::Start(const AudioClipPtr& clip, const VoiceParams& params) {
         return 0;
     }
     if (VoiceCount() >= settings_.maxVoices) {
-        log::Warning("audio: all " + std::to_string(settings_.maxVoices) + " voices busy, dropping \"" +
-                     clip->name + "\"");
+        log::Warning("audio: all " + std::to_string(settings_.maxVoices) + " voices busy, dropping \"" + clip->name +
+                     "\"");
         return 0;
     }
     Voice voice;
@@ -72,9 +72,7 @@ VoiceMixer::Voice* VoiceMixer::Find(VoiceId voice) {
     return nullptr;
 }
 
-const VoiceMixer::Voice* VoiceMixer::Find(VoiceId voice) const {
-    return const_cast<VoiceMixer*>(this)->Find(voice);
-}
+const VoiceMixer::Voice* VoiceMixer::Find(VoiceId voice) const { return const_cast<VoiceMixer*>(this)->Find(voice); }
 
 void VoiceMixer::Update(VoiceId voice, const VoiceParams& params) {
     if (Voice* v = Find(voice)) v->params = params;
@@ -84,9 +82,7 @@ void VoiceMixer::Stop(VoiceId voice) {
     if (Voice* v = Find(voice)) v->stopping = true;
 }
 
-bool VoiceMixer::IsAlive(VoiceId voice) const {
-    return Find(voice) != nullptr;
-}
+bool VoiceMixer::IsAlive(VoiceId voice) const { return Find(voice) != nullptr; }
 
 float VoiceMixer::Time(VoiceId voice) const {
     const Voice* v = Find(voice);
@@ -97,8 +93,7 @@ void VoiceMixer::MixVoice(Voice& voice, float* out, int frames) const {
     const AudioClip& clip = *voice.clip;
     const size_t frameCount = clip.FrameCount();
     const double length = static_cast<double>(frameCount);
-    const double step =
-        static_cast<double>(voice.params.ClampedPitch()) * clip.sampleRate / settings_.sampleRate;
+    const double step = static_cast<double>(voice.params.ClampedPitch()) * clip.sampleRate / settings_.sampleRate;
     const float target = voice.stopping ? 0.0f : std::max(0.0f, voice.params.gain);
 
     for (int f = 0; f < frames; ++f) {

@@ -8,7 +8,7 @@ namespace bw {
 // Facts about the device and the running program, set by the app at start-up and by the window backend.
 struct Application {
     static inline int targetFrameRate = 60;
-    static inline int displayRefreshRate = 60;  // Hz
+    static inline int displayRefreshRate = 60;       // Hz
     static inline glm::ivec2 screenSize{720, 1280};  // pixels
     // Safe area in pixels, origin bottom left: x, y, width, height.
     static inline glm::ivec4 safeArea{0, 0, 720, 1280};

@@ -77,8 +77,7 @@ bool FillReducedTriangles(const Mesh& mesh, const glm::vec3& scale, size_t maxTr
     return !corners.empty();
 }
 
-btCollisionShape* BuildTriangleShape(const ColliderShape& desc, const glm::vec3& scale, bool moving,
-                                     ShapeSet& into) {
+btCollisionShape* BuildTriangleShape(const ColliderShape& desc, const glm::vec3& scale, bool moving, ShapeSet& into) {
     const Mesh& mesh = *desc.mesh;
     auto triangles = std::make_unique<btTriangleMesh>();
     const bool reduce = moving && desc.maxMovingTriangles > 0;
@@ -106,8 +105,7 @@ bool FillTriangles(const Mesh& mesh, const glm::vec3& scale, btTriangleMesh& out
                 out.addTriangle({0, 0, 0}, {0, 0, 0}, {0, 0, 0});  // keeps triangle numbering intact
                 continue;
             }
-            out.addTriangle(ToBt(mesh.positions[subMesh[i]] * scale),
-                            ToBt(mesh.positions[subMesh[i + 1]] * scale),
+            out.addTriangle(ToBt(mesh.positions[subMesh[i]] * scale), ToBt(mesh.positions[subMesh[i + 1]] * scale),
                             ToBt(mesh.positions[subMesh[i + 2]] * scale));
             any = true;
         }

@@ -6,9 +6,7 @@
 
 namespace bw {
 
-Collider::~Collider() {
-    Leave();
-}
+Collider::~Collider() { Leave(); }
 
 Rigidbody* Collider::attachedRigidbody() const {
     Rigidbody* body = gameObject().GetComponent<Rigidbody>();
@@ -19,12 +17,8 @@ void Collider::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->Add(*this);
 }
 
-void Collider::OnDisable() {
-    Leave();
-}
-void Collider::OnDestroy() {
-    Leave();
-}
+void Collider::OnDisable() { Leave(); }
+void Collider::OnDestroy() { Leave(); }
 
 void Collider::Leave() {
     if (world_) world_->Remove(*this);

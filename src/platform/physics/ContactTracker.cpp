@@ -113,8 +113,7 @@ void ContactTracker::QueueExits() {
             ++it;
             continue;
         }
-        if (pair.a && pair.b && !pair.a->gameObject().IsBeingDestroyed() &&
-            !pair.b->gameObject().IsBeingDestroyed()) {
+        if (pair.a && pair.b && !pair.a->gameObject().IsBeingDestroyed() && !pair.b->gameObject().IsBeingDestroyed()) {
             PendingCall& call = NextCall();
             call.call = ContactCall::Exit;
             call.trigger = pair.trigger;

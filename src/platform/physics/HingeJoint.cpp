@@ -14,19 +14,13 @@ HingeJoint::HingeJoint(const HingeJoint& other)
       useLimits(other.useLimits),
       limits(other.limits) {}
 
-HingeJoint::~HingeJoint() {
-    Leave();
-}
+HingeJoint::~HingeJoint() { Leave(); }
 
 void HingeJoint::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->Add(*this);
 }
-void HingeJoint::OnDisable() {
-    Leave();
-}
-void HingeJoint::OnDestroy() {
-    Leave();
-}
+void HingeJoint::OnDisable() { Leave(); }
+void HingeJoint::OnDestroy() { Leave(); }
 void HingeJoint::Leave() {
     if (world_) world_->Remove(*this);
 }

@@ -19,18 +19,12 @@ Settings& State() {
     return settings;
 }
 
-bool ValidLayer(int layer) {
-    return layer >= 0 && layer < kLayerCount;
-}
+bool ValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
 }  // namespace
 
-glm::vec3 Physics::gravity() {
-    return State().gravity;
-}
-void Physics::SetGravity(const glm::vec3& metresPerSecondSquared) {
-    State().gravity = metresPerSecondSquared;
-}
+glm::vec3 Physics::gravity() { return State().gravity; }
+void Physics::SetGravity(const glm::vec3& metresPerSecondSquared) { State().gravity = metresPerSecondSquared; }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!ValidLayer(a) || !ValidLayer(b)) {

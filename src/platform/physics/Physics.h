@@ -42,17 +42,16 @@ public:
     static bool GetIgnoreLayerCollision(int a, int b);
 
     // Nearest hit along a ray; dir need not be unit length.
-    static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& dir,
-                                             float maxDistance = 1e6f, unsigned layerMask = kAllLayers);
+    static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance = 1e6f,
+                                             unsigned layerMask = kAllLayers);
     // Every hit along the ray, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& dir,
-                                              float maxDistance = 1e6f, unsigned layerMask = kAllLayers);
+    static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& dir, float maxDistance = 1e6f,
+                                              unsigned layerMask = kAllLayers);
     // Colliders touching an oriented box or a sphere (world units), each once.
     static std::vector<Collider*> OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                                              const glm::quat& rotation = glm::quat(1, 0, 0, 0),
                                              unsigned layerMask = kAllLayers);
-    static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
-                                                unsigned layerMask = kAllLayers);
+    static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, unsigned layerMask = kAllLayers);
 
     // Resets gravity and the layer matrix (tests, a new run).
     static void ResetSettings();

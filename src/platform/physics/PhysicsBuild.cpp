@@ -19,8 +19,7 @@ btTransform PoseOf(const Transform& t, const glm::vec3& localOffset = glm::vec3(
     return btTransform(ToBt(rotation), ToBt(position));
 }
 
-btVector3 FreedAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
-                    RigidbodyConstraints z) {
+btVector3 FreedAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
     return {HasFlag(c, x) ? 0.0f : 1.0f, HasFlag(c, y) ? 0.0f : 1.0f, HasFlag(c, z) ? 0.0f : 1.0f};
 }
 
@@ -67,8 +66,7 @@ void PhysicsWorld::Impl::RebuildStandalone(Collider& collider) {
         object->setCollisionFlags(flags);
         // Triggers stay awake so that they see bodies at rest; plain statics sleep like Bullet's own.
         object->setActivationState(collider.isTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-        world_->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter,
-                                   btBroadphaseProxy::AllFilter);
+        world_->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         record->object = std::move(object);
     }
     record->position = collider.transform().position();
@@ -104,8 +102,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
     auto record = std::make_unique<BodyRecord>();
     Transform& t = body.transform();
     record->scale = t.lossyScale();
-    record->applied = {body.mass, body.isKinematic, body.constraints, body.collisionDetectionMode,
-                       body.collisionGroup};
+    record->applied = {body.mass, body.isKinematic, body.constraints, body.collisionDetectionMode, body.collisionGroup};
     std::vector<std::pair<btCollisionShape*, glm::vec3>> parts;
     for (Collider* c : body.gameObject().GetComponents<Collider>()) {
         if (!colliders.contains(c) || c->isTrigger) continue;
@@ -132,8 +129,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
     record->shapes.root = root;
 
     if (!body.isKinematic && body.mass <= 0.0f) {
-        log::Warning("rigid body on \"" + body.gameObject().name +
-                     "\": mass must be positive; using a tiny mass");
+        log::Warning("rigid body on \"" + body.gameObject().name + "\": mass must be positive; using a tiny mass");
     }
     const float mass = body.isKinematic ? 0.0f : std::max(body.mass, kMinimumMass);
     btVector3 inertia(0, 0, 0);
@@ -153,10 +149,8 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
         bullet.setActivationState(DISABLE_DEACTIVATION);
     }
     using C = RigidbodyConstraints;
-    bullet.setLinearFactor(
-        FreedAxes(body.constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
-    bullet.setAngularFactor(
-        FreedAxes(body.constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+    bullet.setLinearFactor(FreedAxes(body.constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
+    bullet.setAngularFactor(FreedAxes(body.constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
     if (body.collisionDetectionMode == CollisionDetectionMode::Continuous) {
         const float radius = SweptRadius(*root);
         bullet.setCcdMotionThreshold(radius);

@@ -85,15 +85,13 @@ glm::vec3 Barycentric(const std::array<glm::vec3, 3>& c, const glm::vec3& p) {
 
 // On a body of several colliders Bullet names the child ambiguously; the one whose bounds hold the point
 // wins.
-Collider* ColliderAt(const PhysicsWorld::Impl& impl, const btCollisionObject* object,
-                     const glm::vec3& point) {
+Collider* ColliderAt(const PhysicsWorld::Impl& impl, const btCollisionObject* object, const glm::vec3& point) {
     const btCollisionShape* shape = object->getCollisionShape();
     if (!shape->isCompound()) return impl.ColliderOf(object, -1);
     const auto* compound = static_cast<const btCompoundShape*>(shape);
     for (int i = 0; i < compound->getNumChildShapes(); ++i) {
         btVector3 min, max;
-        compound->getChildShape(i)->getAabb(object->getWorldTransform() * compound->getChildTransform(i), min,
-                                            max);
+        compound->getChildShape(i)->getAabb(object->getWorldTransform() * compound->getChildTransform(i), min, max);
         if (btVector3 p = ToBt(point); p.x() >= min.x() - 1e-3f && p.y() >= min.y() - 1e-3f &&
                                        p.z() >= min.z() - 1e-3f && p.x() <= max.x() + 1e-3f &&
                                        p.y() <= max.y() + 1e-3f && p.z() <= max.z() + 1e-3f) {
@@ -103,8 +101,7 @@ Collider* ColliderAt(const PhysicsWorld::Impl& impl, const btCollisionObject* ob
     return impl.ColliderOf(object, -1);
 }
 
-RaycastHit MakeHit(const PhysicsWorld::Impl& impl, const RawHit& raw, const glm::vec3& from,
-                   const glm::vec3& to) {
+RaycastHit MakeHit(const PhysicsWorld::Impl& impl, const RawHit& raw, const glm::vec3& from, const glm::vec3& to) {
     RaycastHit hit;
     hit.point = from + (to - from) * raw.fraction;
     hit.normal = raw.normal;
@@ -122,8 +119,7 @@ RaycastHit MakeHit(const PhysicsWorld::Impl& impl, const RawHit& raw, const glm:
     return hit;
 }
 
-std::vector<RaycastHit> Cast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance,
-                             unsigned mask) {
+std::vector<RaycastHit> Cast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, unsigned mask) {
     PhysicsWorld::Impl* impl = CurrentImpl();
     if (!impl || glm::length(dir) <= 0.0f || !(maxDistance > 0.0f)) return {};
     const glm::vec3 to = origin + glm::normalize(dir) * std::min(maxDistance, 1e6f);

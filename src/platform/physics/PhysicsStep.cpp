@@ -134,8 +134,8 @@ void PhysicsWorld::Impl::RefreshJoints(float dt) {
         }
         auto it = builtJoints_.find(joint);
         const bool stale = it == builtJoints_.end() || it->second.a != a->body.get() ||
-                           it->second.b != (b ? b->body.get() : nullptr) ||
-                           it->second.anchor != joint->anchor || it->second.axis != joint->axis;
+                           it->second.b != (b ? b->body.get() : nullptr) || it->second.anchor != joint->anchor ||
+                           it->second.axis != joint->axis;
         if (stale) BuildJoint(*joint, a->body.get(), b ? b->body.get() : nullptr);
         DriveJoint(*joint, *builtJoints_[joint].constraint, dt);
     }
@@ -150,8 +150,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     world_->stepSimulation(dt, 0);
     SyncOut();
     for (StepListener* l : std::vector<StepListener*>(listeners_)) l->AfterStep();
-    contacts_.Update(*dispatcher_,
-                     [this](const btCollisionObject* o, int child) { return ColliderOf(o, child); });
+    contacts_.Update(*dispatcher_, [this](const btCollisionObject* o, int child) { return ColliderOf(o, child); });
 }
 
 }  // namespace bw

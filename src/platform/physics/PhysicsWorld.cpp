@@ -21,7 +21,8 @@ std::vector<PhysicsWorld*>& Worlds() {
 }
 
 // Which pairs the broadphase keeps: static and kinematic shapes only meet moving bodies, triggers and soft
-// bodies; bodies of one collision group never meet. The layer matrix and soft-body phases are checked every step by the dispatcher instead.
+// bodies; bodies of one collision group never meet. The layer matrix and soft-body phases are checked every step by the
+// dispatcher instead.
 class PairFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -64,8 +65,8 @@ PhysicsWorld::Impl::Impl()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()) {
     btGImpactCollisionAlgorithm::registerAlgorithm(dispatcher_.get());
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
-    world_ = std::make_unique<btSoftRigidDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                        config_.get());
+    world_ =
+        std::make_unique<btSoftRigidDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->getWorldInfo().m_sparsesdf.Initialize();
     gravity_ = Physics::gravity();
     world_->setGravity(ToBt(gravity_));
@@ -94,8 +95,7 @@ Collider* PhysicsWorld::Impl::ColliderOf(const btCollisionObject* object, int ch
     if (it == bodies_.end() || it->second->colliders.empty()) return nullptr;
     const auto& list = it->second->colliders;
     const bool compound = it->second->body->getCollisionShape()->isCompound();
-    return compound && childIndex >= 0 && childIndex < static_cast<int>(list.size()) ? list[childIndex]
-                                                                                     : list.front();
+    return compound && childIndex >= 0 && childIndex < static_cast<int>(list.size()) ? list[childIndex] : list.front();
 }
 
 void PhysicsWorld::Impl::Flush() {
@@ -119,9 +119,7 @@ BodyRecord* PhysicsWorld::Impl::Find(Rigidbody& body) {
 
 // Registration ---------------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
-    Worlds().push_back(this);
-}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { Worlds().push_back(this); }
 
 PhysicsWorld::~PhysicsWorld() {
     std::erase(Worlds(), this);
@@ -130,16 +128,10 @@ PhysicsWorld::~PhysicsWorld() {
     for (HingeJoint* j : impl_->joints) j->world_ = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::Current() {
-    return Worlds().empty() ? nullptr : Worlds().back();
-}
+PhysicsWorld* PhysicsWorld::Current() { return Worlds().empty() ? nullptr : Worlds().back(); }
 
-void PhysicsWorld::FixedStep(float dt) {
-    impl_->Step(dt);
-}
-size_t PhysicsWorld::BodyCount() const {
-    return impl_->BodyCount();
-}
+void PhysicsWorld::FixedStep(float dt) { impl_->Step(dt); }
+size_t PhysicsWorld::BodyCount() const { return impl_->BodyCount(); }
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.world_) return;

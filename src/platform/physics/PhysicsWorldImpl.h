@@ -28,9 +28,9 @@ struct ObjectTag {
     Collider* collider = nullptr;  // standalone colliders and triggers
     Rigidbody* body = nullptr;     // rigid bodies
     bool trigger = false;
-    bool dynamic = false;  // moved by the simulation
-    bool onBody = false;   // a rigid body, or a trigger on an object that has one
-    int group = 0;         // Rigidbody::collisionGroup
+    bool dynamic = false;                                      // moved by the simulation
+    bool onBody = false;                                       // a rigid body, or a trigger on an object that has one
+    int group = 0;                                             // Rigidbody::collisionGroup
     std::function<bool(const GameObject& other)> softTouches;  // set on soft bodies only
 };
 ObjectTag* TagOf(const btCollisionObject* object);

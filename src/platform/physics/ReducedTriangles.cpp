@@ -47,8 +47,8 @@ std::vector<unsigned> Reduce(const WeldedSurface& surface, size_t maxTriangles) 
     const size_t count = surface.positions.size();
     const std::vector<unsigned>& indices = surface.indices;
     std::vector<unsigned> reduced(indices.size());
-    reduced.resize(meshopt_simplify(reduced.data(), indices.data(), indices.size(), positions, count,
-                                    sizeof(glm::vec3), maxTriangles * 3, kShapeError, 0, nullptr));
+    reduced.resize(meshopt_simplify(reduced.data(), indices.data(), indices.size(), positions, count, sizeof(glm::vec3),
+                                    maxTriangles * 3, kShapeError, 0, nullptr));
     if (reduced.size() / 3 > maxTriangles) {
         reduced.resize(indices.size());
         reduced.resize(meshopt_simplifySloppy(reduced.data(), indices.data(), indices.size(), positions, count,

@@ -26,19 +26,13 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       collisionDetectionMode(other.collisionDetectionMode),
       collisionGroup(other.collisionGroup) {}
 
-Rigidbody::~Rigidbody() {
-    Leave();
-}
+Rigidbody::~Rigidbody() { Leave(); }
 
 void Rigidbody::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->Add(*this);
 }
-void Rigidbody::OnDisable() {
-    Leave();
-}
-void Rigidbody::OnDestroy() {
-    Leave();
-}
+void Rigidbody::OnDisable() { Leave(); }
+void Rigidbody::OnDestroy() { Leave(); }
 void Rigidbody::Leave() {
     if (world_) world_->Remove(*this);
 }

@@ -56,8 +56,7 @@ public:
     void SetAngularVelocity(const glm::vec3& radiansPerSecond);
 
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint,
-                            ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
     // Moves the body to a world pose at the next step: smoothly (pushing others) when kinematic, at once
     // otherwise.

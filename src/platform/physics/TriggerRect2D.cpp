@@ -17,15 +17,9 @@ bool TriggerRect2D::Contains(const glm::vec2& p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
 }
 
-void TriggerRect2D::TrackPoint(int pointId, const glm::vec2& position) {
-    Points()[pointId] = position;
-}
-void TriggerRect2D::UntrackPoint(int pointId) {
-    Points().erase(pointId);
-}
-void TriggerRect2D::UntrackAll() {
-    Points().clear();
-}
+void TriggerRect2D::TrackPoint(int pointId, const glm::vec2& position) { Points()[pointId] = position; }
+void TriggerRect2D::UntrackPoint(int pointId) { Points().erase(pointId); }
+void TriggerRect2D::UntrackAll() { Points().clear(); }
 
 void TriggerRect2D::LateUpdate() {
     std::vector<int> entered, left;

@@ -32,8 +32,7 @@ const MeshPtr& BillboardRenderer::BuildMesh(const glm::vec3& viewer) {
         const glm::vec3 d = billboards[i].position - viewer;
         return glm::dot(d, d);
     };
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](uint32_t a, uint32_t b) { return distance(a) > distance(b); });
+    std::stable_sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) { return distance(a) > distance(b); });
     Mesh& mesh = *mesh_;
     const size_t vertexCount = billboards.size() * 4;
     mesh.positions.resize(vertexCount);

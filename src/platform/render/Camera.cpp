@@ -20,9 +20,7 @@ glm::ivec2 Camera::TargetSize() const {
     return Application::screenSize;
 }
 
-glm::ivec4 Camera::PixelViewport() const {
-    return PixelViewport(TargetSize());
-}
+glm::ivec4 Camera::PixelViewport() const { return PixelViewport(TargetSize()); }
 
 glm::ivec4 Camera::PixelViewport(glm::ivec2 targetSize) const {
     const glm::vec2 size(targetSize);
@@ -42,9 +40,7 @@ glm::mat4 Camera::ViewMatrix() const {
     return glm::inverse(world);
 }
 
-glm::mat4 Camera::ProjectionMatrix() const {
-    return ProjectionMatrix(Aspect());
-}
+glm::mat4 Camera::ProjectionMatrix() const { return ProjectionMatrix(Aspect()); }
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     // A zero near plane or an empty depth range would make the matrix singular.

@@ -11,9 +11,7 @@ namespace {
 constexpr float kShapeMode = 1.0f;
 constexpr float kEdgeSoftness = 1.0f;  // one pixel of anti-aliasing on shape edges
 
-glm::u8vec4 ToBytes(const glm::vec4& c) {
-    return glm::u8vec4(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f));
-}
+glm::u8vec4 ToBytes(const glm::vec4& c) { return glm::u8vec4(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f)); }
 
 glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
     const glm::vec2 lo = glm::max(glm::vec2(a.x, a.y), glm::vec2(b.x, b.y));
@@ -21,9 +19,7 @@ glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
     return {lo, glm::max(hi - lo, glm::vec2(0.0f))};
 }
 
-glm::vec2 Lerp2(const glm::vec2& a, const glm::vec2& b, const glm::vec2& t) {
-    return a + (b - a) * t;
-}
+glm::vec2 Lerp2(const glm::vec2& a, const glm::vec2& b, const glm::vec2& t) { return a + (b - a) * t; }
 
 }  // namespace
 
@@ -74,9 +70,8 @@ void DrawList2D::Batch(const TexturePtr* texture) {
     next.firstIndex = static_cast<uint32_t>(indices_.size());
     if (!commands_.empty()) {
         DrawCommand2D& last = commands_.back();
-        const bool sameState = last.clipped == next.clipped && last.clip == next.clip &&
-                               last.masked == next.masked && last.mask == next.mask &&
-                               last.maskSoftness == next.maskSoftness;
+        const bool sameState = last.clipped == next.clipped && last.clip == next.clip && last.masked == next.masked &&
+                               last.mask == next.mask && last.maskSoftness == next.maskSoftness;
         if (sameState && (!texture || last.texture == *texture)) return;
         if (sameState && last.indexCount == 0) {
             last.texture = *texture;
@@ -98,8 +93,7 @@ void DrawList2D::AddQuad(const glm::vec4& rect, const glm::vec4& uvRect, glm::u8
     commands_.back().indexCount += 6;
 }
 
-void DrawList2D::AddShape(const glm::vec4& rect, float radius, float softness, float ring,
-                          glm::u8vec4 color) {
+void DrawList2D::AddShape(const glm::vec4& rect, float radius, float softness, float ring, glm::u8vec4 color) {
     const glm::vec2 half(rect.z * 0.5f, rect.w * 0.5f);
     const glm::vec2 center(rect.x + half.x, rect.y + half.y);
     const glm::vec2 grow(softness + 1.0f);  // room for the fade outside the edge
@@ -118,10 +112,8 @@ void DrawList2D::RoundedRect(const glm::vec4& rect, const RoundedRectStyle& styl
     if (rect.z <= 0.0f || rect.w <= 0.0f) return;
     Batch(nullptr);
     if (style.shadowColor.a > 0.0f) {
-        const glm::vec4 shadowRect(rect.x + style.shadowOffset.x, rect.y + style.shadowOffset.y, rect.z,
-                                   rect.w);
-        AddShape(shadowRect, style.radius, std::max(style.shadowBlur, kEdgeSoftness), 0.0f,
-                 ToBytes(style.shadowColor));
+        const glm::vec4 shadowRect(rect.x + style.shadowOffset.x, rect.y + style.shadowOffset.y, rect.z, rect.w);
+        AddShape(shadowRect, style.radius, std::max(style.shadowBlur, kEdgeSoftness), 0.0f, ToBytes(style.shadowColor));
     }
     if (style.color.a > 0.0f) AddShape(rect, style.radius, kEdgeSoftness, 0.0f, ToBytes(style.color));
     if (style.outlineWidth > 0.0f && style.outlineColor.a > 0.0f) {
@@ -144,8 +136,7 @@ glm::vec4 DrawList2D::SpriteUv(const Sprite& sprite) {
     return {lo, hi};
 }
 
-void DrawList2D::SlicedImage(const glm::vec4& rect, const Sprite& sprite, const glm::vec4& tint,
-                             float borderScale) {
+void DrawList2D::SlicedImage(const glm::vec4& rect, const Sprite& sprite, const glm::vec4& tint, float borderScale) {
     if (rect.z <= 0.0f || rect.w <= 0.0f) return;
     Batch(&sprite.texture);
     const glm::vec4 uv = SpriteUv(sprite);
@@ -187,8 +178,7 @@ void DrawList2D::FilledImage(const glm::vec4& rect, const TexturePtr& texture, c
     commands_.back().indexCount += static_cast<uint32_t>(triangles.size());
 }
 
-void DrawList2D::Text(const Font& font, std::string_view utf8, const glm::vec4& rect,
-                      const TextStyle& style) {
+void DrawList2D::Text(const Font& font, std::string_view utf8, const glm::vec4& rect, const TextStyle& style) {
     if (utf8.empty() || style.color.a <= 0.0f) return;
     const TextLayout layout = font.Layout(utf8, rect, style);
     if (!layout.atlas || layout.glyphs.empty()) return;

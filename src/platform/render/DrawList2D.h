@@ -61,10 +61,9 @@ public:
     void Image(const glm::vec4& rect, const TexturePtr& texture, const glm::vec4& tint,
                const glm::vec4& uvRect = {0.0f, 0.0f, 1.0f, 1.0f});
     // Nine slices: corners keep their pixel size times borderScale, edges and centre stretch.
-    void SlicedImage(const glm::vec4& rect, const Sprite& sprite, const glm::vec4& tint,
-                     float borderScale = 1.0f);
-    void FilledImage(const glm::vec4& rect, const TexturePtr& texture, const glm::vec4& tint,
-                     const ImageFill& fill, const glm::vec4& uvRect = {0.0f, 0.0f, 1.0f, 1.0f});
+    void SlicedImage(const glm::vec4& rect, const Sprite& sprite, const glm::vec4& tint, float borderScale = 1.0f);
+    void FilledImage(const glm::vec4& rect, const TexturePtr& texture, const glm::vec4& tint, const ImageFill& fill,
+                     const glm::vec4& uvRect = {0.0f, 0.0f, 1.0f, 1.0f});
     void Text(const Font& font, std::string_view utf8, const glm::vec4& rect, const TextStyle& style);
 
     const std::vector<Vertex2D>& vertices() const { return vertices_; }

@@ -98,8 +98,7 @@ bool Font::Impl::Bake(int sizePx, int side, Atlas& atlas) const {
         range.chardata_for_range = chars[i].data();
         ranges.push_back(range);
     }
-    const int packed =
-        stbtt_PackFontRanges(&pack, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+    const int packed = stbtt_PackFontRanges(&pack, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
     stbtt_PackEnd(&pack);
     if (!packed) return false;
 
@@ -169,9 +168,7 @@ float Font::LineHeight(float sizePx) const {
     return (impl_->ascent - impl_->descent + impl_->lineGap) * impl_->Scale(sizePx);
 }
 
-float Font::Ascent(float sizePx) const {
-    return impl_->ascent * impl_->Scale(sizePx);
-}
+float Font::Ascent(float sizePx) const { return impl_->ascent * impl_->Scale(sizePx); }
 
 float Font::Advance(char32_t c, char32_t next, float sizePx) const {
     if (!impl_->HasGlyph(c)) c = kFallbackGlyph;
@@ -191,9 +188,7 @@ float Font::Width(const std::u32string& text, size_t begin, size_t end, float si
 
 std::vector<TextLine> Font::BreakLines(const std::u32string& text, float sizePx, float maxWidth) const {
     std::vector<TextLine> lines;
-    auto push = [&](size_t begin, size_t end) {
-        lines.push_back({begin, end, Width(text, begin, end, sizePx)});
-    };
+    auto push = [&](size_t begin, size_t end) { lines.push_back({begin, end, Width(text, begin, end, sizePx)}); };
     size_t lineStart = 0;
     size_t lastSpace = std::u32string::npos;
     for (size_t i = 0; i < text.size(); ++i) {

@@ -64,8 +64,8 @@ void WorldBox(const gl::GpuMesh& gpu, const glm::mat4& model, float grow, gl::Dr
     const glm::mat3 linear(model);
     const glm::vec3 half = gpu.bounds.Size() * 0.5f;
     item.center = glm::vec3(model * glm::vec4(gpu.bounds.Center(), 1.0f));
-    item.extent = glm::abs(linear[0]) * half.x + glm::abs(linear[1]) * half.y + glm::abs(linear[2]) * half.z +
-                  glm::vec3(grow);
+    item.extent =
+        glm::abs(linear[0]) * half.x + glm::abs(linear[1]) * half.y + glm::abs(linear[2]) * half.z + glm::vec3(grow);
 }
 
 }  // namespace
@@ -111,17 +111,15 @@ void GlRenderBackend::Impl::CollectItems(const Scene& scene) {
     const glm::vec3 eye = main ? main->transform().position() : glm::vec3(0.0f);
     for (BillboardRenderer* renderer : scene.FindObjectsOfType<BillboardRenderer>()) {
         if (!renderer->enabled() || !renderer->material || renderer->billboards.empty()) continue;
-        const glm::vec3 viewer =
-            renderer->worldSpace ? eye : renderer->transform().InverseTransformPoint(eye);
+        const glm::vec3 viewer = renderer->worldSpace ? eye : renderer->transform().InverseTransformPoint(eye);
         const gl::GpuMesh* gpu = meshes.Get(renderer->BuildMesh(viewer));
         if (!gpu) continue;
-        gl::DrawItem item{
-            .material = renderer->material.get(),
-            .mesh = gpu,
-            .model = renderer->worldSpace ? glm::mat4(1.0f) : renderer->transform().LocalToWorldMatrix(),
-            .layer = renderer->gameObject().layer,
-            .castShadows = false,
-            .receiveShadows = false};
+        gl::DrawItem item{.material = renderer->material.get(),
+                          .mesh = gpu,
+                          .model = renderer->worldSpace ? glm::mat4(1.0f) : renderer->transform().LocalToWorldMatrix(),
+                          .layer = renderer->gameObject().layer,
+                          .castShadows = false,
+                          .receiveShadows = false};
         WorldBox(*gpu, item.model, renderer->MaxSize() * kBillboardReach, item);
         items.push_back(item);
     }
@@ -148,8 +146,7 @@ void GlRenderBackend::Impl::DrawCameras(const Scene& scene, glm::ivec2 screenSiz
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Camera* camera : cameras) {
-        if (!camera->targetTexture)
-            stats.drawCalls += sceneRenderer.DrawCamera(*camera, screenSize, items, lighting);
+        if (!camera->targetTexture) stats.drawCalls += sceneRenderer.DrawCamera(*camera, screenSize, items, lighting);
     }
 }
 
@@ -188,9 +185,7 @@ void GlRenderBackend::DrawFrame(Scene& scene, glm::ivec2 size, unsigned framebuf
     impl_->Frame(scene, size, framebuffer);
 }
 
-void GlRenderBackend::Render(Scene& scene) {
-    DrawFrame(scene, Application::screenSize, 0);
-}
+void GlRenderBackend::Render(Scene& scene) { DrawFrame(scene, Application::screenSize, 0); }
 
 bool GlRenderBackend::RenderToTexture(Scene& scene, Texture& target) {
     const glm::ivec2 size(target.width, target.height);
@@ -216,8 +211,6 @@ bool GlRenderBackend::ReadBack(Texture& renderTexture) {
     return true;
 }
 
-RenderStats GlRenderBackend::stats() const {
-    return impl_->stats;
-}
+RenderStats GlRenderBackend::stats() const { return impl_->stats; }
 
 }  // namespace bw

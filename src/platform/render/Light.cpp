@@ -4,9 +4,7 @@
 
 namespace bw {
 
-glm::vec3 Light::Direction() const {
-    return glm::normalize(transform().forward());
-}
+glm::vec3 Light::Direction() const { return glm::normalize(transform().forward()); }
 
 Light* Light::Sun(const Scene& scene) {
     for (Light* light : scene.FindObjectsOfType<Light>()) {

@@ -18,13 +18,9 @@ void Store(Map& map, std::string_view key, Value value) {
 Material::Material(std::string shaderName, std::string materialName)
     : name(std::move(materialName)), shader(std::move(shaderName)) {}
 
-void Material::SetColor(std::string_view property, const glm::vec4& rgba) {
-    Store(colors_, property, rgba);
-}
+void Material::SetColor(std::string_view property, const glm::vec4& rgba) { Store(colors_, property, rgba); }
 
-void Material::SetFloat(std::string_view property, float value) {
-    Store(floats_, property, value);
-}
+void Material::SetFloat(std::string_view property, float value) { Store(floats_, property, value); }
 
 void Material::SetTexture(std::string_view property, TexturePtr texture) {
     Store(textures_, property, std::move(texture));
@@ -53,9 +49,7 @@ void Material::DisableKeyword(std::string_view keyword) {
     if (auto it = keywords_.find(keyword); it != keywords_.end()) keywords_.erase(it);
 }
 
-bool Material::IsKeywordEnabled(std::string_view keyword) const {
-    return keywords_.contains(keyword);
-}
+bool Material::IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
 
 Material& Material::Globals() {
     static Material globals("", "globals");

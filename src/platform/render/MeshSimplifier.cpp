@@ -83,7 +83,8 @@ void SimplifyAllSubMeshes(Mesh& mesh, double keep, float maxError) {
         SimplifySubMesh(sub, mesh, std::max<size_t>(target, 3), maxError);
     }
     RemoveFoldedPairs(mesh);
-    for (auto& sub : mesh.subMeshes) meshopt_optimizeVertexCache(sub.data(), sub.data(), sub.size(), mesh.positions.size());
+    for (auto& sub : mesh.subMeshes)
+        meshopt_optimizeVertexCache(sub.data(), sub.data(), sub.size(), mesh.positions.size());
 }
 
 // The simplifier does not guard against pinching two sheets of a surface together; mends what it can

@@ -12,9 +12,7 @@ namespace {
 
 uint64_t EdgeKey(uint32_t from, uint32_t to) { return (static_cast<uint64_t>(from) << 32) | to; }
 
-std::string EdgeText(uint64_t key) {
-    return std::to_string(key >> 32) + "-" + std::to_string(key & 0xFFFFFFFFu);
-}
+std::string EdgeText(uint64_t key) { return std::to_string(key >> 32) + "-" + std::to_string(key & 0xFFFFFFFFu); }
 
 // A triangle by its sub-mesh and its first index there.
 struct Corner {
@@ -68,9 +66,12 @@ bool UnpinchEdge(Mesh& mesh, EdgeUses& uses, uint64_t key, const std::vector<Cor
     std::vector<Corner> forward, backward;
     for (const Corner& c : corners) {
         auto t = StartingAt(mesh, c, u);
-        if (t[1] == v) forward.push_back(c);
-        else if (t[2] == v) backward.push_back(c);
-        else return false;  // changed by an earlier mend
+        if (t[1] == v)
+            forward.push_back(c);
+        else if (t[2] == v)
+            backward.push_back(c);
+        else
+            return false;  // changed by an earlier mend
     }
     if (forward.size() != 2 || backward.size() != 2) return false;
     // Each sheet pairs a forward triangle with the backward one that faces most nearly its way.
@@ -109,7 +110,8 @@ std::string ClosedSurfaceFault(const Mesh& mesh) {
         }
     }
     for (const auto& [key, count] : directed) {
-        auto reverse = directed.find(EdgeKey(static_cast<uint32_t>(key & 0xFFFFFFFFu), static_cast<uint32_t>(key >> 32)));
+        auto reverse =
+            directed.find(EdgeKey(static_cast<uint32_t>(key & 0xFFFFFFFFu), static_cast<uint32_t>(key >> 32)));
         int reverseCount = reverse == directed.end() ? 0 : reverse->second;
         if (count != 1 || reverseCount != 1)
             return "edge " + EdgeText(key) + " used " + std::to_string(count) + " times, reverse " +

@@ -30,8 +30,7 @@ EGLDisplay OpenDisplay() {
         auto getPlatformDisplay =
             reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (getPlatformDisplay) {
-            EGLDisplay display =
-                getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+            EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
             if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) return display;
         }
     }
@@ -75,13 +74,11 @@ struct OffscreenGlContext::Impl {
 
     // Surfaceless first; a 16 x 16 pbuffer for drivers without it.
     bool MakeCurrent() {
-        const bool surfaceless =
-            HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context");
+        const bool surfaceless = HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context");
         EGLConfig config = ChooseConfig(display, surfaceless ? 0 : EGL_PBUFFER_BIT);
         if (!config && surfaceless) config = ChooseConfig(display, EGL_PBUFFER_BIT);
         if (!config) return false;
-        const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0,
-                                            EGL_NONE};
+        const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
         context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
         if (context == EGL_NO_CONTEXT) return false;
         if (surfaceless && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return true;
@@ -104,8 +101,7 @@ std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Create(std::string* why)
     impl->display = OpenDisplay();
     if (impl->display == EGL_NO_DISPLAY) return fail("no EGL display");
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("EGL cannot bind OpenGL ES");
-    if (!impl->MakeCurrent())
-        return fail("no OpenGL ES 3.0 context (EGL error " + std::to_string(eglGetError()) + ")");
+    if (!impl->MakeCurrent()) return fail("no OpenGL ES 3.0 context (EGL error " + std::to_string(eglGetError()) + ")");
     return std::unique_ptr<OffscreenGlContext>(new OffscreenGlContext(std::move(impl)));
 }
 

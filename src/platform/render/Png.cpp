@@ -23,8 +23,7 @@ std::vector<uint8_t> FlipRows(const uint8_t* pixels, int width, int height) {
     const size_t row = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> out(row * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
-        std::memcpy(out.data() + row * static_cast<size_t>(height - 1 - y),
-                    pixels + row * static_cast<size_t>(y), row);
+        std::memcpy(out.data() + row * static_cast<size_t>(height - 1 - y), pixels + row * static_cast<size_t>(y), row);
     }
     return out;
 }
@@ -42,8 +41,7 @@ std::vector<uint8_t> EncodePng(const Texture& texture) {
     const size_t expected = static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height) * 4;
     if (texture.width <= 0 || texture.height <= 0 || texture.pixels.size() != expected) return png;
     const std::vector<uint8_t> topDown = FlipRows(texture.pixels.data(), texture.width, texture.height);
-    stbi_write_png_to_func(AppendBytes, &png, texture.width, texture.height, 4, topDown.data(),
-                           texture.width * 4);
+    stbi_write_png_to_func(AppendBytes, &png, texture.width, texture.height, 4, topDown.data(), texture.width * 4);
     return png;
 }
 

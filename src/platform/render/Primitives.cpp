@@ -54,8 +54,7 @@ MeshPtr MakeSphere(float radius, int segments, int rings) {
         const float theta = glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings);
         for (int s = 0; s <= segments; ++s) {
             const float phi = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
-            const glm::vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta),
-                              std::sin(theta) * std::sin(phi));
+            const glm::vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
             mesh->positions.push_back(n * radius);
             mesh->normals.push_back(n);
             mesh->uvs.emplace_back(static_cast<float>(s) / static_cast<float>(segments),

@@ -15,8 +15,7 @@ constexpr float kHighSoftness = 2.5f;
 }  // namespace
 
 void QualitySettings::SetQualityLevel(int newLevel) {
-    if (newLevel != 0 && newLevel != 1)
-        log::Warning("Quality: no level " + std::to_string(newLevel) + ", clamped");
+    if (newLevel != 0 && newLevel != 1) log::Warning("Quality: no level " + std::to_string(newLevel) + ", clamped");
     level = std::clamp(newLevel, 0, 1);
     shadowMapSize = level == 0 ? kLowShadowMap : kHighShadowMap;
     shadowSoftness = level == 0 ? kLowSoftness : kHighSoftness;

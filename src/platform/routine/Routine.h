@@ -13,9 +13,9 @@ struct RoutineRecord;
 struct RoutineWait {
     enum class Kind { None, Seconds, RealSeconds, Frames, Until, Child };
     Kind kind = Kind::None;
-    double until = 0.0;                   // Seconds / RealSeconds: the clock value to reach
-    long long untilFrame = 0;             // Frames: the frame count to reach
-    std::function<bool()> predicate;      // Until: resume when true
+    double until = 0.0;                    // Seconds / RealSeconds: the clock value to reach
+    long long untilFrame = 0;              // Frames: the frame count to reach
+    std::function<bool()> predicate;       // Until: resume when true
     std::shared_ptr<RoutineRecord> child;  // Child: resume when it has finished
 };
 

@@ -31,12 +31,18 @@ std::shared_ptr<RoutineRecord> RoutineScheduler::Start(Routine routine, Componen
 
 bool RoutineScheduler::Due(const RoutineWait& wait) {
     switch (wait.kind) {
-        case RoutineWait::Kind::None: return true;
-        case RoutineWait::Kind::Seconds: return Time::time >= wait.until;
-        case RoutineWait::Kind::RealSeconds: return Time::unscaledTime >= wait.until;
-        case RoutineWait::Kind::Frames: return Time::frameCount >= wait.untilFrame;
-        case RoutineWait::Kind::Until: return wait.predicate();
-        case RoutineWait::Kind::Child: return !wait.child || wait.child->finished || wait.child->stopped;
+        case RoutineWait::Kind::None:
+            return true;
+        case RoutineWait::Kind::Seconds:
+            return Time::time >= wait.until;
+        case RoutineWait::Kind::RealSeconds:
+            return Time::unscaledTime >= wait.until;
+        case RoutineWait::Kind::Frames:
+            return Time::frameCount >= wait.untilFrame;
+        case RoutineWait::Kind::Until:
+            return wait.predicate();
+        case RoutineWait::Kind::Child:
+            return !wait.child || wait.child->finished || wait.child->stopped;
     }
     return true;
 }

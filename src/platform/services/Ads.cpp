@@ -19,12 +19,8 @@ void Ads::ShowBanner() {
 }
 
 // Hiding always goes through, so switching ads off never strands a banner on screen.
-void Ads::HideBanner() {
-    DoHideBanner();
-}
+void Ads::HideBanner() { DoHideBanner(); }
 
-bool Ads::IsReady(AdKind kind) const {
-    return adsOff_ ? kind == AdKind::Rewarded : DoIsReady(kind);
-}
+bool Ads::IsReady(AdKind kind) const { return adsOff_ ? kind == AdKind::Rewarded : DoIsReady(kind); }
 
 }  // namespace bw

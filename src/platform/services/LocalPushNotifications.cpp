@@ -27,8 +27,7 @@ std::string LocalPushNotifications::UserId() {
         userId_ = NewUserId();
         std::ofstream out(file, std::ios::trunc);
         out << userId_ << '\n';
-        if (!out)
-            log::Warning("push: cannot keep the device id in " + file.string() + "; it changes next run");
+        if (!out) log::Warning("push: cannot keep the device id in " + file.string() + "; it changes next run");
     }
     return userId_;
 }

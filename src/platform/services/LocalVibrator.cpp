@@ -28,8 +28,7 @@ LocalVibrator::~LocalVibrator() {
 
 void LocalVibrator::DoVibrate(int milliseconds, int amplitude) {
     const float strength = static_cast<float>(amplitude) / static_cast<float>(kMaxAmplitude);
-    if (SDL_HapticRumblePlay(static_cast<SDL_Haptic*>(haptic_), strength,
-                             static_cast<Uint32>(milliseconds)) != 0) {
+    if (SDL_HapticRumblePlay(static_cast<SDL_Haptic*>(haptic_), strength, static_cast<Uint32>(milliseconds)) != 0) {
         log::Warning(std::string("vibrator: ") + SDL_GetError());
     }
 }

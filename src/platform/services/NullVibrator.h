@@ -16,9 +16,7 @@ public:
     std::vector<Vibration> vibrations;
 
 protected:
-    void DoVibrate(int milliseconds, int amplitude) override {
-        vibrations.push_back({milliseconds, amplitude});
-    }
+    void DoVibrate(int milliseconds, int amplitude) override { vibrations.push_back({milliseconds, amplitude}); }
 };
 
 }  // namespace bw

@@ -70,8 +70,6 @@ void Services::Install(Services services) {
     Installed() = std::move(services);
 }
 
-Services& Services::Get() {
-    return Installed();
-}
+Services& Services::Get() { return Installed(); }
 
 }  // namespace bw

@@ -28,8 +28,7 @@ AsyncSlicer::~AsyncSlicer() {
     wake_.notify_all();
     idle_.notify_all();
     worker_.join();
-    if (dropped > 0)
-        log::Info("AsyncSlicer: shut down with " + std::to_string(dropped) + " requests not started");
+    if (dropped > 0) log::Info("AsyncSlicer: shut down with " + std::to_string(dropped) + " requests not started");
 }
 
 int AsyncSlicer::Request(std::shared_ptr<const Mesh> mesh, const Plane& plane, const SliceSettings& settings,

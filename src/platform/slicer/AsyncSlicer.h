@@ -35,8 +35,8 @@ public:
     // do not change it before then. A null mesh is logged and reported as nothing cut (no shards).
     int Request(std::shared_ptr<const Mesh> mesh, const Plane& plane, const SliceSettings& settings,
                 SliceCallback callback);
-    int RequestShatter(std::shared_ptr<const Mesh> mesh, int pieceCount, uint32_t seed,
-                       const SliceSettings& settings, ShatterCallback callback);
+    int RequestShatter(std::shared_ptr<const Mesh> mesh, int pieceCount, uint32_t seed, const SliceSettings& settings,
+                       ShatterCallback callback);
     // The caller's own cutting, run on the worker with its slicer; the completion it returns (if any) runs
     // on the main thread like the other results. The work must touch no scene object.
     using CustomWork = std::function<std::function<void()>(MeshSlicer& slicer)>;

@@ -101,8 +101,7 @@ size_t CapBuilder::TraceLoops(const std::vector<CutSegment>& segments, size_t po
 void CapBuilder::EndLoop(size_t from) {
     size_t count = path_.size() - from;
     if (count >= 3) {
-        loops_.push_back(
-            {static_cast<uint32_t>(loopPoints_.size()), static_cast<uint32_t>(count), 0.0, {}, {}});
+        loops_.push_back({static_cast<uint32_t>(loopPoints_.size()), static_cast<uint32_t>(count), 0.0, {}, {}});
         loopPoints_.insert(loopPoints_.end(), path_.begin() + static_cast<std::ptrdiff_t>(from), path_.end());
     }
     for (size_t i = from; i < path_.size(); ++i) pathIndex_[path_[i]] = kNone;
@@ -115,8 +114,7 @@ bool CapBuilder::Contains(const Loop& loop, const glm::dvec2& p) const {
     const uint32_t* ids = loopPoints_.data() + loop.offset;
     for (uint32_t k = 0, prev = loop.count - 1; k < loop.count; prev = k++) {
         const glm::dvec2 a = coords_[ids[prev]], b = coords_[ids[k]];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
-            inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
     }
     return inside;
 }
@@ -147,8 +145,7 @@ void CapBuilder::Nest() {
         return (coords_[ids[0]] + coords_[ids[1]]) * 0.5;
     };
     auto encloses = [&](size_t outer, size_t inner) {
-        return outer != inner && !IsDegenerate(loops_[outer]) &&
-               Contains(loops_[outer], sample(loops_[inner]));
+        return outer != inner && !IsDegenerate(loops_[outer]) && Contains(loops_[outer], sample(loops_[inner]));
     };
     for (size_t i = 0; i < loops_.size(); ++i) {
         for (size_t j = 0; j < loops_.size(); ++j) loops_[i].depth += encloses(j, i) ? 1 : 0;
@@ -158,8 +155,7 @@ void CapBuilder::Nest() {
         if (hole.depth % 2 == 0 || IsDegenerate(hole)) continue;
         for (size_t j = 0; j < loops_.size(); ++j) {
             bool candidate = loops_[j].depth == hole.depth - 1 && encloses(j, i);
-            if (candidate &&
-                (hole.parent < 0 || std::abs(loops_[j].area) < std::abs(loops_[hole.parent].area))) {
+            if (candidate && (hole.parent < 0 || std::abs(loops_[j].area) < std::abs(loops_[hole.parent].area))) {
                 hole.parent = static_cast<int>(j);
             }
         }
@@ -186,8 +182,7 @@ void CapBuilder::AppendRing(const Loop& loop, bool counterClockwise) {
     auto begin = loopPoints_.begin() + loop.offset;
     auto end = begin + loop.count;
     if ((loop.area < 0 && counterClockwise) || (loop.area > 0 && !counterClockwise)) {
-        ringPoints_.insert(ringPoints_.end(), std::make_reverse_iterator(end),
-                           std::make_reverse_iterator(begin));
+        ringPoints_.insert(ringPoints_.end(), std::make_reverse_iterator(end), std::make_reverse_iterator(begin));
     } else {
         ringPoints_.insert(ringPoints_.end(), begin, end);
     }
@@ -196,8 +191,7 @@ void CapBuilder::AppendRing(const Loop& loop, bool counterClockwise) {
 void CapBuilder::Emit(const CutPoints& points, const Plane& plane, bool upper, const SliceSettings& settings,
                       Mesh& piece, size_t subMesh) {
     if (triangles_.empty()) return;
-    const bool hasNormals = !piece.normals.empty(), hasUvs = !piece.uvs.empty(),
-               hasColors = !piece.colors.empty();
+    const bool hasNormals = !piece.normals.empty(), hasUvs = !piece.uvs.empty(), hasColors = !piece.colors.empty();
     const glm::vec3 normal = upper ? -plane.normal : plane.normal;
 
     glm::dvec2 lo = loops_.front().lo, hi = loops_.front().hi;

@@ -19,8 +19,8 @@ class CapBuilder {
 public:
     // `upper` says which piece this is: its faces face -plane.normal, the lower piece's +plane.normal.
     // Returns the number of loops that did not close (open input mesh); those are closed straight.
-    size_t Build(const CutPoints& points, const std::vector<CutSegment>& segments, const Plane& plane,
-                 bool upper, const SliceSettings& settings, Mesh& piece, size_t subMesh);
+    size_t Build(const CutPoints& points, const std::vector<CutSegment>& segments, const Plane& plane, bool upper,
+                 const SliceSettings& settings, Mesh& piece, size_t subMesh);
 
 private:
     struct Loop {
@@ -40,8 +40,8 @@ private:
     void Nest();
     void Triangulate();
     void AppendRing(const Loop& loop, bool counterClockwise);
-    void Emit(const CutPoints& points, const Plane& plane, bool upper, const SliceSettings& settings,
-              Mesh& piece, size_t subMesh);
+    void Emit(const CutPoints& points, const Plane& plane, bool upper, const SliceSettings& settings, Mesh& piece,
+              size_t subMesh);
 
     std::vector<glm::dvec2> coords_;
     std::vector<uint32_t> outStart_;

@@ -90,13 +90,12 @@ bool MeshSlicer::Validate(const Mesh& mesh) {
     }
     for (const auto& indices : mesh.subMeshes) {
         if (indices.size() % 3 != 0) {
-            log::Warning("MeshSlicer: '" + mesh.name +
-                         "' has a sub-mesh with a partial triangle; it is ignored");
+            log::Warning("MeshSlicer: '" + mesh.name + "' has a sub-mesh with a partial triangle; it is ignored");
         }
         for (uint32_t index : indices) {
             if (index >= count) {
-                log::Error("MeshSlicer: '" + mesh.name + "' has index " + std::to_string(index) +
-                           " past its " + std::to_string(count) + " vertices; not cut");
+                log::Error("MeshSlicer: '" + mesh.name + "' has index " + std::to_string(index) + " past its " +
+                           std::to_string(count) + " vertices; not cut");
                 return false;
             }
         }
@@ -212,8 +211,7 @@ void MeshSlicer::CrossingTriangle(size_t subMesh, const uint32_t* v, const int8_
 }
 
 // Quad p, b, c, q split along its shorter diagonal, which avoids needless slivers.
-void MeshSlicer::AddQuad(int side, size_t subMesh, const EdgeCut& p, uint32_t b, uint32_t c,
-                         const EdgeCut& q) {
+void MeshSlicer::AddQuad(int side, size_t subMesh, const EdgeCut& p, uint32_t b, uint32_t c, const EdgeCut& q) {
     SliceSide& piece = pieces_[side];
     uint32_t pv = p.vertex[side], bv = piece.CopyVertex(b), cv = piece.CopyVertex(c), qv = q.vertex[side];
     const auto& positions = piece.Piece().positions;
@@ -274,8 +272,7 @@ void MeshSlicer::CloseCuts(const SliceSettings& settings) {
     for (int side : {kUpper, kLower}) {
         Mesh& piece = pieces_[side].Piece();
         if (piece.subMeshes.size() <= slot) piece.subMeshes.resize(slot + 1);
-        open += capBuilder_.Build(points_, pieces_[side].Segments(), plane_, side == kUpper, settings, piece,
-                                  slot);
+        open += capBuilder_.Build(points_, pieces_[side].Segments(), plane_, side == kUpper, settings, piece, slot);
     }
     if (open > 0) {
         log::Warning("MeshSlicer: '" + mesh_->name + "' is open along the cut (" + std::to_string(open) +

@@ -32,16 +32,12 @@ private:
     std::mt19937 engine_;
 };
 
-float DiagonalSquared(const Bounds& b) {
-    return glm::dot(b.Size(), b.Size());
-}
+float DiagonalSquared(const Bounds& b) { return glm::dot(b.Size(), b.Size()); }
 
 }  // namespace
 
-std::vector<Shard> MeshSlicer::Shatter(const Mesh& mesh, int pieceCount, uint32_t seed,
-                                       SliceSettings settings) {
-    if (pieceCount < 1)
-        log::Warning("MeshSlicer: shatter into " + std::to_string(pieceCount) + " pieces; kept whole");
+std::vector<Shard> MeshSlicer::Shatter(const Mesh& mesh, int pieceCount, uint32_t seed, SliceSettings settings) {
+    if (pieceCount < 1) log::Warning("MeshSlicer: shatter into " + std::to_string(pieceCount) + " pieces; kept whole");
     std::vector<Shard> shards{{std::make_shared<Mesh>(mesh), mesh.ComputeBounds().Center()}};
     if (pieceCount <= 1 || !Validate(mesh)) return shards;
 
@@ -57,8 +53,7 @@ std::vector<Shard> MeshSlicer::Shatter(const Mesh& mesh, int pieceCount, uint32_
         }
         const Bounds& box = bounds[largest];
         glm::vec3 point = box.Center() + random.InsideUnitSphere() * box.Size() * 0.25f;
-        SliceResult result =
-            Slice(*shards[largest].mesh, Plane::FromPointNormal(point, random.Direction()), settings);
+        SliceResult result = Slice(*shards[largest].mesh, Plane::FromPointNormal(point, random.Direction()), settings);
         if (!result) {
             ++misses;
             continue;

@@ -29,8 +29,8 @@ Plane Plane::ToLocal(const glm::mat4& localToWorld) const {
 }
 
 bool Plane::IsValid() const {
-    bool finite = std::isfinite(normal.x) && std::isfinite(normal.y) && std::isfinite(normal.z) &&
-                  std::isfinite(distance);
+    bool finite =
+        std::isfinite(normal.x) && std::isfinite(normal.y) && std::isfinite(normal.z) && std::isfinite(distance);
     return finite && std::abs(glm::dot(normal, normal) - 1.0f) < 1e-3f;
 }
 

@@ -22,8 +22,8 @@ void PointGrid::Build(std::span<const uint32_t> items, std::span<const glm::dvec
     }
     const glm::dvec2 extent = hi - lo;
     const double longest = std::max(extent.x, extent.y);
-    const int cells = std::clamp(
-        static_cast<int>(std::sqrt(static_cast<double>(items.size()) / kPointsPerCell)), 1, kMaxCellsPerAxis);
+    const int cells = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(items.size()) / kPointsPerCell)), 1,
+                                 kMaxCellsPerAxis);
     // Square cells, so a run of points along either axis spreads over as many cells as it can.
     const double cellSize = longest > 0.0 ? longest / cells : 1.0;
     size_ = glm::ivec2(std::clamp(static_cast<int>(extent.x / cellSize) + 1, 1, kMaxCellsPerAxis),
@@ -50,9 +50,7 @@ void PointGrid::Build(std::span<const uint32_t> items, std::span<const glm::dvec
 glm::ivec2 PointGrid::CellOf(const glm::dvec2& p) const {
     const glm::dvec2 cell = glm::floor((p - origin_) * scale_);
     // Written so that a NaN lands in cell 0 rather than in an undefined conversion.
-    auto clampAxis = [](double c, int size) {
-        return c > 0.0 ? static_cast<int>(std::min(c, size - 1.0)) : 0;
-    };
+    auto clampAxis = [](double c, int size) { return c > 0.0 ? static_cast<int>(std::min(c, size - 1.0)) : 0; };
     return {clampAxis(cell.x, size_.x), clampAxis(cell.y, size_.y)};
 }
 

@@ -30,16 +30,14 @@ constexpr double kFlatUlps = 16.0;
 
 }  // namespace
 
-void PolygonTriangulator::Triangulate(std::span<const glm::dvec2> points,
-                                      std::span<const uint32_t> ringPoints,
+void PolygonTriangulator::Triangulate(std::span<const glm::dvec2> points, std::span<const uint32_t> ringPoints,
                                       std::span<const PolygonRing> rings, std::vector<uint32_t>& triangles) {
     if (rings.empty() || rings[0].count < 3) return;
     nodes_.clear();
     holes_.clear();
     runPoints_.clear();
     double largest = 0.0;
-    for (uint32_t id : ringPoints)
-        largest = std::max({largest, std::abs(points[id].x), std::abs(points[id].y)});
+    for (uint32_t id : ringPoints) largest = std::max({largest, std::abs(points[id].x), std::abs(points[id].y)});
     flatTolerance_ = kFlatUlps * std::numeric_limits<float>::epsilon() * largest;
     nodes_.reserve(ringPoints.size() + 2 * rings.size());
     size_t count = 0;
@@ -69,8 +67,7 @@ uint32_t PolygonTriangulator::LinkRing(std::span<const glm::dvec2> points, std::
     auto first = static_cast<uint32_t>(nodes_.size());
     auto n = static_cast<uint32_t>(ids.size());
     for (uint32_t i = 0; i < n; ++i) {
-        nodes_.push_back(
-            {ids[i], points[ids[i]], first + (i + n - 1) % n, first + (i + 1) % n, false, 0, 0, kNone});
+        nodes_.push_back({ids[i], points[ids[i]], first + (i + n - 1) % n, first + (i + 1) % n, false, 0, 0, kNone});
     }
     return first;
 }

@@ -7,7 +7,7 @@ namespace bw {
 
 // How the texture coordinates of a cut face are made.
 enum class CapUv {
-    Planar,  // projected on the plane, in mesh units times uvScale: the texture keeps its size on every cut
+    Planar,     // projected on the plane, in mesh units times uvScale: the texture keeps its size on every cut
     FitRegion,  // the cut face's extent is stretched over uvRegionMin..uvRegionMax
 };
 

@@ -27,19 +27,11 @@ void Softbody::SetBlueprint(const SoftbodySurfaceBlueprint& blueprint) {
     blueprint_ = blueprint;
 }
 
-void Softbody::OnDisable() {
-    Stop();
-}
-void Softbody::OnDestroy() {
-    Stop();
-}
-void Softbody::Stop() {
-    state_.reset();
-}
+void Softbody::OnDisable() { Stop(); }
+void Softbody::OnDestroy() { Stop(); }
+void Softbody::Stop() { state_.reset(); }
 
-bool Softbody::IsSimulated() const {
-    return state_ && state_->body;
-}
+bool Softbody::IsSimulated() const { return state_ && state_->body; }
 
 std::vector<glm::vec3> Softbody::RestPositions() const {
     std::vector<glm::vec3> out;

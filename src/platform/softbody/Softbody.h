@@ -23,9 +23,9 @@ public:
 
     float mass = 1.0f;                   // kg, spread over the particles
     float deformationResistance = 1.0f;  // 0 floppy .. 1 keeps its shape
-    float plasticCreep = 0.0f;     // 0..1: share of a deformation beyond the yield that becomes rest shape
-    float plasticYield = 0.0f;     // deformation (in particle spacings) that springs back fully
-    float plasticRecovery = 0.0f;  // 1/s: how fast the rest shape returns to the original
+    float plasticCreep = 0.0f;           // 0..1: share of a deformation beyond the yield that becomes rest shape
+    float plasticYield = 0.0f;           // deformation (in particle spacings) that springs back fully
+    float plasticRecovery = 0.0f;        // 1/s: how fast the rest shape returns to the original
 
     // Takes its own copy; a running body restarts with it at the next step.
     void SetBlueprint(const SoftbodySurfaceBlueprint& blueprint);

@@ -38,10 +38,9 @@ private:
 
 // A Bullet soft body over the blueprint's particles (at the given world positions) with the material of
 // settings; null (and a log line) when the blueprint has no triangles.
-std::unique_ptr<btSoftBody> MakeBulletSoftbody(btSoftBodyWorldInfo& info,
-                                               const std::vector<glm::vec3>& worldRest,
-                                               const SoftbodySurfaceBlueprint& blueprint,
-                                               const Softbody& settings, int iterations);
+std::unique_ptr<btSoftBody> MakeBulletSoftbody(btSoftBodyWorldInfo& info, const std::vector<glm::vec3>& worldRest,
+                                               const SoftbodySurfaceBlueprint& blueprint, const Softbody& settings,
+                                               int iterations);
 
 // Lets lasting deformation become rest shape and rest shape drift back to the original, after a step.
 void ApplyPlasticity(SoftbodyState& state, const Softbody& settings, float dt);

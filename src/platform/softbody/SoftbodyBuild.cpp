@@ -14,17 +14,14 @@ constexpr float kFriction = 0.6f;
 constexpr float kDamping = 0.02f;
 constexpr float kVolumeKeeping = 0.5f;
 
-float Stiffness(float deformationResistance) {
-    return std::clamp(0.1f + 0.9f * deformationResistance, 0.0f, 1.0f);
-}
+float Stiffness(float deformationResistance) { return std::clamp(0.1f + 0.9f * deformationResistance, 0.0f, 1.0f); }
 
 void AddSurface(btSoftBody& body, const SoftbodySurfaceBlueprint& blueprint) {
     std::set<std::pair<uint32_t, uint32_t>> edges;
     for (const glm::uvec3& t : blueprint.triangles()) {
         body.appendFace(static_cast<int>(t.x), static_cast<int>(t.y), static_cast<int>(t.z));
         for (auto [a, b] : {std::pair{t.x, t.y}, std::pair{t.y, t.z}, std::pair{t.z, t.x}}) {
-            if (edges.insert(std::minmax(a, b)).second)
-                body.appendLink(static_cast<int>(a), static_cast<int>(b));
+            if (edges.insert(std::minmax(a, b)).second) body.appendLink(static_cast<int>(a), static_cast<int>(b));
         }
     }
 }
@@ -49,10 +46,9 @@ void SetMaterial(btSoftBody& body, const SoftbodySurfaceBlueprint& blueprint, co
 
 }  // namespace
 
-std::unique_ptr<btSoftBody> MakeBulletSoftbody(btSoftBodyWorldInfo& info,
-                                               const std::vector<glm::vec3>& worldRest,
-                                               const SoftbodySurfaceBlueprint& blueprint,
-                                               const Softbody& settings, int iterations) {
+std::unique_ptr<btSoftBody> MakeBulletSoftbody(btSoftBodyWorldInfo& info, const std::vector<glm::vec3>& worldRest,
+                                               const SoftbodySurfaceBlueprint& blueprint, const Softbody& settings,
+                                               int iterations) {
     if (blueprint.triangles().empty() || worldRest.empty()) {
         log::Warning("soft body: its blueprint has no surface triangles; nothing to simulate");
         return nullptr;
@@ -61,8 +57,8 @@ std::unique_ptr<btSoftBody> MakeBulletSoftbody(btSoftBodyWorldInfo& info,
     positions.reserve(worldRest.size());
     for (const glm::vec3& p : worldRest) positions.push_back(ToBt(p));
     std::vector<btScalar> masses(positions.size(), 1.0f);
-    auto body = std::make_unique<btSoftBody>(&info, static_cast<int>(positions.size()), positions.data(),
-                                             masses.data());
+    auto body =
+        std::make_unique<btSoftBody>(&info, static_cast<int>(positions.size()), positions.data(), masses.data());
     AddSurface(*body, blueprint);
     SetMaterial(*body, blueprint, settings);
     body->m_cfg.piterations = std::max(1, iterations);
@@ -84,8 +80,7 @@ void ApplyPlasticity(SoftbodyState& state, const Softbody& settings, float dt) {
     for (int i = 0; i < body.m_nodes.size(); ++i) {
         const btVector3 deformation = body.m_nodes[i].m_x - (pose.m_com + pose.m_rot * pose.m_pos[i]);
         const float length = deformation.length();
-        if (creep > 0.0f && length > yield)
-            pose.m_pos[i] += toRest * deformation * (creep * (1.0f - yield / length));
+        if (creep > 0.0f && length > yield) pose.m_pos[i] += toRest * deformation * (creep * (1.0f - yield / length));
         pose.m_pos[i] += (state.originalPose[i] - pose.m_pos[i]) * recovery;
     }
     for (int i = 0; i < body.m_links.size(); ++i) {

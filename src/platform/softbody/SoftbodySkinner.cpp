@@ -58,8 +58,7 @@ void SoftbodySkinner::LateUpdate() {
         const Binding& b = bindings_[i];
         glm::vec3 world(0.0f);
         for (int k = 0; k < kInfluences; ++k) {
-            if (b.weight[k] > 0.0f)
-                world += b.weight[k] * (particles[b.particle[k]] + rotation * b.offset[k]);
+            if (b.weight[k] > 0.0f) world += b.weight[k] * (particles[b.particle[k]] + rotation * b.offset[k]);
         }
         mesh->positions[i] = glm::vec3(toLocal * glm::vec4(world, 1.0f));
     }

@@ -23,19 +23,12 @@ bool Touches(const GameObject& self, const GameObject& other) {
 
 }  // namespace
 
-void SoftbodyStepHook::BeforeStep(float dt) {
-    solver_.BeforeStep(dt);
-}
-void SoftbodyStepHook::AfterStep() {
-    solver_.AfterStep();
-}
+void SoftbodyStepHook::BeforeStep(float dt) { solver_.BeforeStep(dt); }
+void SoftbodyStepHook::AfterStep() { solver_.AfterStep(); }
 
 SoftbodySolver::SoftbodySolver() = default;
-SoftbodySolver::SoftbodySolver(const SoftbodySolver& other)
-    : Cloneable(other), iterations(other.iterations) {}
-SoftbodySolver::~SoftbodySolver() {
-    Leave();
-}
+SoftbodySolver::SoftbodySolver(const SoftbodySolver& other) : Cloneable(other), iterations(other.iterations) {}
+SoftbodySolver::~SoftbodySolver() { Leave(); }
 
 void SoftbodySolver::OnEnable() {
     world_ = PhysicsWorld::Current();
@@ -43,12 +36,8 @@ void SoftbodySolver::OnEnable() {
     hook_ = std::make_unique<SoftbodyStepHook>(*this);
     world_->impl().AddListener(hook_.get());
 }
-void SoftbodySolver::OnDisable() {
-    Leave();
-}
-void SoftbodySolver::OnDestroy() {
-    Leave();
-}
+void SoftbodySolver::OnDisable() { Leave(); }
+void SoftbodySolver::OnDestroy() { Leave(); }
 
 void SoftbodySolver::Leave() {
     if (!world_) return;  // also keeps the destructor from walking a hierarchy being torn down
@@ -77,21 +66,19 @@ std::vector<Softbody*> SoftbodySolver::ActiveBodies() const {
 
 void SoftbodySolver::BeforeStep(float /*dt*/) {
     for (Softbody* body : gameObject().GetComponentsInChildren<Softbody>()) {
-        if (body->state_ || !body->IsActiveAndEnabled() || !body->blueprint_ ||
-            !body->blueprint_->generated()) {
+        if (body->state_ || !body->IsActiveAndEnabled() || !body->blueprint_ || !body->blueprint_->generated()) {
             continue;
         }
         auto state = std::make_unique<SoftbodyState>();
         btSoftRigidDynamicsWorld& world = world_->impl().world();
-        state->body = MakeBulletSoftbody(world.getWorldInfo(), body->RestPositions(), *body->blueprint_,
-                                         *body, iterations);
+        state->body =
+            MakeBulletSoftbody(world.getWorldInfo(), body->RestPositions(), *body->blueprint_, *body, iterations);
         state->world = world_;
         state->solver = this;
         state->spacing = body->blueprint_->spacing();
         if (state->body) {
             btSoftBody& bullet = *state->body;
-            for (int i = 0; i < bullet.m_pose.m_pos.size(); ++i)
-                state->originalPose.push_back(bullet.m_pose.m_pos[i]);
+            for (int i = 0; i < bullet.m_pose.m_pos.size(); ++i) state->originalPose.push_back(bullet.m_pose.m_pos[i]);
             for (int i = 0; i < bullet.m_links.size(); ++i)
                 state->originalLinkLengths.push_back(bullet.m_links[i].m_rl);
             state->tag.owner = &body->gameObject();

@@ -21,8 +21,7 @@ uint64_t CellKey(const glm::vec3& p, float cell) {
 // Same key for the three rotations of a triangle, so duplicates of one face are dropped.
 uint64_t TriangleKey(std::array<uint32_t, 3> t) {
     std::rotate(t.begin(), std::min_element(t.begin(), t.end()), t.end());
-    return static_cast<uint64_t>(t[0]) | static_cast<uint64_t>(t[1]) << 21 |
-           static_cast<uint64_t>(t[2]) << 42;
+    return static_cast<uint64_t>(t[0]) | static_cast<uint64_t>(t[1]) << 21 | static_cast<uint64_t>(t[2]) << 42;
 }
 
 }  // namespace
@@ -50,8 +49,7 @@ bool SoftbodySurfaceBlueprint::GenerateStep(size_t budget) {
 }
 
 void SoftbodySurfaceBlueprint::Generate() {
-    while (!GenerateStep(1 << 20)) {
-    }
+    while (!GenerateStep(1 << 20)) {}
 }
 
 void SoftbodySurfaceBlueprint::WeldVertices(size_t budget) {
@@ -85,8 +83,7 @@ void SoftbodySurfaceBlueprint::CollectTriangles(size_t budget) {
     size_t done = 0;
     for (const auto& subMesh : inputMesh_->subMeshes) {
         const size_t count = subMesh.size() / 3;
-        for (size_t t = std::max(cursor_, first) - first; t < count && done < budget;
-             ++t, ++done, ++cursor_) {
+        for (size_t t = std::max(cursor_, first) - first; t < count && done < budget; ++t, ++done, ++cursor_) {
             std::array<uint32_t, 3> corners{};
             bool valid = true;
             for (int k = 0; k < 3; ++k) {
@@ -94,8 +91,7 @@ void SoftbodySurfaceBlueprint::CollectTriangles(size_t budget) {
                 valid = valid && v < vertexParticle_.size();
                 if (valid) corners[k] = vertexParticle_[v];
             }
-            if (!valid || corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2])
-                continue;
+            if (!valid || corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2]) continue;
             if (seenTriangles_.emplace(TriangleKey(corners), true).second) {
                 triangles_.emplace_back(corners[0], corners[1], corners[2]);
             }

@@ -25,8 +25,7 @@ std::filesystem::path PlatformDefault() {
     char* pref = SDL_GetPrefPath("Brindlewick", "Brindlewick");
     if (pref == nullptr) {
         std::filesystem::path fallback = std::filesystem::current_path() / "BrindlewickData";
-        log::Warning("No per-user data folder (" + std::string(SDL_GetError()) + "); using " +
-                     fallback.string());
+        log::Warning("No per-user data folder (" + std::string(SDL_GetError()) + "); using " + fallback.string());
         return fallback;
     }
     std::filesystem::path folder(pref);

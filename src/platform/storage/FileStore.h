@@ -17,8 +17,7 @@ public:
                                                      std::string_view tempSuffix = ".tmp");
 
     // The whole file, or nothing when it cannot be read (`error` says why).
-    [[nodiscard]] static std::optional<std::string> ReadAll(const std::filesystem::path& path,
-                                                            std::string& error);
+    [[nodiscard]] static std::optional<std::string> ReadAll(const std::filesystem::path& path, std::string& error);
 
     // Renames a broken file to "<path>.corrupt-YYYYMMDD-HHMMSS" (with "-2", "-3"... when taken) so it is
     // kept for inspection. Returns the new path, or an empty path when the rename failed (`error` says why).

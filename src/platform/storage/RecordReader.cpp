@@ -108,8 +108,7 @@ void RecordReader::ReadElement(std::string_view key, const nlohmann::ordered_jso
     }
 }
 
-void RecordReader::Warn(std::string_view key, const std::string& expected,
-                        const nlohmann::ordered_json& value) const {
+void RecordReader::Warn(std::string_view key, const std::string& expected, const nlohmann::ordered_json& value) const {
     log::Warning(recordName_ + "." + std::string(key) + " should be " + expected + ", found " + Shown(value) +
                  "; keeping the default");
 }

@@ -55,8 +55,7 @@ public:
 private:
     const nlohmann::ordered_json* Find(std::string_view key) const;
     const nlohmann::ordered_json* FindArray(std::string_view key) const;
-    void ReadElement(std::string_view key, const nlohmann::ordered_json& value, std::size_t index,
-                     bool& element) const;
+    void ReadElement(std::string_view key, const nlohmann::ordered_json& value, std::size_t index, bool& element) const;
     void Warn(std::string_view key, const std::string& expected, const nlohmann::ordered_json& value) const;
     void WarnElement(std::string_view key, std::size_t index, const std::string& expected,
                      const nlohmann::ordered_json& value) const;

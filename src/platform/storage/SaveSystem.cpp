@@ -16,8 +16,7 @@ bool IsPlainFileName(const std::string& id) {
 
 }  // namespace
 
-SaveSystem::SaveSystem(MainThreadQueue& completions)
-    : completions_(completions), worker_([this] { Run(); }) {}
+SaveSystem::SaveSystem(MainThreadQueue& completions) : completions_(completions), worker_([this] { Run(); }) {}
 
 SaveSystem::~SaveSystem() {
     {

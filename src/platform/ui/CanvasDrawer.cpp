@@ -10,10 +10,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/SoftMask.h"
 #include "platform/ui/SoftMaskable.h"
 #include "platform/ui/Text.h"
@@ -149,7 +149,8 @@ void CanvasDrawer::DrawTree(const GameObject& object, DrawList2D& list, std::opt
         softMask = SoftMaskRect{ToVec4(rect->WorldRect()), sm->softness * scale_};
     }
     if (clips) list.PushClipRect(ToVec4(rect->WorldRect()));
-    for (const Transform* child : object.transform().Children()) DrawTree(child->gameObject(), list, softMask, disabled);
+    for (const Transform* child : object.transform().Children())
+        DrawTree(child->gameObject(), list, softMask, disabled);
     if (clips) list.PopClipRect();
 }
 

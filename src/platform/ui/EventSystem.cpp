@@ -245,12 +245,16 @@ GameObject* EventSystem::FindTappable(std::string_view name, std::string* why) c
         }
     }
     if (!target) {
-        if (why) *why = named.empty() ? Explain(name, "is the name of no interface element") : Explain(name, Refusal(*named.front()));
+        if (why)
+            *why = named.empty() ? Explain(name, "is the name of no interface element")
+                                 : Explain(name, Refusal(*named.front()));
         return nullptr;
     }
     const GameObject* hit = RaycastTop(CentreOf(*target));
     if (!IsSelfOrAncestor(*target, hit)) {
-        if (why) *why = hit ? Explain(name, "is covered by", hit->name) : Explain(name, "is off screen or clipped at its centre");
+        if (why)
+            *why = hit ? Explain(name, "is covered by", hit->name)
+                       : Explain(name, "is off screen or clipped at its centre");
         return nullptr;
     }
     return target;

@@ -66,8 +66,10 @@ glm::vec2 ScrollRect::CalculateOffset(glm::vec2 delta) const {
     hi += excess * (glm::vec2(1.0f) - content->pivot);
     glm::vec2 offset(0.0f);
     for (int i = 0; i < 2; ++i) {
-        if (lo[i] > view.min()[i]) offset[i] = view.min()[i] - lo[i];
-        else if (hi[i] < view.max()[i]) offset[i] = view.max()[i] - hi[i];
+        if (lo[i] > view.min()[i])
+            offset[i] = view.min()[i] - lo[i];
+        else if (hi[i] < view.max()[i])
+            offset[i] = view.max()[i] - hi[i];
     }
     return offset / scale * AxisMask();
 }
@@ -174,8 +176,9 @@ void ScrollRect::LateUpdate() {
     if (!content) return;
     const float dt = Time::unscaledDeltaTime;
     if (dragging_) {
-        if (dt > 0.0f) velocity_ = glm::mix(velocity_, (content->anchoredPosition - previousPosition_) / dt,
-                                            std::min(1.0f, dt * 10.0f));
+        if (dt > 0.0f)
+            velocity_ =
+                glm::mix(velocity_, (content->anchoredPosition - previousPosition_) / dt, std::min(1.0f, dt * 10.0f));
     } else if (snappingNow_) {
         snapProgress_ = snapSeconds > 0.0f ? snapProgress_ + dt / snapSeconds : 1.0f;
         content->anchoredPosition = glm::mix(snapFrom_, snapTo_, SmoothStep01(snapProgress_));

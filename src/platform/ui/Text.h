@@ -9,8 +9,12 @@ enum class TextAnchor {
     UpperLeft,
     UpperCenter,
     UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 // A UTF-8 label drawn with the interface font. fontSize is in canvas units.

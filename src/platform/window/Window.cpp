@@ -151,8 +151,8 @@ void Window::Impl::Handle(const SDL_Event& e, Window& owner, WindowEvents& liste
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown) {
-                listener.OnPointerMove(
-                    kMouse, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                listener.OnPointerMove(kMouse,
+                                       ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             }
             break;
         case SDL_MOUSEWHEEL:
@@ -235,8 +235,7 @@ glm::ivec2 Window::WindowSize() const {
 void Window::UpdateScreenSize() {
     const glm::ivec2 drawable = DrawableSize();
     const glm::ivec2 window = WindowSize();
-    const glm::vec2 scale =
-        window.x > 0 && window.y > 0 ? glm::vec2(drawable) / glm::vec2(window) : glm::vec2(1.0f);
+    const glm::vec2 scale = window.x > 0 && window.y > 0 ? glm::vec2(drawable) / glm::vec2(window) : glm::vec2(1.0f);
     const glm::ivec4 insets(glm::round(glm::vec4(safeAreaInsets_) * glm::vec4(scale, scale)));
     Application::screenSize = drawable;
     Application::safeArea = {insets.x, insets.y, glm::max(drawable.x - insets.x - insets.z, 0),
@@ -248,18 +247,14 @@ void Window::PollEvents(WindowEvents& listener) {
     while (SDL_PollEvent(&e)) impl_->Handle(e, *this, listener);
 }
 
-void Window::SwapBuffers() {
-    SDL_GL_SwapWindow(impl_->window);
-}
+void Window::SwapBuffers() { SDL_GL_SwapWindow(impl_->window); }
 
 double Window::Seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - impl_->startTicks) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void Window::SetTitle(const std::string& title) {
-    SDL_SetWindowTitle(impl_->window, title.c_str());
-}
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
 
 void Window::SetTextInputActive(bool active) {
     if (active)

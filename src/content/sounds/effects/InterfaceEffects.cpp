@@ -32,16 +32,13 @@ Signal ShutterClick(float resonanceHz, uint64_t seed) {
 
 Signal SoftThud(float hz) {
     Oscillator body;
-    return Render(0.15f, [&](float t) {
-        return body.Next(ExpGlide(hz, 0.6f * hz, 0.05f, t)) * AttackDecay(t, 0.002f, 0.035f);
-    });
+    return Render(
+        0.15f, [&](float t) { return body.Next(ExpGlide(hz, 0.6f * hz, 0.05f, t)) * AttackDecay(t, 0.002f, 0.035f); });
 }
 
 }  // namespace
 
-Signal Tap(Rng&, int) {
-    return Blip(1050.0f, 720.0f, 0.03f, 0.028f, 0.14f);
-}
+Signal Tap(Rng&, int) { return Blip(1050.0f, 720.0f, 0.03f, 0.028f, 0.14f); }
 
 Signal BubblePop(Rng& rng, int variant) {
     float base = (380.0f + 110.0f * static_cast<float>(variant)) * rng.Range(0.95f, 1.05f);
@@ -67,8 +64,7 @@ Signal SelectPalette(Rng&, int) {
 
 Signal Paint(Rng& rng, int) {
     Signal out = SweptNoise(
-        0.36f, NoiseColour::Pink, 1.4f, rng.NextBits(),
-        [](float t) { return ExpGlide(1100.0f, 3200.0f, 0.3f, t); },
+        0.36f, NoiseColour::Pink, 1.4f, rng.NextBits(), [](float t) { return ExpGlide(1100.0f, 3200.0f, 0.3f, t); },
         [](float t) {
             float x = std::sin(3.14159265f * t / 0.36f);
             return 2.0f * x * x;
@@ -106,13 +102,9 @@ Signal SetPlayerName(Rng&, int) {
     return out;
 }
 
-Signal WhooshOpen(Rng& rng, int) {
-    return Whoosh(0.45f, 350.0f, 2400.0f, rng);
-}
+Signal WhooshOpen(Rng& rng, int) { return Whoosh(0.45f, 350.0f, 2400.0f, rng); }
 
-Signal WhooshClose(Rng& rng, int) {
-    return Whoosh(0.38f, 2600.0f, 330.0f, rng);
-}
+Signal WhooshClose(Rng& rng, int) { return Whoosh(0.38f, 2600.0f, 330.0f, rng); }
 
 Signal CreakWhooshOpen(Rng& rng, int) {
     Signal out = Creak(0.5f, 28.0f, 75.0f, rng);
@@ -146,8 +138,7 @@ Signal NotEnoughCoins(Rng&, int) {
         Oscillator square(Waveform::Square);
         OnePole dull(OnePole::Mode::LowPass, 900.0f);
         return Render(0.24f, [&](float t) {
-            return dull.Process(square.Next(ExpGlide(hz, 0.94f * hz, 0.2f, t))) *
-                   AttackDecay(t, 0.004f, 0.07f);
+            return dull.Process(square.Next(ExpGlide(hz, 0.94f * hz, 0.2f, t))) * AttackDecay(t, 0.004f, 0.07f);
         });
     };
     Signal out = bonk(NoteHz(64.0f));
@@ -158,16 +149,14 @@ Signal NotEnoughCoins(Rng&, int) {
 Signal ShowSpinWheel(Rng& rng, int) {
     Signal out = Whoosh(0.4f, 400.0f, 2200.0f, rng);
     const float notes[] = {79.0f, 83.0f, 86.0f};
-    MixInto(out, Sequence(Arpeggio(notes, 0.06f, 0.12f), [](float hz) { return Marimba(hz, 0.3f); }), 0,
-            0.6f);
+    MixInto(out, Sequence(Arpeggio(notes, 0.06f, 0.12f), [](float hz) { return Marimba(hz, 0.3f); }), 0, 0.6f);
     return out;
 }
 
 Signal HideSpinWheel(Rng& rng, int) {
     Signal out = Whoosh(0.35f, 2400.0f, 380.0f, rng);
     const float notes[] = {86.0f, 81.0f};
-    MixInto(out, Sequence(Arpeggio(notes, 0.07f, 0.05f), [](float hz) { return Marimba(hz, 0.3f); }), 0,
-            0.5f);
+    MixInto(out, Sequence(Arpeggio(notes, 0.07f, 0.05f), [](float hz) { return Marimba(hz, 0.3f); }), 0, 0.5f);
     return out;
 }
 
@@ -182,8 +171,7 @@ Signal WheelClicks(Rng& rng, int) {
     float t = 0.0f;
     float gap = 0.035f;
     while (t < 0.9f) {
-        MixInto(out, WoodBlock(rng.Range(2100.0f, 2400.0f), rng.NextBits()), SampleCount(t),
-                rng.Range(0.7f, 1.0f));
+        MixInto(out, WoodBlock(rng.Range(2100.0f, 2400.0f), rng.NextBits()), SampleCount(t), rng.Range(0.7f, 1.0f));
         t += gap;
         gap *= 1.09f;
     }

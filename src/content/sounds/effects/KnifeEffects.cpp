@@ -22,9 +22,7 @@ namespace {
 constexpr float kLoopOverlapSeconds = 0.25f;
 constexpr float kRenderSeconds = kSliceLoopSeconds + kLoopOverlapSeconds;
 
-Signal Looped(const Signal& rendered) {
-    return WrapIntoLoop(rendered, SampleCount(kSliceLoopSeconds));
-}
+Signal Looped(const Signal& rendered) { return WrapIntoLoop(rendered, SampleCount(kSliceLoopSeconds)); }
 
 // Coloured noise through a fixed band, its level wandering like a hand's pressure.
 Signal Rub(NoiseColour colour, Biquad::Mode mode, float hz, float q, const SmoothRandom& pressure, Rng& rng) {
@@ -68,12 +66,12 @@ Signal SandKnifeEnter(Rng& rng, int) {
 
 Signal SlimeKnifeEnter(Rng& rng, int) {
     Signal out = Blip(480.0f, 170.0f, 0.08f, 0.06f, 0.3f);
-    MixInto(out,
-            SweptNoise(
-                0.25f, NoiseColour::Pink, 3.0f, rng.NextBits(),
-                [](float t) { return ExpGlide(1700.0f, 400.0f, 0.2f, t); },
-                [](float t) { return 3.0f * AttackDecay(t, 0.005f, 0.05f); }),
-            0, 0.7f);
+    MixInto(
+        out,
+        SweptNoise(
+            0.25f, NoiseColour::Pink, 3.0f, rng.NextBits(), [](float t) { return ExpGlide(1700.0f, 400.0f, 0.2f, t); },
+            [](float t) { return 3.0f * AttackDecay(t, 0.005f, 0.05f); }),
+        0, 0.7f);
     return out;
 }
 

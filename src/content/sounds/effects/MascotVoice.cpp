@@ -53,8 +53,7 @@ Signal Voice(const Syllable& syllable, uint64_t seed) {
             f2.Set(Biquad::Mode::BandPass, v.f2 * kSmallVoice, 10.0f);
             f3.Set(Biquad::Mode::BandPass, v.f3 * kSmallVoice, 14.0f);
         }
-        float hz = ExpGlide(syllable.fromHz, syllable.toHz, syllable.seconds, t) *
-                   (1.0f + 0.02f * vibrato.Next(6.0f));
+        float hz = ExpGlide(syllable.fromHz, syllable.toHz, syllable.seconds, t) * (1.0f + 0.02f * vibrato.Next(6.0f));
         float source = glottis.Next(hz) + 0.08f * breath.White();
         float voiced = f1.Process(source) + 0.6f * f2.Process(source) + 0.3f * f3.Process(source);
         return 2.5f * voiced * envelope.At(t, gate);

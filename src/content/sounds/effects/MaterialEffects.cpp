@@ -23,8 +23,7 @@ Signal SoapSquish(Rng& rng, int variant) {
     float to = rng.Range(300.0f, 380.0f);
     float bubbleRate = rng.Range(14.0f, 22.0f);
     Signal out = SweptNoise(
-        seconds, NoiseColour::Pink, 3.0f, rng.NextBits(),
-        [&](float t) { return ExpGlide(from, to, seconds, t); },
+        seconds, NoiseColour::Pink, 3.0f, rng.NextBits(), [&](float t) { return ExpGlide(from, to, seconds, t); },
         [&](float t) {
             float bubbles = 0.6f + 0.4f * std::fabs(std::sin(3.14159265f * bubbleRate * t));
             return 3.0f * bubbles * AttackDecay(t, 0.03f, 0.28f);
@@ -40,8 +39,7 @@ Signal SoapSquish(Rng& rng, int variant) {
 
 Signal SoapOnHardSurface(Rng& rng, int variant) {
     Signal out = Thud(170.0f + 20.0f * static_cast<float>(variant), 0.025f);
-    MixInto(out, NoiseBurst(0.012f, rng.Range(1500.0f, 2500.0f), NoiseColour::White, rng.NextBits()), 0,
-            0.5f);
+    MixInto(out, NoiseBurst(0.012f, rng.Range(1500.0f, 2500.0f), NoiseColour::White, rng.NextBits()), 0, 0.5f);
     return out;
 }
 
@@ -50,8 +48,8 @@ Signal SandHit(Rng& rng, int variant) {
     int grains = 30 + 6 * variant;
     for (int i = 0; i < grains; ++i) {
         float start = 0.25f * std::pow(rng.Uniform(), 2.0f);
-        Signal grain = NoiseBurst(rng.Range(0.0015f, 0.004f), rng.Range(2500.0f, 5000.0f), NoiseColour::White,
-                                  rng.NextBits());
+        Signal grain =
+            NoiseBurst(rng.Range(0.0015f, 0.004f), rng.Range(2500.0f, 5000.0f), NoiseColour::White, rng.NextBits());
         MixInto(out, grain, SampleCount(start), rng.Range(0.2f, 0.5f) * (1.0f - start * 3.0f));
     }
     return out;
@@ -61,10 +59,8 @@ Signal WaterHit(Rng& rng, int variant) {
     Signal out = Blip(200.0f, 420.0f, 0.04f, 0.04f, 0.2f);
     Noise noise(rng.NextBits());
     Biquad spray(Biquad::Mode::HighPass, 1200.0f, 0.7f);
-    MixInto(
-        out,
-        Render(0.25f, [&](float t) { return spray.Process(noise.White()) * AttackDecay(t, 0.002f, 0.045f); }),
-        0, 0.7f);
+    MixInto(out, Render(0.25f, [&](float t) { return spray.Process(noise.White()) * AttackDecay(t, 0.002f, 0.045f); }),
+            0, 0.7f);
     int droplets = 3 + variant % 3;
     for (int i = 0; i < droplets; ++i) {
         float hz = rng.Range(600.0f, 1600.0f);
@@ -93,8 +89,7 @@ Signal GrassHit(Rng& rng, int variant) {
 Signal GlassShatter(Rng& rng, int variant) {
     Noise noise(rng.NextBits());
     Biquad crash(Biquad::Mode::HighPass, 2000.0f, 0.7f);
-    Signal out =
-        Render(0.4f, [&](float t) { return crash.Process(noise.White()) * AttackDecay(t, 0.001f, 0.06f); });
+    Signal out = Render(0.4f, [&](float t) { return crash.Process(noise.White()) * AttackDecay(t, 0.001f, 0.06f); });
     MixInto(out, Thud(90.0f, 0.05f), 0, 0.5f);
     int shards = 22 + 3 * variant;
     for (int i = 0; i < shards; ++i) {
@@ -109,16 +104,14 @@ Signal GlassShatter(Rng& rng, int variant) {
 Signal SlimeFall(Rng& rng, int variant) {
     float from = rng.Range(1300.0f, 1700.0f);
     Signal out = SweptNoise(
-        0.35f, NoiseColour::Pink, 2.0f, rng.NextBits(),
-        [&](float t) { return ExpGlide(from, 280.0f, 0.3f, t); },
+        0.35f, NoiseColour::Pink, 2.0f, rng.NextBits(), [&](float t) { return ExpGlide(from, 280.0f, 0.3f, t); },
         [](float t) { return 2.5f * AttackDecay(t, 0.004f, 0.09f); });
     float pitch = 200.0f + 25.0f * static_cast<float>(variant);
     Oscillator bloop;
     MixInto(out,
             Render(0.4f,
                    [&](float t) {
-                       return bloop.Next(ExpGlide(pitch, 0.45f * pitch, 0.15f, t)) *
-                              AttackDecay(t, 0.006f, 0.1f);
+                       return bloop.Next(ExpGlide(pitch, 0.45f * pitch, 0.15f, t)) * AttackDecay(t, 0.006f, 0.1f);
                    }),
             0, 0.6f);
     for (int i = 0; i < 2; ++i) {

@@ -26,8 +26,7 @@ float PentatonicNote(float lowestMidi, int step) {
 
 Signal Whoosh(float seconds, float fromHz, float toHz, Rng& rng) {
     return SweptNoise(
-        seconds, NoiseColour::Pink, 1.8f, rng.NextBits(),
-        [&](float t) { return ExpGlide(fromHz, toHz, seconds, t); },
+        seconds, NoiseColour::Pink, 1.8f, rng.NextBits(), [&](float t) { return ExpGlide(fromHz, toHz, seconds, t); },
         [&](float t) {
             float x = std::sin(3.14159265f * t / seconds);
             return 2.5f * x * x;
@@ -83,8 +82,8 @@ Signal Grains(float seconds, float perSecond, float cutoffHz, Rng& rng) {
     Signal out(SampleCount(seconds), 0.0f);
     auto count = static_cast<int>(seconds * perSecond);
     for (int i = 0; i < count; ++i) {
-        Signal grain = NoiseBurst(rng.Range(0.0015f, 0.004f), cutoffHz * rng.Range(0.7f, 1.0f),
-                                  NoiseColour::White, rng.NextBits());
+        Signal grain = NoiseBurst(rng.Range(0.0015f, 0.004f), cutoffHz * rng.Range(0.7f, 1.0f), NoiseColour::White,
+                                  rng.NextBits());
         MixInto(out, grain, SampleCount(rng.Range(0.0f, seconds)), rng.Range(0.2f, 0.5f));
     }
     return out;

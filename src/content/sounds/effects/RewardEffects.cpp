@@ -16,24 +16,15 @@ using namespace synth;
 
 namespace {
 
-Signal MarimbaNote(float hz) {
-    return Marimba(hz, 0.45f);
-}
-Signal PluckNote(float hz) {
-    return Pluck(hz, 0.5f, 0.7f);
-}
-Signal TineNote(float hz) {
-    return Tine(hz, 0.55f);
-}
-Signal ChimeNote(float hz) {
-    return Chime(hz, 0.5f, 0.6f);
-}
+Signal MarimbaNote(float hz) { return Marimba(hz, 0.45f); }
+Signal PluckNote(float hz) { return Pluck(hz, 0.5f, 0.7f); }
+Signal TineNote(float hz) { return Tine(hz, 0.55f); }
+Signal ChimeNote(float hz) { return Chime(hz, 0.5f, 0.6f); }
 
 // A metallic "shing": bright noise rising quickly, for blades.
 Signal Shing(Rng& rng) {
     return SweptNoise(
-        0.3f, NoiseColour::White, 4.0f, rng.NextBits(),
-        [](float t) { return ExpGlide(3000.0f, 7500.0f, 0.25f, t); },
+        0.3f, NoiseColour::White, 4.0f, rng.NextBits(), [](float t) { return ExpGlide(3000.0f, 7500.0f, 0.25f, t); },
         [](float t) { return 3.0f * AttackDecay(t, 0.01f, 0.07f); });
 }
 
@@ -82,9 +73,7 @@ Signal UnlockToy(Rng& rng, int) {
     return out;
 }
 
-Signal UnlockPalette(Rng&, int) {
-    return Fanfare(77.0f, 0.07f, PluckNote);
-}
+Signal UnlockPalette(Rng&, int) { return Fanfare(77.0f, 0.07f, PluckNote); }
 
 Signal UnlockKnife(Rng& rng, int) {
     Signal out = Shing(rng);
@@ -136,8 +125,8 @@ Signal GameSummary(Rng&, int) {
     const float phrase[] = {72.0f, 76.0f, 79.0f};
     Signal out = Sequence(Arpeggio(phrase, 0.11f), MarimbaNote);
     const float chord[] = {84.0f, 88.0f, 91.0f};
-    MixInto(out, Sequence(Arpeggio(chord, 0.015f), [](float hz) { return Pluck(hz, 0.6f, 0.7f); }),
-            SampleCount(0.33f), 0.6f);
+    MixInto(out, Sequence(Arpeggio(chord, 0.015f), [](float hz) { return Pluck(hz, 0.6f, 0.7f); }), SampleCount(0.33f),
+            0.6f);
     MixInto(out, SoftKick(), SampleCount(0.33f), 0.5f);
     return out;
 }
@@ -197,9 +186,7 @@ Signal NewUnlocked(Rng& rng, int) {
     return out;
 }
 
-Signal WheelCoins(Rng& rng, int) {
-    return CoinShower(8, 0.5f, rng);
-}
+Signal WheelCoins(Rng& rng, int) { return CoinShower(8, 0.5f, rng); }
 
 Signal StartGame(Rng&, int variant) {
     const float phrases[3][4] = {{72, 76, 79, 84}, {74, 78, 81, 86}, {76, 79, 83, 88}};

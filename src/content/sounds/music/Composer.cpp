@@ -46,8 +46,7 @@ using Phrase = std::vector<MelodyNote>;
 // One bar of melody: chord tones on the strong eighths, steps in between.
 void AddBar(Phrase& phrase, int bar, int chordRoot, bool cadence, int& degree, synth::Rng& rng) {
     const auto& rhythms = cadence ? kCadenceRhythms : kBarRhythms;
-    const std::vector<int>& onsets =
-        rhythms[static_cast<size_t>(rng.Range(0, static_cast<int>(rhythms.size())))];
+    const std::vector<int>& onsets = rhythms[static_cast<size_t>(rng.Range(0, static_cast<int>(rhythms.size())))];
     for (size_t i = 0; i < onsets.size(); ++i) {
         int next = i + 1 < onsets.size() ? onsets[i + 1] : kEighthsPerBar;
         if (onsets[i] % 4 == 0) {
@@ -108,8 +107,7 @@ void AddHarmony(const TrackStyle& style, int bar, int root, std::vector<ScoreNot
     const float straight[][2] = {{0.0f, 1.5f}, {2.0f, 1.5f}};
     const float bouncy[][2] = {{0.0f, 1.0f}, {1.5f, 0.5f}, {2.0f, 1.5f}};
     auto addBass = [&](const auto& pattern) {
-        for (const auto& [beat, length] : pattern)
-            score.push_back({start + beat, length, bassMidi, 1.0f, Part::Bass});
+        for (const auto& [beat, length] : pattern) score.push_back({start + beat, length, bassMidi, 1.0f, Part::Bass});
     };
     if (style.bouncyBass) {
         addBass(bouncy);

@@ -107,8 +107,8 @@ Signal RenderTrack(const TrackStyle& style) {
             mix.pan = compLeft ? mix.pan : -mix.pan;
             compLeft = !compLeft;
         }
-        MixIntoStereo(stereo, Voice(style, note, secondsPerBeat, rng),
-                      SampleCount(note.beat * secondsPerBeat), mix.gain * note.gain, mix.pan, loopFrames);
+        MixIntoStereo(stereo, Voice(style, note, secondsPerBeat, rng), SampleCount(note.beat * secondsPerBeat),
+                      mix.gain * note.gain, mix.pan, loopFrames);
     }
     ApplyLoopedRoom(stereo);
     return stereo;

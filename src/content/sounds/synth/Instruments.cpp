@@ -14,9 +14,7 @@ namespace bw::synth {
 namespace {
 
 // Lower notes ring longer, as on real bars and strings.
-float RingScale(float hz) {
-    return std::clamp(std::sqrt(440.0f / hz), 0.4f, 2.0f);
-}
+float RingScale(float hz) { return std::clamp(std::sqrt(440.0f / hz), 0.4f, 2.0f); }
 
 }  // namespace
 

@@ -20,7 +20,6 @@ using VoiceFn = std::function<Signal(float hz)>;
 Signal Sequence(std::span<const Note> notes, const VoiceFn& voice);
 
 // Notes `step` seconds apart from `startSeconds`, one per pitch of `midi`, gains falling by `fall` per note.
-std::vector<Note> Arpeggio(std::span<const float> midi, float step, float startSeconds = 0.0f,
-                           float fall = 1.0f);
+std::vector<Note> Arpeggio(std::span<const float> midi, float step, float startSeconds = 0.0f, float fall = 1.0f);
 
 }  // namespace bw::synth

@@ -15,8 +15,7 @@ Reverb::Reverb(const ReverbSettings& settings)
     : settings_(settings), feedback_(0.7f + 0.28f * settings.roomSize), damp_(0.4f * settings.damping) {
     auto build = [](Channel& channel, size_t spread) {
         for (size_t delay : kCombDelays) channel.combs.push_back({std::vector<float>(delay + spread, 0.0f)});
-        for (size_t delay : kAllPassDelays)
-            channel.allPasses.push_back({std::vector<float>(delay + spread, 0.0f)});
+        for (size_t delay : kAllPassDelays) channel.allPasses.push_back({std::vector<float>(delay + spread, 0.0f)});
     };
     build(left_, 0);
     build(right_, kStereoSpread);
@@ -40,9 +39,7 @@ float Reverb::Run(Channel& channel, float input) {
     return out;
 }
 
-float Reverb::ProcessMono(float x) {
-    return x + settings_.wet * Run(left_, x * kInputGain);
-}
+float Reverb::ProcessMono(float x) { return x + settings_.wet * Run(left_, x * kInputGain); }
 
 void Reverb::ProcessStereo(float& left, float& right) {
     float input = (left + right) * 0.5f * kInputGain;

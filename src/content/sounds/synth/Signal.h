@@ -19,9 +19,7 @@ inline size_t SampleCount(float seconds) {
 }
 
 // Equal-tempered pitch of a MIDI note number (69 = A4 = 440 Hz).
-inline float NoteHz(float midi) {
-    return 440.0f * std::exp2((midi - 69.0f) / 12.0f);
-}
+inline float NoteHz(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }
 
 // Every voice ends with this fade, so one cut at its length never clicks in the middle of a mix.
 inline constexpr float kTailFadeSeconds = 0.012f;
@@ -46,11 +44,7 @@ Signal Render(float seconds, SampleAt&& sampleAt) {
     return signal;
 }
 
-inline float DbToGain(float db) {
-    return std::pow(10.0f, db / 20.0f);
-}
-inline float GainToDb(float gain) {
-    return gain <= 1e-9f ? -180.0f : 20.0f * std::log10(gain);
-}
+inline float DbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
+inline float GainToDb(float gain) { return gain <= 1e-9f ? -180.0f : 20.0f * std::log10(gain); }
 
 }  // namespace bw::synth

@@ -10,8 +10,7 @@ void MixInto(Signal& target, const Signal& source, size_t offset, float gain) {
     for (size_t i = 0; i < source.size(); ++i) target[offset + i] += source[i] * gain;
 }
 
-void MixIntoStereo(Signal& target, const Signal& source, size_t offset, float gain, float pan,
-                   size_t loopFrames) {
+void MixIntoStereo(Signal& target, const Signal& source, size_t offset, float gain, float pan, size_t loopFrames) {
     float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * static_cast<float>(M_PI);
     float left = std::cos(angle) * gain * static_cast<float>(M_SQRT2);
     float right = std::sin(angle) * gain * static_cast<float>(M_SQRT2);
@@ -55,8 +54,7 @@ void FadeEdges(Signal& signal, float fadeInSeconds, float fadeOutSeconds) {
     size_t in = std::min(n / 2, SampleCount(fadeInSeconds));
     size_t out = std::min(n / 2, SampleCount(fadeOutSeconds));
     auto ramp = [](size_t i, size_t length) {
-        return 0.5f -
-               0.5f * std::cos(static_cast<float>(M_PI) * static_cast<float>(i) / static_cast<float>(length));
+        return 0.5f - 0.5f * std::cos(static_cast<float>(M_PI) * static_cast<float>(i) / static_cast<float>(length));
     };
     for (size_t i = 0; i < in; ++i) signal[i] *= ramp(i, in);
     for (size_t i = 0; i < out; ++i) signal[n - 1 - i] *= ramp(i, out);

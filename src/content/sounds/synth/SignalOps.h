@@ -10,8 +10,7 @@ void MixInto(Signal& target, const Signal& source, size_t offset, float gain = 1
 
 // Adds mono `source` into interleaved stereo `target` at frame `offset`, with an equal-power pan
 // (-1 left .. 1 right); frames past `loopFrames` wrap to the start when it is non-zero.
-void MixIntoStereo(Signal& target, const Signal& source, size_t offset, float gain, float pan,
-                   size_t loopFrames = 0);
+void MixIntoStereo(Signal& target, const Signal& source, size_t offset, float gain, float pan, size_t loopFrames = 0);
 
 float Peak(const Signal& signal);
 float Rms(const Signal& signal);

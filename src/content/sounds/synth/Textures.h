@@ -10,8 +10,7 @@ namespace bw::synth {
 // `seconds` of `colour` noise through a band pass (quality `q`) whose centre follows `centreHzAt(t)`,
 // scaled by `levelAt(t)`; both are called with t in seconds.
 template <class CentreAt, class LevelAt>
-Signal SweptNoise(float seconds, NoiseColour colour, float q, uint64_t seed, CentreAt&& centreHzAt,
-                  LevelAt&& levelAt) {
+Signal SweptNoise(float seconds, NoiseColour colour, float q, uint64_t seed, CentreAt&& centreHzAt, LevelAt&& levelAt) {
     constexpr size_t kRetuneEvery = 8;
     Noise noise(seed);
     Biquad band;

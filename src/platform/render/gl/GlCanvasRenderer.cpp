@@ -15,12 +15,10 @@ void DescribeAttributes() {
         GLenum type;
         GLboolean normalized;
         size_t offset;
-    } attributes[] = {{2, GL_FLOAT, GL_FALSE, offsetof(Vertex2D, position)},
-                      {2, GL_FLOAT, GL_FALSE, offsetof(Vertex2D, uv)},
-                      {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex2D, color)},
-                      {2, GL_FLOAT, GL_FALSE, offsetof(Vertex2D, local)},
-                      {2, GL_FLOAT, GL_FALSE, offsetof(Vertex2D, halfSize)},
-                      {4, GL_FLOAT, GL_FALSE, offsetof(Vertex2D, shape)}};
+    } attributes[] = {
+        {2, GL_FLOAT, GL_FALSE, offsetof(Vertex2D, position)},     {2, GL_FLOAT, GL_FALSE, offsetof(Vertex2D, uv)},
+        {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex2D, color)}, {2, GL_FLOAT, GL_FALSE, offsetof(Vertex2D, local)},
+        {2, GL_FLOAT, GL_FALSE, offsetof(Vertex2D, halfSize)},     {4, GL_FLOAT, GL_FALSE, offsetof(Vertex2D, shape)}};
     for (GLuint i = 0; i < std::size(attributes); ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, attributes[i].size, attributes[i].type, attributes[i].normalized, stride,
@@ -90,9 +88,8 @@ int GlCanvasRenderer::Draw(const DrawList2D& list, glm::ivec2 targetSize, GlText
     for (const DrawCommand2D& command : list.commands()) {
         if (command.indexCount == 0) continue;
         ApplyCommandState(command, textures);
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));
         ++drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);

@@ -48,14 +48,14 @@ bool GlFrameTarget::Bind(glm::ivec2 size, int samples) {
     size_ = size;
     samples_ = samples;
     const bool multisampled = samples > 1;
-    const bool ok = Make(draw_, size, multisampled ? samples : 0, true) &&
-                    (!multisampled || Make(resolve_, size, 0, false));
+    const bool ok =
+        Make(draw_, size, multisampled ? samples : 0, true) && (!multisampled || Make(resolve_, size, 0, false));
     if (ok) {
         glBindFramebuffer(GL_FRAMEBUFFER, draw_.framebuffer);
         return true;
     }
-    log::Error("Render: no off-screen framebuffer of " + std::to_string(size.x) + "x" +
-               std::to_string(size.y) + " with " + std::to_string(samples) + " samples");
+    log::Error("Render: no off-screen framebuffer of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+               " with " + std::to_string(samples) + " samples");
     Free(draw_);
     Free(resolve_);
     size_ = glm::ivec2(0);

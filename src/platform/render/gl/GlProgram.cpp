@@ -25,9 +25,7 @@ GLuint Compile(GLenum stage, const std::string& source, const std::string& label
 
 }  // namespace
 
-GlProgram::~GlProgram() {
-    glDeleteProgram(id_);
-}
+GlProgram::~GlProgram() { glDeleteProgram(id_); }
 
 std::unique_ptr<GlProgram> GlProgram::Build(const std::string& label, const std::string& vertex,
                                             const std::string& fragment, const std::string& defines) {

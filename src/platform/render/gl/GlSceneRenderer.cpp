@@ -81,8 +81,7 @@ int GlSceneRenderer::DrawSky(const ViewUniforms& view, const LightingUniforms& l
     const MaterialPtr& chosen = RenderSettings::skybox;
     const bool usable = chosen && chosen->shader == "Sky";
     if (chosen && !usable && !reportedSkyShader_) {
-        log::Warning("Render: the sky material uses '" + chosen->shader +
-                     "', not Sky; the default sky is drawn");
+        log::Warning("Render: the sky material uses '" + chosen->shader + "', not Sky; the default sky is drawn");
         reportedSkyShader_ = true;
     }
     const Material& sky = usable ? *chosen : *defaultSky_;
@@ -150,9 +149,8 @@ int GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const 
         program.Set("u_receiveShadows", item->receiveShadows ? 1.0f : 0.0f);
         const GpuSubMesh& sub = item->mesh->subMeshes[item->subMesh];
         glBindVertexArray(item->mesh->vao);
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
         ++drawCalls;
     }
     glBindVertexArray(0);
@@ -160,8 +158,8 @@ int GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const 
     return drawCalls;
 }
 
-int GlSceneRenderer::DrawCamera(const Camera& camera, glm::ivec2 targetSize,
-                                const std::vector<DrawItem>& items, const LightingUniforms& lighting) {
+int GlSceneRenderer::DrawCamera(const Camera& camera, glm::ivec2 targetSize, const std::vector<DrawItem>& items,
+                                const LightingUniforms& lighting) {
     const glm::ivec4 vp = camera.PixelViewport(targetSize);
     glViewport(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_SCISSOR_TEST);

@@ -13,8 +13,7 @@ namespace bw::gl {
 // then transparent ones from back to front.
 class GlSceneRenderer {
 public:
-    GlSceneRenderer(GlShaderLibrary& shaders, GlTextureCache& textures)
-        : shaders_(shaders), textures_(textures) {}
+    GlSceneRenderer(GlShaderLibrary& shaders, GlTextureCache& textures) : shaders_(shaders), textures_(textures) {}
     ~GlSceneRenderer();
     GlSceneRenderer(const GlSceneRenderer&) = delete;
     GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;

@@ -64,8 +64,7 @@ ShaderVariant* GlShaderLibrary::VariantFor(const Material& material) {
     return it->second.program ? &it->second : nullptr;
 }
 
-void GlShaderLibrary::BindMaterial(ShaderVariant& variant, const Material& material,
-                                   GlTextureCache& textures) {
+void GlShaderLibrary::BindMaterial(ShaderVariant& variant, const Material& material, GlTextureCache& textures) {
     GlProgram& program = *variant.program;
     GLint unit = kFirstMaterialUnit;
     for (const ShaderProperty& p : variant.definition->properties) {
@@ -86,8 +85,7 @@ void GlShaderLibrary::BindMaterial(ShaderVariant& variant, const Material& mater
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlShaderLibrary::BindLighting(GlProgram& program, const LightingUniforms& lighting,
-                                   const ViewUniforms& view) {
+void GlShaderLibrary::BindLighting(GlProgram& program, const LightingUniforms& lighting, const ViewUniforms& view) {
     program.Set("u_viewProj", view.viewProj);
     program.Set("u_invViewProj", view.invViewProj);
     program.Set("u_cameraPos", view.cameraPos);

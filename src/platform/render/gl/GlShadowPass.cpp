@@ -10,8 +10,7 @@ namespace bw::gl {
 namespace {
 
 constexpr int kEmptyMapSize = 1;
-constexpr float kNormalOffsetTexels =
-    1.5f;  // kept bound when shadows are off, so samplers always see a depth map
+constexpr float kNormalOffsetTexels = 1.5f;  // kept bound when shadows are off, so samplers always see a depth map
 
 struct Sphere {
     glm::vec3 center{0.0f};
@@ -44,8 +43,7 @@ glm::mat4 LightViewProjection(const glm::vec3& direction, const Sphere& s) {
     const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::vec3 eye = s.center - direction * (s.radius * 2.0f);
     const glm::mat4 view = glm::lookAtRH(eye, s.center, up);
-    const glm::mat4 projection =
-        glm::orthoRH_NO(-s.radius, s.radius, -s.radius, s.radius, s.radius, s.radius * 3.0f);
+    const glm::mat4 projection = glm::orthoRH_NO(-s.radius, s.radius, -s.radius, s.radius, s.radius, s.radius * 3.0f);
     return projection * view;
 }
 
@@ -67,8 +65,7 @@ void GlShadowPass::Resize(int size) {
     if (size == size_) return;
     size_ = size;
     glBindTexture(GL_TEXTURE_2D, depthTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -106,9 +103,8 @@ int GlShadowPass::Render(const Light* sun, const std::vector<DrawItem>& items, L
         const GpuSubMesh& sub = item.mesh->subMeshes[item.subMesh];
         program_->Set("u_model", item.model);
         glBindVertexArray(item.mesh->vao);
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
         ++drawCalls;
     }
     glBindVertexArray(0);
@@ -118,8 +114,7 @@ int GlShadowPass::Render(const Light* sun, const std::vector<DrawItem>& items, L
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     lighting.shadowMatrix = toTexture * lightViewProj;
     const float texel = 1.0f / static_cast<float>(size);
-    lighting.shadowParams = {sun->shadowStrength, sun->shadowBias, texel * QualitySettings::shadowSoftness,
-                             1.0f};
+    lighting.shadowParams = {sun->shadowStrength, sun->shadowBias, texel * QualitySettings::shadowSoftness, 1.0f};
     lighting.shadowNormalOffset = kNormalOffsetTexels * 2.0f * sphere.radius * texel;
     return drawCalls;
 }

@@ -37,8 +37,7 @@ void FreeTarget(GpuRenderTarget& target) {
 
 bool IsEmpty(const Texture& t) {
     return t.width <= 0 || t.height <= 0 ||
-           (!t.renderTexture &&
-            t.pixels.size() != static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4);
+           (!t.renderTexture && t.pixels.size() != static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4);
 }
 
 }  // namespace
@@ -76,8 +75,7 @@ void GlTextureCache::Upload(const Texture& texture, GpuTexture& gpu) {
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     const void* pixels = texture.renderTexture ? nullptr : texture.pixels.data();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     ApplySampling(texture);
     if (texture.mipmaps && !texture.renderTexture) glGenerateMipmap(GL_TEXTURE_2D);
     gpu.size = {texture.width, texture.height};
