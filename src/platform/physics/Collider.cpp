@@ -6,22 +6,9 @@
 
 namespace bw {
 
-Collider::~Collider() { Leave(); }
-
 Rigidbody* Collider::attachedRigidbody() const {
     Rigidbody* body = gameObject().GetComponent<Rigidbody>();
     return body && body->IsActiveAndEnabled() ? body : nullptr;
-}
-
-void Collider::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Add(*this);
-}
-
-void Collider::OnDisable() { Leave(); }
-void Collider::OnDestroy() { Leave(); }
-
-void Collider::Leave() {
-    if (world_) world_->Remove(*this);
 }
 
 ColliderShape BoxCollider::Describe() const {

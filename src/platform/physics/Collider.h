@@ -1,19 +1,17 @@
 #pragma once
 #include "platform/physics/ColliderShape.h"
-#include "platform/scene/Component.h"
+#include "platform/physics/WorldMember.h"
 
 namespace bw {
 
-class PhysicsWorld;
 class Rigidbody;
 
 // A shape in the physics world. Without a Rigidbody on its object it is static (it still follows its
 // transform when moved). A trigger reports overlaps and never pushes. Settings are read every physics step.
-class Collider : public Component {
+class Collider : public WorldMember<Collider> {
 public:
     Collider() = default;
-    Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
-    ~Collider() override;
+    Collider(const Collider& other) : WorldMember(other), isTrigger(other.isTrigger) {}
 
     bool isTrigger = false;
 
@@ -21,16 +19,6 @@ public:
     Rigidbody* attachedRigidbody() const;
     // The shape in object space (the transform's scale is applied by the world).
     virtual ColliderShape Describe() const = 0;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
-    friend class PhysicsWorld;
-    void Leave();
-    PhysicsWorld* world_ = nullptr;  // set while registered
 };
 
 // An axis-aligned box in object space.

@@ -14,19 +14,9 @@ HingeJoint::HingeJoint(const HingeJoint& other)
       useLimits(other.useLimits),
       limits(other.limits) {}
 
-HingeJoint::~HingeJoint() { Leave(); }
-
-void HingeJoint::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Add(*this);
-}
-void HingeJoint::OnDisable() { Leave(); }
-void HingeJoint::OnDestroy() { Leave(); }
-void HingeJoint::Leave() {
-    if (world_) world_->Remove(*this);
-}
-
 float HingeJoint::angle() const {
-    btHingeConstraint* hinge = world_ ? world_->impl().HingeOf(const_cast<HingeJoint&>(*this)) : nullptr;
+    btHingeConstraint* hinge =
+        physicsWorld() ? physicsWorld()->impl().HingeOf(const_cast<HingeJoint&>(*this)) : nullptr;
     return hinge ? glm::degrees(hinge->getHingeAngle()) : 0.0f;
 }
 

@@ -18,11 +18,10 @@ struct JointLimits {
 
 // Hinges the Rigidbody on this object to connectedBody, or to the world when that is empty. Anchor and
 // axis are in this object's space, taken when the joint is built (on enable or when a body changes).
-class HingeJoint : public Cloneable<HingeJoint> {
+class HingeJoint : public Cloneable<HingeJoint, WorldMember<HingeJoint>> {
 public:
     HingeJoint() = default;
     HingeJoint(const HingeJoint& other);
-    ~HingeJoint() override;
 
     Ref<Rigidbody> connectedBody;
     glm::vec3 anchor{0.0f};
@@ -34,16 +33,6 @@ public:
 
     // Current hinge angle in degrees; 0 before the joint is simulated.
     float angle() const;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
-    friend class PhysicsWorld;
-    void Leave();
-    PhysicsWorld* world_ = nullptr;
 };
 
 }  // namespace bw

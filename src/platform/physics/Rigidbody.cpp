@@ -26,43 +26,32 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       collisionDetectionMode(other.collisionDetectionMode),
       collisionGroup(other.collisionGroup) {}
 
-Rigidbody::~Rigidbody() { Leave(); }
-
-void Rigidbody::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Add(*this);
-}
-void Rigidbody::OnDisable() { Leave(); }
-void Rigidbody::OnDestroy() { Leave(); }
-void Rigidbody::Leave() {
-    if (world_) world_->Remove(*this);
-}
-
 glm::vec3 Rigidbody::velocity() const {
-    btRigidBody* b = Simulated(world_, const_cast<Rigidbody&>(*this));
+    btRigidBody* b = Simulated(physicsWorld(), const_cast<Rigidbody&>(*this));
     return b ? ToGlm(b->getLinearVelocity()) : glm::vec3(0.0f);
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& metresPerSecond) {
-    if (btRigidBody* b = Simulated(world_, *this); b && !isKinematic) {
+    if (btRigidBody* b = Simulated(physicsWorld(), *this); b && !isKinematic) {
         b->setLinearVelocity(ToBt(metresPerSecond) * b->getLinearFactor());
         b->activate(true);
     }
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
-    btRigidBody* b = Simulated(world_, const_cast<Rigidbody&>(*this));
+    btRigidBody* b = Simulated(physicsWorld(), const_cast<Rigidbody&>(*this));
     return b ? ToGlm(b->getAngularVelocity()) : glm::vec3(0.0f);
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& radiansPerSecond) {
-    if (btRigidBody* b = Simulated(world_, *this); b && !isKinematic) {
+    if (btRigidBody* b = Simulated(physicsWorld(), *this); b && !isKinematic) {
         b->setAngularVelocity(ToBt(radiansPerSecond) * b->getAngularFactor());
         b->activate(true);
     }
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
-    btRigidBody* b = Simulated(world_, *this);
+    btRigidBody* b = Simulated(physicsWorld(), *this);
     if (!b || isKinematic) return;
     b->activate(true);
     switch (mode) {
@@ -82,7 +71,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint, ForceMode mode) {
-    btRigidBody* b = Simulated(world_, *this);
+    btRigidBody* b = Simulated(physicsWorld(), *this);
     if (!b || isKinematic) return;
     b->activate(true);
     const btVector3 arm = ToBt(worldPoint) - b->getCenterOfMassPosition();
@@ -96,7 +85,7 @@ void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& worl
 }
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
-    btRigidBody* b = Simulated(world_, *this);
+    btRigidBody* b = Simulated(physicsWorld(), *this);
     if (!b || isKinematic) return;
     b->activate(true);
     if (mode == ForceMode::Force) {
@@ -111,17 +100,17 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
 }
 
 void Rigidbody::MovePosition(const glm::vec3& world) {
-    if (!world_) return;
-    if (BodyRecord* r = world_->impl().Find(*this)) r->movePosition = world;
+    if (!physicsWorld()) return;
+    if (BodyRecord* r = physicsWorld()->impl().Find(*this)) r->movePosition = world;
 }
 
 void Rigidbody::MoveRotation(const glm::quat& world) {
-    if (!world_) return;
-    if (BodyRecord* r = world_->impl().Find(*this)) r->moveRotation = world;
+    if (!physicsWorld()) return;
+    if (BodyRecord* r = physicsWorld()->impl().Find(*this)) r->moveRotation = world;
 }
 
 void Rigidbody::Sleep() {
-    if (btRigidBody* b = Simulated(world_, *this); b && !isKinematic) {
+    if (btRigidBody* b = Simulated(physicsWorld(), *this); b && !isKinematic) {
         b->setLinearVelocity({0, 0, 0});
         b->setAngularVelocity({0, 0, 0});
         b->setActivationState(ISLAND_SLEEPING);
@@ -129,11 +118,11 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
-    if (btRigidBody* b = Simulated(world_, *this)) b->activate(true);
+    if (btRigidBody* b = Simulated(physicsWorld(), *this)) b->activate(true);
 }
 
 bool Rigidbody::IsSleeping() const {
-    btRigidBody* b = Simulated(world_, const_cast<Rigidbody&>(*this));
+    btRigidBody* b = Simulated(physicsWorld(), const_cast<Rigidbody&>(*this));
     return b && !isKinematic && !b->isActive();
 }
 

@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
 
-#include "platform/scene/Component.h"
+#include "platform/physics/WorldMember.h"
 
 namespace bw {
 
@@ -34,11 +34,10 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 // A simulated body made of the non-trigger colliders on its object. The settings below are public fields,
 // applied at the next physics step; velocities and forces act on the simulation at once.
-class Rigidbody : public Cloneable<Rigidbody> {
+class Rigidbody : public Cloneable<Rigidbody, WorldMember<Rigidbody>> {
 public:
     Rigidbody() = default;
     Rigidbody(const Rigidbody& other);
-    ~Rigidbody() override;
 
     float mass = 1.0f;          // kg
     float drag = 0.0f;          // 1/s: linear speed loses drag·dt of itself per step
@@ -66,16 +65,6 @@ public:
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
-    friend class PhysicsWorld;
-    void Leave();
-    PhysicsWorld* world_ = nullptr;  // set while registered
 };
 
 }  // namespace bw

@@ -29,9 +29,10 @@ GlProgram::~GlProgram() { glDeleteProgram(id_); }
 
 std::unique_ptr<GlProgram> GlProgram::Build(const std::string& label, const std::string& vertex,
                                             const std::string& fragment, const std::string& defines) {
+    // Every shader is GLSL ES 3.00; fragment shaders compute in full precision unless they say otherwise.
     const std::string header = "#version 300 es\n" + defines;
     GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex, label);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment, label);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, header + "precision highp float;\n" + fragment, label);
     if (!vs || !fs) {
         glDeleteShader(vs);
         glDeleteShader(fs);

@@ -4,12 +4,21 @@ namespace bw::gl {
 
 namespace {
 
-// Shared by every surface shader. Attribute locations match GlMeshCache.
-const char* const kSurfaceVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
+// The vertex attributes of every mesh; the locations match GlMeshCache.
+#define BW_MESH_ATTRIBUTES                       \
+    "layout(location = 0) in vec3 a_position;\n" \
+    "layout(location = 1) in vec3 a_normal;\n"   \
+    "layout(location = 2) in vec2 a_uv;\n"       \
+    "layout(location = 3) in vec4 a_color;\n"
+// What the surface vertex shader hands every surface fragment shader.
+#define BW_SURFACE_INPUTS   \
+    "in vec3 v_worldPos;\n" \
+    "in vec3 v_normal;\n"   \
+    "in vec2 v_uv;\n"       \
+    "in vec4 v_color;\n"
+
+// Shared by every surface shader.
+const char* const kSurfaceVertex = BW_MESH_ATTRIBUTES R"(
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProj;
@@ -28,13 +37,8 @@ void main() {
 )";
 
 // Lighting helpers for lit surfaces: colours arrive as sRGB and are lit in linear space.
-const char* const kLightingCommon = R"(
-precision highp float;
+const char* const kLightingCommon = BW_SURFACE_INPUTS R"(
 precision highp sampler2DShadow;
-in vec3 v_worldPos;
-in vec3 v_normal;
-in vec2 v_uv;
-in vec4 v_color;
 out vec4 fragColor;
 uniform vec3 u_cameraPos;
 uniform vec3 u_sunDir;
@@ -219,12 +223,7 @@ void main() {
 }
 )";
 
-const char* const kUnlitFragment = R"(
-precision highp float;
-in vec3 v_worldPos;
-in vec3 v_normal;
-in vec2 v_uv;
-in vec4 v_color;
+const char* const kUnlitFragment = BW_SURFACE_INPUTS R"(
 out vec4 fragColor;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
@@ -234,11 +233,7 @@ void main() { fragColor = _Color * texture(_MainTex, v_uv * _MainTex_ST.xy + _Ma
 
 // Each corner sits at its billboard's centre and is pushed along the camera's right and up by the
 // offset stored in its normal.
-const char* const kParticlesVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
+const char* const kParticlesVertex = BW_MESH_ATTRIBUTES R"(
 uniform mat4 u_model;
 uniform mat4 u_viewProj;
 uniform vec3 u_cameraRight;
@@ -254,8 +249,10 @@ void main() {
 }
 )";
 
+#undef BW_MESH_ATTRIBUTES
+#undef BW_SURFACE_INPUTS
+
 const char* const kParticlesFragment = R"(
-precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 fragColor;
@@ -281,7 +278,6 @@ void main() {
 )";
 
 const char* const kSkyFragment = R"(
-precision highp float;
 in vec2 v_ndc;
 out vec4 fragColor;
 uniform mat4 u_invViewProj;
@@ -377,7 +373,6 @@ void main() { gl_Position = u_lightViewProj * u_model * vec4(a_position, 1.0); }
 )";
 
 const char* const kShadowFragment = R"(
-precision mediump float;
 void main() {}
 )";
 
@@ -405,7 +400,6 @@ void main() {
 )";
 
 const char* const kCanvasFragment = R"(
-precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
 in vec2 v_local;
