@@ -68,7 +68,7 @@ public:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    KnifeControl& knife() const { return *GameController::Instance->Knife; }
+    KnifeControl& knife() const { return *SpawnManager::Instance->Knife; }
     GameObject& toy() const { return *SpawnManager::Instance->CurrentToy(); }
     Scene& scene() const { return app_->engine().scene(); }
     void Advance(double seconds) { app_->Advance(seconds); }

@@ -59,8 +59,7 @@ BENCHMARK(BM_LoadingBackground)->Unit(benchmark::kMillisecond);
 void BM_ToySetCards(benchmark::State& state) {
     for (auto _ : state) {
         Pictures::ClearCache();
-        for (int i = 0; i < Pictures::kToysPerMode; ++i)
-            benchmark::DoNotOptimize(Pictures::ToyCard(GameModes::Plastic, i));
+        for (int i = 0; i < kToysPerMode; ++i) benchmark::DoNotOptimize(Pictures::ToyCard(GameModes::Plastic, i));
     }
 }
 BENCHMARK(BM_ToySetCards)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../tests/slicer/TestMeshes.h"
+#include "../tests/platform/slicer/TestMeshes.h"
 #include "platform/slicer/MeshSlicer.h"
 
 namespace bw {

@@ -49,8 +49,8 @@ struct ScreenRect {
 GameController* Controller() { return GameController::Instance.Get(); }
 
 KnifeControl* TheKnife() {
-    GameController* gc = Controller();
-    return gc != nullptr ? gc->Knife.Get() : nullptr;
+    SpawnManager* spawner = SpawnManager::Instance.Get();
+    return spawner != nullptr ? spawner->Knife.Get() : nullptr;
 }
 
 GameObject* TheToy() {

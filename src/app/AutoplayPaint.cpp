@@ -96,8 +96,8 @@ std::vector<glm::vec2> AutoplayBot::SlotTapPoints(size_t most) {
 }
 
 std::vector<std::string> AutoplayBot::ColourButtonNames() {
-    const GameController* gc = GameController::Instance.Get();
-    const ScrollRect* strip = gc != nullptr && gc->UI ? gc->UI->BottomColBtnsSV.Get() : nullptr;
+    const SpawnManager* spawner = SpawnManager::Instance.Get();
+    const ScrollRect* strip = spawner != nullptr && spawner->UI ? spawner->UI->BottomColBtnsSV.Get() : nullptr;
     if (strip == nullptr || !strip->content) return {};
     int page = 0;
     for (Transform* child : strip->content->Children()) {
@@ -113,9 +113,10 @@ std::vector<std::string> AutoplayBot::ColourButtonNames() {
 
 DefaultToyButton* AutoplayBot::ToyForLevel(GameModes mode, int round) {
     const GameController* gc = GameController::Instance.Get();
-    if (gc == nullptr || !gc->Toys) return nullptr;
+    const ToyShelf* shelf = gc != nullptr ? gc->GetComponent<ToyShelf>() : nullptr;
+    if (shelf == nullptr) return nullptr;
     std::vector<DefaultToyButton*> unlocked;
-    for (const Ref<DefaultToyButton>& toy : gc->Toys->DefaultToys) {
+    for (const Ref<DefaultToyButton>& toy : shelf->DefaultToys) {
         if (toy && toy->ToyMode == mode && toy->IsUnlocked) unlocked.push_back(toy.Get());
     }
     if (unlocked.empty()) return nullptr;

@@ -7,6 +7,7 @@
 
 #include "content/materials/ToyMaterials.h"
 #include "content/models/ToyCatalogue.h"
+#include "content/models/ToyStockColor.h"
 #include "content/world/WorldLooks.h"
 #include "core/GameModes.h"
 #include "platform/core/Application.h"
@@ -103,8 +104,7 @@ void AddToyShots(std::vector<Shot>& shots) {
                 r.transform().localPosition = {0.0f, -toy.camera.Platform_Y, 0.0f};
                 r.mesh = toy.mesh;
                 for (size_t i = 0; i < toy.slotNames.size(); ++i) {
-                    r.materials.push_back(
-                        toy_materials::Stock(mode, toy.slotNames[i], toy_materials::StockColor(toy.index, i)));
+                    r.materials.push_back(toy_materials::Stock(mode, toy.slotNames[i], ToyStockColor(toy.index, i)));
                 }
             };
             // Aimed at the toy's middle, which stands half its height above the table.

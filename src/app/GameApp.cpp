@@ -4,14 +4,17 @@
 
 #include "app/Autoplay.h"
 #include "app/GameRenderer.h"
+#include "app/IconCapture.h"
 #include "app/StateDump.h"
 #include "app/WindowInput.h"
 #include "content/scene/GameSceneBuilder.h"
 #include "core/GameController.h"
+#include "core/links/SceneLinks.h"
 #include "customise/Screenshot.h"
 #include "cutting/ObjectSlicerSample.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
@@ -77,6 +80,7 @@ void GameApp::Start() {
     if (!options_.headless) OpenWindow();
     engine_->LoadScene(BuildGameScene());
     WireIconPictures();
+    CheckSceneLinks(engine_->scene());
     if (!options_.playToy.empty()) pendingPlay_ = ParsePlayRequest(options_.playToy);
     if (options_.autoplay) autoplayRefused_ = !StartAutoplay();
 }
@@ -89,18 +93,24 @@ bool GameApp::StartAutoplay() {
     return true;
 }
 
-// Toy icons are pictures of the scene: the renderer draws a frame (into the icon camera's target too)
-// and reads the target back. Headless runs make their off-screen renderer when the first icon is taken.
+// Toy icons are pictures of the scene, taken through the program's renderer.
 void GameApp::WireIconPictures() {
-    auto* icons = engine_->scene().FindObjectOfType<bw::Screenshot>(true);
-    if (icons == nullptr) return;
-    icons->RenderCameraTarget = [this](Texture& target) {
-        if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
-        if (!renderer_) return false;
-        Texture frame;
-        frame.Resize(Application::screenSize.x, Application::screenSize.y);
-        return renderer_->backend().RenderToTexture(engine_->scene(), frame) && renderer_->backend().ReadBack(target);
-    };
+    Scene& scene = engine_->scene();
+    auto* icons = scene.FindObjectOfType<bw::Screenshot>(true);
+    BW_ASSERT(icons != nullptr, "the game scene has an icon camera");
+    IconCapture& capture = *scene.CreateObject("IconCapture")->AddComponent<IconCapture>();
+    capture.App = this;
+    icons->Capture.Bind(capture);
+}
+
+// The renderer draws a frame (into the icon camera's target too) and reads the target back. Headless runs make
+// their off-screen renderer when the first icon is taken.
+bool GameApp::RenderCameraTarget(Texture& target) {
+    if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
+    if (!renderer_) return false;
+    Texture frame;
+    frame.Resize(Application::screenSize.x, Application::screenSize.y);
+    return renderer_->backend().RenderToTexture(engine_->scene(), frame) && renderer_->backend().ReadBack(target);
 }
 
 // Falls back to a headless run (and says so) where no window can be opened, as on a machine without a display.

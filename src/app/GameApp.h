@@ -19,6 +19,7 @@ class GameRenderer;
 class Window;
 class InputSystem;
 class PhysicsWorld;
+class Texture;
 
 // The running game: data folder, backends, the game scene and its frame loop. Headless runs use the null
 // backends and a simulated clock that advances by the options' frame step.
@@ -50,6 +51,9 @@ public:
     void PointerUp(glm::vec2 position) override;
     bool Screenshot(const std::string& file, std::string& error) override;
     bool Dump(const std::string& file, std::string& error) override;
+
+    // Draws a frame with the program's renderer and reads `target` back; false where nothing can draw.
+    bool RenderCameraTarget(Texture& target);
 
 private:
     void OpenWindow();

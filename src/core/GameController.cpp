@@ -5,11 +5,6 @@
 #include "core/GameModes.h"
 #include "core/MyUtils.h"
 #include "core/StringConstants.h"
-#include "interface/UIController.h"
-#include "interface/components/SetChildSoftMasks.h"
-#include "levelend/LevelRepeat.h"
-#include "levelend/PanelChildAnimators.h"
-#include "levelend/SummaryAndScoring.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -21,7 +16,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
-#include "presentation/SoundManager.h"
 
 namespace bw {
 namespace {
@@ -43,9 +37,9 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-    if (UI) UI->OpenNormalPanel(GALLERY.Get());
+    UI->OpenNormalPanel(GALLERY.Get());
     gameState = GameState::MENU;
-    if (ColPaletteSoftMasks) ColPaletteSoftMasks->SetSoftMasks(false);
+    PaintPalettes->SetPaletteSoftMasks(false);
 }
 
 void GameController::OnDestroy() {
@@ -70,7 +64,7 @@ void GameController::SetGameFromGallery() {
 
 void GameController::BeginLevelCompleteProcess() {
     if (gameState != GameState::GAME) return;
-    if (UI) UI->CloseNormalPanel(GAME.Get());
+    UI->CloseNormalPanel(GAME.Get());
     SetLevelComplete();
     if (levelCompleteSound) levelCompleteSound->Play();
 }
@@ -86,28 +80,22 @@ void GameController::SetLevelComplete() {
 
 Routine GameController::LevelCompleteCoroutine() {
     co_await WaitSeconds(kLevelCompleteDelaySeconds);
-    if (UI) {
-        UI->CloseNormalPanel(GAME.Get());
-        UI->FadeOutAllControls(true);
-    }
+    UI->CloseNormalPanel(GAME.Get());
+    UI->FadeOutAllControls(true);
     if (StageRepeated) {
         ShowGameSummary();
     } else {
         StageRepeated = true;
-        if (UI) UI->OpenNormalPanel(LEVELREPEAT.Get());
-        SetPanelChildAnimators(LEVELREPEAT.Get(), true);
+        UI->OpenNormalPanel(LEVELREPEAT.Get());
+        UI->SetPanelChildAnimators(LEVELREPEAT.Get(), true);
         if (LevelRepeatAnimator) {
             LevelRepeatAnimator->SetEnabled(false);
             LevelRepeatAnimator->SetEnabled(true);
             LevelRepeatAnimator->Rebind();
             LevelRepeatAnimator->Play(StringConstants::OpenAnimStr);
         }
-        if (LevelRepeatScreen) {
-            const int mode = LevelRepeatScreen->CurrentMode();
-            const bool soap = mode == static_cast<int>(GameModes::Soap);
-            TexturePtr icon = soap || !UI ? nullptr : UI->CurrentToyIconTex;
-            LevelRepeatScreen->StartLevelCompleteDialogue(mode, std::move(icon));
-        }
+        const GameModes mode = SpawnMgr->CurrentMode;
+        LevelRepeatScreen->StartLevelCompleteDialogue(mode, mode == GameModes::Soap ? nullptr : UI->CurrentToyIconTex);
     }
     if (StatData_Current) {
         StatData_Current->EXP = EXP;
@@ -123,24 +111,20 @@ Routine GameController::LevelCompleteCoroutine() {
 }
 
 void GameController::ShowGameSummary() {
-    if (LevelRepeatScreen) LevelRepeatScreen->TimerTextCR.Stop();
-    SetPanelChildAnimators(LEVELREPEAT.Get(), false);
-    if (UI) {
-        UI->CloseNormalPanel(LEVELREPEAT.Get());
-        UI->OpenNormalPanel(SUMMARYBOX.Get());
-    }
-    SetPanelChildAnimators(SUMMARYBOX.Get(), true);
-    if (Snd) Snd->PlayOneShot(Snd->GameSummary);
-    if (SummaryMgr) SummaryMgr->SetRandomGameEndBoxUI();
+    LevelRepeatScreen->StopCountdown();
+    UI->SetPanelChildAnimators(LEVELREPEAT.Get(), false);
+    UI->CloseNormalPanel(LEVELREPEAT.Get());
+    UI->OpenNormalPanel(SUMMARYBOX.Get());
+    UI->SetPanelChildAnimators(SUMMARYBOX.Get(), true);
+    Snd->PlayOneShot(Snd->GameSummary);
+    SummaryMgr->SetRandomGameEndBoxUI();
 }
 
 void GameController::ShowGalleryAfterGameEndingFinal() {
-    if (UI && UI->SpawnMgrTransform && UI->SpawnMgrTransform->childCount() > 0) {
-        scene().Destroy(&UI->SpawnMgrTransform->GetChild(0)->gameObject());
-    }
+    if (GameObject* played = SpawnMgr->CurrentToy()) scene().Destroy(played);
     if (LevelRepeatAnimator) LevelRepeatAnimator->Play(StringConstants::IdleAnimStr);
-    if (SummaryMgr && SummaryMgr->CountingSoundSource) SummaryMgr->CountingSoundSource->Stop();
-    if (UI) UI->OpenNormalPanel(GALLERY.Get());
+    SummaryMgr->StopCountingSound();
+    UI->OpenNormalPanel(GALLERY.Get());
     MainCamDelayedDisable();
     gameState = GameState::MENU;
 }
@@ -157,23 +141,22 @@ Routine GameController::MainCamDelayedDisableCR() {
 
 void GameController::StopDelayedDisabledCR() { MainCamDelayedDisable_CR.Stop(); }
 
-void GameController::MainCamShortEnable() {
-    MainCamShortEnableDisable_CR.Stop();
-    MainCamShortEnableDisable_CR = StartRoutine(MainCamShortEnableCR());
-}
-
-Routine GameController::MainCamShortEnableCR() {
-    if (CamTransitionBlocker) CamTransitionBlocker->SetEnabled(true);
-    co_await WaitSeconds(kCameraSwitchSeconds);
-    if (CamTransitionBlocker) CamTransitionBlocker->SetEnabled(false);
-}
-
 void GameController::SetCardGameRenderMode(bool SetCardsView) {
     if (CanvasCam) CanvasCam->SetEnabled(SetCardsView);
     if (GCCanvas) {
         GCCanvas->renderMode =
             SetCardsView ? CanvasRenderMode::ScreenSpaceCamera : CanvasRenderMode::ScreenSpaceOverlay;
     }
+}
+
+void GameController::ListLinks(LinkCheck& check) const {
+    check.Need(Snd, "GameController", "Snd");
+    check.Need(UI, "GameController", "UI");
+    check.Need(SpawnMgr, "GameController", "SpawnMgr");
+    check.Need(LevelRepeatScreen, "GameController", "LevelRepeatScreen");
+    check.Need(SummaryMgr, "GameController", "SummaryMgr");
+    check.Need(PaintPalettes, "GameController", "PaintPalettes");
+    check.Need(Toys, "GameController", "Toys");
 }
 
 }  // namespace bw

@@ -8,6 +8,13 @@
 #include "core/StatData.h"
 #include "core/UnlocksData.h"
 #include "core/UserCreatedData.h"
+#include "core/links/GameSounds.h"
+#include "core/links/LevelSummary.h"
+#include "core/links/Link.h"
+#include "core/links/Menus.h"
+#include "core/links/Panels.h"
+#include "core/links/RepeatOffer.h"
+#include "core/links/Spawner.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -20,26 +27,16 @@ class Camera;
 class Canvas;
 class CanvasGroup;
 class GameObject;
-class PaintScreen;
-class ToyShelf;
 class Button;
 class Image;
 class InputField;
-class LevelRepeat;
-class JoystickCamera;
-class KnifeControl;
 class RectTransform;
-class SetChildSoftMasks;
-class SoundManager;
-class SummaryAndScoring;
 class Text;
 class Toggle;
-class UIController;
-class VirtualJoystick;
 
 // The one central component of the game scene: the player's totals, the loaded records, the panels and the
 // moves between menu, level and level end. Published in Instance while its scene lives.
-class GameController : public Component {
+class GameController : public Component, public HasLinks {
 public:
     // Totals for the whole run of the program; copied from StatData_Current once the records are loaded.
     static inline Ref<GameController> Instance;
@@ -70,7 +67,6 @@ public:
     RoutineHandle StarBarFill_CR;
     RoutineHandle ExpBarFill_CR;
     RoutineHandle GameProgressBarFill_CR;
-    RoutineHandle MainCamShortEnableDisable_CR;
     RoutineHandle MainCamDelayedDisable_CR;
 
     int EXPVariancePerLevel = 3000;
@@ -81,10 +77,15 @@ public:
     bool NoInitialTutorials = false;
     bool TestDoubleSizedToys = false;
 
-    Ref<SoundManager> Snd;
-    Ref<UIController> UI;
-    Ref<LevelRepeat> LevelRepeatScreen;
-    Ref<SummaryAndScoring> SummaryMgr;
+    // Neighbours above the core, bound by the scene.
+    Link<GameSounds> Snd;
+    Link<Panels> UI;
+    Link<Spawner> SpawnMgr;
+    Link<RepeatOffer> LevelRepeatScreen;
+    Link<LevelSummary> SummaryMgr;
+    // The paint screen's palettes and the two toy menus, refreshed with the records.
+    Link<PaletteMenu> PaintPalettes;
+    Link<ToyMenus> Toys;
     Ref<AudioSource> levelCompleteSound;
 
     // Panels.
@@ -119,21 +120,11 @@ public:
     // Cameras.
     Ref<Camera> GameMainCamera, CanvasCam;
     Ref<Canvas> GCCanvas;
-    Ref<Image> CamTransitionBlocker;
 
     Ref<Animator> LevelRepeatAnimator, LevelUpAnimator;
     Ref<Toggle> CuttingLine_Toggle;
-    Ref<SetChildSoftMasks> ColPaletteSoftMasks;
     Ref<GameObject> GuideLineProjector;
     Ref<GameObject> DefaultToyButtonsParent;
-    // The paint screen's palettes and the two toy menus, refreshed with the records.
-    Ref<PaintScreen> PaintPalettes;
-    Ref<ToyShelf> Toys;
-
-    // Cutting: the one knife, the on-screen joystick and the orbit camera of the toy on the table.
-    Ref<KnifeControl> Knife;
-    Ref<VirtualJoystick> Joystick;
-    Ref<JoystickCamera> JSCamComp;
 
     Ref<Text> coinsText, levelText, expText, bestScoreText, currentScoreText, NameTxt, StarsCollectedTxt;
     Ref<Text> LevelUpAnimMsgTxt, LevelUpAnimNumberTxt, KS_PiecesCutTxt;
@@ -181,7 +172,6 @@ public:
     static bool IsValidPlayerName(const std::string& name);
 
     // Cameras.
-    void MainCamShortEnable();
     void MainCamDelayedDisable();
     void StopDelayedDisabledCR();
     void SetCardGameRenderMode(bool SetCardsView);
@@ -213,6 +203,8 @@ public:
     // True once loading has finished and the start-up refresh ran.
     bool RecordsLoaded() const { return !canvases.empty(); }
 
+    void ListLinks(LinkCheck& check) const override;
+
 protected:
     void Awake() override;
     void Start() override;
@@ -225,7 +217,6 @@ private:
     void PayDailyTask(int task);
     void ApplyLoadedTotals();
     Routine MainCamDelayedDisableCR();
-    Routine MainCamShortEnableCR();
 };
 
 // The rule of the level's display and the counters: a + (b - a) s with s clamped to 0..1, and 3t^2 - 2t^3

@@ -3,13 +3,11 @@
 
 #include "core/GameController.h"
 #include "core/TimeDifference.h"
-#include "interface/UIController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "presentation/SoundManager.h"
 
 namespace bw {
 namespace {
@@ -42,7 +40,7 @@ void GameController::CheckDailyFeature(std::string& stamp, bool done, CanvasGrou
     const int hours = TimeDifference::CheckTimeDifference(stamp);
     const bool waiting = hours <= kNewDayAfterHours && done;
     if (hours > kNewDayAfterHours) TimeDifference::SaveCurrentTime(stamp);
-    if (UI && button) {
+    if (button) {
         if (waiting) {
             UI->SemiTransDisablePanel(button);
         } else {
@@ -106,7 +104,7 @@ void GameController::PayDailyTask(int task) {
     Show(ChallengeRewardEffect[task], true);
     StatData_Current->TASKS_REWARDED[task] = true;
     UpdateCoins(COINS + kTaskReward);
-    if (Snd) Snd->PlayOneShot(Snd->SpinWheelCoins);
+    Snd->PlayOneShot(Snd->SpinWheelCoins);
 }
 
 void GameController::DailyTasksBlockClosingBoxDuringReward() {

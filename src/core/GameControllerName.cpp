@@ -12,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "presentation/SoundManager.h"
 
 namespace bw {
 namespace {
@@ -35,7 +34,7 @@ void GameController::ShowPlayerNameOrAskForIt() {
     }
     if (InitialNameBoxAnim) InitialNameBoxAnim->SetEnabled(true);
     if (FadeInAnim) FadeInAnim->SetEnabled(false);
-    if (Snd) Snd->PlayRandomizedOneShot(Snd->MascotNormalSounds, nullptr, 1.0f);
+    Snd->PlayRandomizedOneShot(Snd->MascotNormalSounds, nullptr, 1.0f);
     if (FadeInImg) FadeInImg->color = glm::vec4(1.0f);
     MyUtils::EnableCG(FadeInCG.Get());
     if (NameDoneButton) NameDoneButton->interactable = InitialNameInput && IsValidPlayerName(InitialNameInput->text());
@@ -56,7 +55,7 @@ void GameController::CheckNameValidity() {
 
 void GameController::SetPlayerName() {
     if (!InitialNameInput || !StatData_Current || !IsValidPlayerName(InitialNameInput->text())) return;
-    if (Snd) Snd->PlayOneShot(Snd->SetPlayerName);
+    Snd->PlayOneShot(Snd->SetPlayerName);
     const std::string name = UpperCase(InitialNameInput->text());
     if (NameTxt) NameTxt->text = name;
     StatData_Current->PLAYERNAME = name;

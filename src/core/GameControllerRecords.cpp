@@ -7,9 +7,6 @@
 #include "core/RecordFiles.h"
 #include "core/StringConstants.h"
 #include "core/TimeDifference.h"
-#include "customise/GalleryManager.h"
-#include "customise/PaintScreen.h"
-#include "customise/ToyShelf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
@@ -50,14 +47,14 @@ void GameController::UnlockToy(int type, int iden) {
     if (toys == nullptr || iden < 0 || iden >= static_cast<int>(toys->size())) return;
     (*toys)[iden] = true;
     SaveUnlockData();
-    if (Toys) Toys->UpdateDefaultToyMenu();
+    Toys->UpdateDefaultToyMenu();
 }
 
 void GameController::UnlockPalette(int Iden) {
     if (!UnlocksData_Current || Iden < 0 || Iden >= UnlocksData::kPaletteCount) return;
     UnlocksData_Current->Palette_Unlocks[Iden] = true;
     SaveUnlockData();
-    if (PaintPalettes) PaintPalettes->UpdatePalettesUI();
+    PaintPalettes->UpdatePalettesUI();
 }
 
 void GameController::OnRecordsLoaded() {
@@ -85,11 +82,9 @@ void GameController::UpdateAllUI_Delayed() {
     UpdateCurrentScoreText();
     CheckDailyData();
     canvases = {GAME, LEVELREPEAT, GALLERY, TOYSELECT};
-    if (PaintPalettes) PaintPalettes->UpdatePalettesUI();
-    if (Toys) {
-        Toys->UpdateDefaultToyMenu();
-        if (Toys->GalMgr) Toys->GalMgr->UpdateALLGalleryUI();
-    }
+    PaintPalettes->UpdatePalettesUI();
+    Toys->UpdateDefaultToyMenu();
+    Toys->UpdateALLGalleryUI();
     if (StatData_Current->SHARED_TO_FRIENDS_DONE) {
         MyUtils::DisableCG(ShareToFriendButton.Get());
     } else {

@@ -5,7 +5,6 @@
 #include "core/GameController.h"
 #include "core/StringConstants.h"
 #include "core/TextFormat.h"
-#include "interface/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -13,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "presentation/SoundManager.h"
 
 namespace bw {
 namespace {
@@ -101,7 +99,7 @@ Routine GameController::LevelUpWithAnimation() {
     }
     ++LEVEL;
     if (StatData_Current) StatData_Current->LEVEL = LEVEL;
-    if (Snd) Snd->PlayOneShot(Snd->LevelUpSound);
+    Snd->PlayOneShot(Snd->LevelUpSound);
     const std::string name = StatData_Current ? StatData_Current->PLAYERNAME : StringConstants::ToCompareDefaultName;
     if (name != StringConstants::ToCompareDefaultName) {
         SetText(LevelUpAnimMsgTxt, name + StringConstants::MsgWithNameInitial + StringConstants::LevelUpStr);
@@ -120,7 +118,7 @@ void GameController::UpdateLevelText() { SetText(levelText, std::to_string(LEVEL
 void GameController::UpdateStarsTextAndBar() {
     const bool allCollected = CURRENTSTARS > kMaxStars - 1;
     if (AllStarsCollectedGlowBox) AllStarsCollectedGlowBox->SetActive(allCollected);
-    if (allCollected && Time::timeSinceLevelLoad > kQuietStartSeconds && Snd) Snd->PlayOneShot(Snd->SpinWheelCoins);
+    if (allCollected && Time::timeSinceLevelLoad > kQuietStartSeconds) Snd->PlayOneShot(Snd->SpinWheelCoins);
     SetText(StarsCollectedTxt, TextFormat(StringConstants::StarTxtStr, CURRENTSTARS));
     AnimateStarFillerBar(StarCollectionFillerBar.Get(), static_cast<float>(CURRENTSTARS) / kMaxStars, kBarSeconds);
     if (StatData_Current) StatData_Current->CURRENTSTARS = CURRENTSTARS;
@@ -149,7 +147,7 @@ float GameController::SoapLevelProgress() {
 
 void GameController::UpdateGameLevelProgressFillerBar(float targetFillVal) {
     AnimateGameProgressFillerBarWithEdge(LevelProgressFillerBar.Get(), targetFillVal, kProgressBarSeconds);
-    if (UI) UI->AllowLevelFinish = targetFillVal > kAllowFinishAbove;
+    UI->AllowLevelFinish = targetFillVal > kAllowFinishAbove;
 }
 
 void GameController::AnimateExpFillerBar(Image* Filler, float targetvalue, float duration) {

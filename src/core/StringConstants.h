@@ -21,6 +21,8 @@ struct StringConstants {
     static constexpr const char* EmissionColor = "_EmisColor";
     static constexpr const char* GameTimeKey = "_gameTime";
     static constexpr const char* CombinedMeshTag = "CombinedSoapMesh";
+    // The shader the plush toys' fur materials are made with.
+    static constexpr const char* FurShaderStr = "FurShader";
 
     // Files, folders and paths.
     static constexpr const char* StatData_FileName = "StatData.json";

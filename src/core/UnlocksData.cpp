@@ -29,7 +29,7 @@ UnlocksData UnlocksData::NewForFirstStart() {
     return data;
 }
 
-std::array<bool, UnlocksData::kToysPerMode>* UnlocksData::ToyUnlocks(int type) {
+std::array<bool, kToysPerMode>* UnlocksData::ToyUnlocks(int type) {
     switch (static_cast<GameModes>(type)) {
         case GameModes::Soap:
             return &Soap_Unlocks;
@@ -45,7 +45,7 @@ std::array<bool, UnlocksData::kToysPerMode>* UnlocksData::ToyUnlocks(int type) {
     return nullptr;
 }
 
-const std::array<bool, UnlocksData::kToysPerMode>* UnlocksData::ToyUnlocks(int type) const {
+const std::array<bool, kToysPerMode>* UnlocksData::ToyUnlocks(int type) const {
     return const_cast<UnlocksData*>(this)->ToyUnlocks(type);
 }
 

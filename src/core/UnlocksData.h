@@ -3,13 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameModes.h"
+
 namespace bw {
 
 // Which default toys of each mode and which palettes are unlocked, stored as "UnlocksData.json".
 // Arrays are indexed by the item's identifier within its kind.
 class UnlocksData {
 public:
-    static constexpr int kToysPerMode = 12;
     static constexpr int kPaletteCount = 18;
 
     std::array<bool, kToysPerMode> Soap_Unlocks{};

@@ -8,9 +8,6 @@
 #include "customise/Painter.h"
 #include "customise/ToyShelf.h"
 #include "interface/UIController.h"
-#include "interface/components/SetChildAnimators.h"
-#include "interface/components/SetChildSoftMasks.h"
-#include "levelend/Seams.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Services.h"
@@ -22,12 +19,6 @@
 
 namespace bw {
 namespace {
-
-void ShowChildAnimators(CanvasGroup* panel, bool shown) {
-    if (auto* animators = panel ? panel->GetComponent<SetChildAnimators>() : nullptr) {
-        animators->SetChildAnimatorsRuntime(shown);
-    }
-}
 
 // Event names carry no spaces.
 std::string EventName(const std::string& toyName) {
@@ -57,26 +48,22 @@ void DefaultToyButton::StartPainting() {
     if (!GC || !UI) return;
     CanvasGroup* menu = GC->TOYSELECT.Get();
     if (menu) menu->interactable = false;
-    Seams->ShowHowToPaint();
-    if (Snd) Snd->PlayOneShot(Snd->WooshCloseSound);
+    Tuts->Show_HowToPaint();
+    Snd->PlayOneShot(Snd->WooshCloseSound);
     UI->CloseNormalPanel(menu);
     if (Icon) UI->ExpandSelectableFromMenu(Icon.Get());
     UI->OpenNormalPanel(PaintPanel.Get());
-    ShowChildAnimators(PaintPanel.Get(), true);
-    ShowChildAnimators(menu, false);
-    if (GC->ColPaletteSoftMasks) GC->ColPaletteSoftMasks->SetSoftMasks(true);
-    bw::Seams* spawner = UI->Spwn.Get();
-    if (spawner) spawner->Call(spawner->SpawnerSetIsPaintingObject, "SpawnerSetIsPaintingObject", true);
+    UI->SetPanelChildAnimators(PaintPanel.Get(), true);
+    UI->SetPanelChildAnimators(menu, false);
+    GC->PaintPalettes->SetPaletteSoftMasks(true);
+    Spwn->IsPaintingObject = true;
     if (PaintMgr) PaintMgr->SetEnabled(true);
     if (TopPaintSS) TopPaintSS->SetEnabled(true);
     if (BottomPaintSS) BottomPaintSS->SetEnabled(true);
     UI->CloseNormalPanel(GC->GAME.Get());
     if (GC->GameMainCamera) GC->GameMainCamera->SetEnabled(true);
     GC->StopDelayedDisabledCR();
-    if (spawner) {
-        spawner->Call(spawner->SpawnerSpawnObject, "SpawnerSpawnObject", static_cast<int>(ToyMode), Identifier, 0,
-                      false);
-    }
+    Spwn->SpawnObject(ToyMode, Identifier, 0, false);
     Services::Get().analytics->LogEvent(EventName(NameOfToy));
 }
 
@@ -92,6 +79,11 @@ void DefaultToyButton::OfferUnlock() {
         Ads->ToyToBeRewarded_Type = ToyMode;
         Ads->ObjectToBeRewarded_ID = Identifier;
     }
+}
+
+void DefaultToyButton::ListLinks(LinkCheck& check) const {
+    check.Need(Spwn, "DefaultToyButton", "Spwn");
+    check.Need(Tuts, "DefaultToyButton", "Tuts");
 }
 
 }  // namespace bw

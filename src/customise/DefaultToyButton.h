@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/GameModes.h"
-#include "customise/ToyMenuSeams.h"
+#include "core/links/Link.h"
+#include "core/links/Spawner.h"
+#include "core/links/Tutorial.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -20,7 +22,7 @@ class ToyShelf;
 class UIController;
 
 // One stock toy of the toy menu: an unlocked one starts painting it, a locked one offers its unlock box.
-class DefaultToyButton : public Cloneable<DefaultToyButton> {
+class DefaultToyButton : public Cloneable<DefaultToyButton>, public HasLinks {
 public:
     int Identifier = 0;
     int Cost = 0;
@@ -37,10 +39,13 @@ public:
     Ref<CanvasGroup> PaintPanel;  // the painter's panel
     Ref<Painter> PaintMgr;
     Ref<ScrollRect> TopPaintSS, BottomPaintSS;
-    std::shared_ptr<ToyMenuSeams> Seams = std::make_shared<ToyMenuSeams>();
+    Link<Spawner> Spwn;
+    Link<Tutorial> Tuts;
 
     void InitializeUnlockable(bool unlocked);
     void OnClickDefToyBtn();
+
+    void ListLinks(LinkCheck& check) const override;
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "customise/Painter.h"
 #include "customise/PaletteMainIcon.h"
+#include "interface/components/SetChildSoftMasks.h"
 #include "platform/core/Log.h"
 
 namespace bw {
@@ -32,6 +33,10 @@ void PaintScreen::UpdatePalettesUI() {
     for (size_t i = 0; i < Palettes.size() && i < unlocks->Palette_Unlocks.size(); ++i) {
         if (Palettes[i]) Palettes[i]->CheckUnlock(unlocks->Palette_Unlocks[i]);
     }
+}
+
+void PaintScreen::SetPaletteSoftMasks(bool enabled) {
+    if (ColPaletteSoftMasks) ColPaletteSoftMasks->SetSoftMasks(enabled);
 }
 
 }  // namespace bw

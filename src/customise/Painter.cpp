@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/StringConstants.h"
+#include "customise/PaintBrush.h"
 #include "customise/PaintScreen.h"
 #include "customise/PaletteMainIcon.h"
 #include "customise/ToyMaterialProcessor.h"
@@ -154,14 +155,14 @@ void Painter::CheckAndPaintMesh(glm::vec2 pos) {
     const glm::vec4 from = material.HasProperty(StringConstants::MatColorPropStr)
                                ? material.GetColor(StringConstants::MatColorPropStr)
                                : glm::vec4(1.0f);
-    InitializePaint(renderer, static_cast<int>(*slot), from, Seams->ChosenPaintCol(), pos);
+    InitializePaint(renderer, static_cast<int>(*slot), from, Brush->ChosenPaintCol, pos);
 }
 
 void Painter::InitializePaint(MeshRenderer* rend, int mat_index, glm::vec4 col1, glm::vec4 col2, glm::vec2 Pos) {
-    if (!Seams->HowToPaintShown()) Seams->HidePlayAfterPaint();
-    Seams->SetSaveIfModified();
-    Seams->AskForToyName();
-    if (Snd) Snd->PlayOneShot(Snd->Paint);
+    if (!Tuts->HowToPaint_Shown) Tuts->Hide_PlayAfterPaint();
+    Spwn->SaveIfModified = true;
+    Spwn->AskForToyName();
+    Snd->PlayOneShot(Snd->Paint);
     if (MatProc) MatProc->StartPaintingMaterial(rend, mat_index, col1, col2, false, MatProc->CurrentSpMatIndex);
     PlaySparkle(Pos);
 }
@@ -187,9 +188,14 @@ void Painter::UpdateSelectPalette() {
     const ToggleGroup* group = colourPage ? colourPage->gameObject().GetComponentInChildren<ToggleGroup>() : nullptr;
     const Toggle* chosen = ToggleGroupExtension::GetActive(group);
     const Transform* swatch = chosen ? chosen->transform().GetChild(0) : nullptr;
-    if (const Image* image = swatch ? swatch->GetComponent<Image>() : nullptr) Seams->SetColorOfBrush(*image);
+    if (const Image* image = swatch ? swatch->GetComponent<Image>() : nullptr) Brush->SetColorOfBrush(*image);
     if (!Palettes || icon->PaletteID < 0 || static_cast<size_t>(icon->PaletteID) >= Palettes->Palettes.size()) return;
     if (PaletteMainIcon* listed = Palettes->Palettes[static_cast<size_t>(icon->PaletteID)].Get()) listed->Clicked();
+}
+
+void Painter::ListLinks(LinkCheck& check) const {
+    check.Need(Spwn, "Painter", "Spwn");
+    check.Need(Tuts, "Painter", "Tuts");
 }
 
 }  // namespace bw

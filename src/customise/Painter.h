@@ -4,7 +4,9 @@
 
 #include <glm/glm.hpp>
 
-#include "customise/PaintSeams.h"
+#include "core/links/Link.h"
+#include "core/links/Spawner.h"
+#include "core/links/Tutorial.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -14,6 +16,7 @@ class Animator;
 class Camera;
 class GameController;
 class MeshRenderer;
+class PaintBrush;
 class PaintScreen;
 class RectTransform;
 class ScrollRect;
@@ -22,10 +25,13 @@ class ToyMaterialProcessor;
 
 // Paints the slot under a tap: a ray from the camera finds the triangle, its sub-mesh names the material
 // slot, and the material processor turns it into the chosen surface and brush colour. One tap paints once.
-class Painter : public Cloneable<Painter> {
+class Painter : public Cloneable<Painter>, public HasLinks {
 public:
     std::string NoPaint_Str = "NOPAINT";
-    std::shared_ptr<PaintSeams> Seams = std::make_shared<PaintSeams>();
+    // The toy being painted, and the tips that wait for the first stroke.
+    Link<Spawner> Spwn;
+    Link<Tutorial> Tuts;
+    Ref<PaintBrush> Brush;
     Ref<GameController> GC;
     Ref<PaintScreen> Palettes;  // the palette icons and their unlocks
     Ref<ToyMaterialProcessor> MatProc;
@@ -45,6 +51,8 @@ public:
     void PlaySparkle(glm::vec2 Pos);
     void TouchInteractionMain();
     void MouseInteractionMain();
+
+    void ListLinks(LinkCheck& check) const override;
 
 protected:
     void OnEnable() override;

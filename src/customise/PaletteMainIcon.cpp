@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "presentation/SoundManager.h"
+#include "rewards/AdmobManager.h"
 
 namespace bw {
 
@@ -17,7 +18,7 @@ void PaletteMainIcon::Clicked() {
         return;
     }
     // The first painting lesson keeps the player on the palettes that are open.
-    if (!Seams->HowToPaintShown() && !(GC && GC->NoInitialTutorials)) return;
+    if (!Tuts->HowToPaint_Shown && !(GC && GC->NoInitialTutorials)) return;
     if (Snd) {
         Snd->PlayOneShot(Snd->Notification);
         Snd->PlayOneShot(Snd->WooshSound);
@@ -25,7 +26,7 @@ void PaletteMainIcon::Clicked() {
     if (UI && Screen) UI->OpenNormalPanel(Screen->LOCKEDPALETTE.Get());
     if (Screen && Screen->BuyBtnCostTxt_Palette) Screen->BuyBtnCostTxt_Palette->text = std::to_string(Cost);
     if (GC) GC->CoinsDeltaPurchaseOrSell = Cost;
-    Seams->SetPaletteToBeRewarded(PaletteID);
+    if (Ads) Ads->PaletteToBeRewarded_ID = PaletteID;
 }
 
 void PaletteMainIcon::CheckUnlock(bool IsUnlocked) {
@@ -38,5 +39,7 @@ void PaletteMainIcon::CheckUnlock(bool IsUnlocked) {
         PaletteLockedOverlay->interactable = !IsUnlocked;
     }
 }
+
+void PaletteMainIcon::ListLinks(LinkCheck& check) const { check.Need(Tuts, "PaletteMainIcon", "Tuts"); }
 
 }  // namespace bw

@@ -67,7 +67,7 @@ Screenshot::Screenshot(const Screenshot& other)
       DLight(other.DLight),
       Snd(other.Snd),
       GalMgr(other.GalMgr),
-      RenderCameraTarget(other.RenderCameraTarget) {}
+      Capture(other.Capture) {}
 
 Screenshot::~Screenshot() { JoinWriter(); }
 
@@ -113,10 +113,7 @@ int32_t Screenshot::TakeIconSnap() {
 
 bool Screenshot::Shoot(Texture& shot, glm::vec4 clearColor) {
     ScreenshotCam->backgroundColor = clearColor;
-    if (RenderCameraTarget) return RenderCameraTarget(shot);
-    if (!unwiredReported_) log::Info("Icon: 'RenderCameraTarget' is not wired yet, no picture taken");
-    unwiredReported_ = true;
-    return false;
+    return Capture->RenderCameraTarget(shot);
 }
 
 Routine Screenshot::CaptureTransparentScreenshot(int width, int height, std::string path) {
@@ -183,5 +180,7 @@ Routine Screenshot::LightFlash() {
         co_await NextFrame{};
     } while (t <= 1.0f);
 }
+
+void Screenshot::ListLinks(LinkCheck& check) const { check.Need(Capture, "Screenshot", "Capture"); }
 
 }  // namespace bw

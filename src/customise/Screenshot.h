@@ -1,11 +1,12 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/links/Link.h"
+#include "core/links/SceneCapture.h"
 #include "platform/render/Texture.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -21,7 +22,7 @@ class SoundManager;
 // Photographs the painted toy for the gallery: rendered over black and over white, the two shots give
 // each pixel's opacity and colour, and the picture is written as "<identifier>.png" into the icons folder
 // by a background thread. The gallery is rebuilt once the file is complete.
-class Screenshot : public Cloneable<Screenshot> {
+class Screenshot : public Cloneable<Screenshot>, public HasLinks {
 public:
     static constexpr int kIconSize = 512;
     static constexpr int kIdentifierMin = 500;
@@ -38,9 +39,8 @@ public:
     RoutineHandle LightCR;
     std::string screengrabfile_path;
     std::vector<uint8_t> pngShot;
-    // Renderer: draws a frame now, so that every camera with a target texture draws into it, and reads
-    // `target`'s pixels back. False when nothing can be drawn. Filled where the renderer lives.
-    std::function<bool(Texture& target)> RenderCameraTarget;
+    // The renderer, which draws the icon camera's view.
+    Link<SceneCapture> Capture;
 
     Screenshot() = default;
     // A copy shares no writer.
@@ -58,6 +58,8 @@ public:
     // The picture with opacity from a shot over black and one over white of the same view (same sizes).
     static Texture TransparentFromShots(const Texture& black, const Texture& white);
 
+    void ListLinks(LinkCheck& check) const override;
+
 protected:
     void OnDestroy() override;
 
@@ -68,7 +70,6 @@ private:
 
     std::thread thread;
     std::atomic<bool> written_{true};
-    bool unwiredReported_ = false;
 };
 
 }  // namespace bw

@@ -41,10 +41,8 @@ void ToyMaterialProcessor::StartPaintingMaterial(MeshRenderer* renderer, int slo
         log::Warning("Painting: no material slot " + std::to_string(slot) + " to paint");
         return;
     }
-    const std::optional<GameModes> mode = Seams->CurrentMode();
-    const MaterialType type = mode ? CurrentPaintMaterialType : MaterialType::StockMaterial;
-    ProcessMaterial(renderer->materials[static_cast<size_t>(slot)], type, mode.value_or(GameModes::Soap), initialLoad,
-                    SpMatIndx);
+    ProcessMaterial(renderer->materials[static_cast<size_t>(slot)], CurrentPaintMaterialType, Spwn->CurrentMode,
+                    initialLoad, SpMatIndx);
 }
 
 void ToyMaterialProcessor::ProcessMaterial(const MaterialPtr& mat, MaterialType typeOfMat, GameModes toyType,
@@ -126,7 +124,7 @@ void ToyMaterialProcessor::ConvertPlasticGlitter(Conversion& c) {
 
 void ToyMaterialProcessor::ConvertSpecial(Conversion& c, int SpMatIndex) {
     if (SpMatIndex < 0) return;
-    const std::vector<MaterialPtr>& list = Seams->LowestResQuality() ? SpecialMaterials_LQ : SpecialMaterials;
+    const std::vector<MaterialPtr>& list = Quality->LowestResQuality ? SpecialMaterials_LQ : SpecialMaterials;
     if (static_cast<size_t>(SpMatIndex) >= list.size()) {
         log::Warning("Painting: no special material " + std::to_string(SpMatIndex) + "; colour only");
         return;
@@ -166,7 +164,7 @@ void ToyMaterialProcessor::ChangeMaterial_For_KS_Slime_GC_FurLow_Special(const C
 }
 
 void ToyMaterialProcessor::RecordChange(const std::string& name, MaterialType type, int SpMatIndex) {
-    const PaintedToyRecord toy = Seams->CurrentToy();
+    const PaintedToyRecord toy = Spwn->ToyBeingPainted();
     if (!toy.MaterialData) return;
     for (MeshRenderer* renderer : toy.Renderers) {
         if (!renderer) continue;
@@ -208,6 +206,11 @@ Routine ToyMaterialProcessor::FadeColor(Ref<MeshRenderer> renderer, int slot, gl
         co_await NextFrame();
     }
     if (AddGlitterToTex) AddGlitterToTexture(renderer.Get(), slot);
+}
+
+void ToyMaterialProcessor::ListLinks(LinkCheck& check) const {
+    check.Need(Spwn, "ToyMaterialProcessor", "Spwn");
+    check.Need(Quality, "ToyMaterialProcessor", "Quality");
 }
 
 }  // namespace bw

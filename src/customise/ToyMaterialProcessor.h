@@ -6,8 +6,11 @@
 #include <glm/glm.hpp>
 
 #include "core/GameModes.h"
+#include "core/StringConstants.h"
+#include "core/links/GraphicsQuality.h"
+#include "core/links/Link.h"
+#include "core/links/Spawner.h"
 #include "customise/MaterialType.h"
-#include "customise/PaintSeams.h"
 #include "platform/render/Material.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -21,17 +24,19 @@ class MeshRenderer;
 // the slot to the brush colour: at once when a saved toy is rebuilt, by a short fade when the player paints
 // (each paint is then written down as one line of the toy's record). Materials and textures made here
 // belong to the slot that shows them.
-class ToyMaterialProcessor : public Cloneable<ToyMaterialProcessor> {
+class ToyMaterialProcessor : public Cloneable<ToyMaterialProcessor>, public HasLinks {
 public:
     static constexpr float kFadeSeconds = 0.45f;
     static constexpr const char* kSpecialConeName = "SPECIALCONE";
-    static constexpr const char* kFurShaderName = "FurShader";
+    static constexpr const char* kFurShaderName = StringConstants::FurShaderStr;
     static constexpr const char* kFurName = "Fur";
     static constexpr const char* kStandardShaderName = "Standard";
     static constexpr const char* kDiffuseShaderName = "Diffuse";
 
-    // Set up with the scene.
-    std::shared_ptr<PaintSeams> Seams = std::make_shared<PaintSeams>();
+    // Set up with the scene. The toy being painted (its mode and its painted lines) and the quality its
+    // materials are made for.
+    Link<Spawner> Spwn;
+    Link<GraphicsQuality> Quality;
     glm::vec4 SoapSpecCol_Matt{0.2f, 0.2f, 0.2f, 1.0f};
     glm::vec4 SoapSpecCol_Glossy{0.8f, 0.8f, 0.8f, 1.0f};
     std::vector<TexturePtr> Soap_Textures;
@@ -69,6 +74,8 @@ public:
     void AddGlitterToTexture(MeshRenderer* rend, int mat_index);
     // A new RGB texture of the background's size with the foreground blended over it by its alpha.
     static TexturePtr AddGlitterOnTex(const Texture& background, const Texture& foreground, int startX, int startY);
+
+    void ListLinks(LinkCheck& check) const override;
 
 private:
     // What one ProcessMaterial call carries.

@@ -48,6 +48,10 @@ void ToyShelf::ActualDeleteToyBtnGallery() {
     ToBeDeletedToyClass = nullptr;
 }
 
+void ToyShelf::UpdateALLGalleryUI() {
+    if (GalMgr) GalMgr->UpdateALLGalleryUI();
+}
+
 void ToyShelf::UpdateDefaultToyMenu() {
     const auto& unlocks = GameController::UnlocksData_Current;
     if (!unlocks) return;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/links/Menus.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -17,7 +18,7 @@ class UserToyButton;
 
 // The game controller's side of the two toy menus: the default toys with their lock states, the pending
 // sale of a painted toy and its price.
-class ToyShelf : public Cloneable<ToyShelf> {
+class ToyShelf : public Cloneable<ToyShelf>, public ToyMenus {
 public:
     static constexpr int kFreeToySellValue = 200;
     static constexpr int kUnknownToySellValue = 300;
@@ -35,7 +36,9 @@ public:
     // Sells the pending toy: icon file and record gone, its cell emptied, the coins paid.
     void ActualDeleteToyBtnGallery();
     // Every default toy in its saved lock state.
-    void UpdateDefaultToyMenu();
+    void UpdateDefaultToyMenu() override;
+    // The gallery's cells as the painted-toy record holds them.
+    void UpdateALLGalleryUI() override;
 
     // The first saved toy whose icon identifier is `icon`, or null.
     static std::shared_ptr<SavedUserToyData> SavedToyWithIcon(int icon);

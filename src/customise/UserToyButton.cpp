@@ -3,8 +3,6 @@
 #include "core/GameController.h"
 #include "customise/ToyShelf.h"
 #include "interface/UIController.h"
-#include "interface/components/SetChildAnimators.h"
-#include "levelend/Seams.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -33,39 +31,23 @@ void UserToyButton::InitializeBtn(bool IsObjPresent, int32_t iconIdentifier) {
     const std::string name = Toy ? Toy->UserNameGiven : std::string();
     if (NamePlate && name.empty()) NamePlate->SetAlpha(0.0f);
     if (NameOfToy) NameOfToy->text = name;
-    TakeSharedInstances();
-}
-
-void UserToyButton::TakeSharedInstances() {
-    GC = GameController::Instance;
-    if (!GC) return;
-    Snd = GC->Snd;
-    UI = GC->UI;
-    Shelf = GC->Toys;
 }
 
 void UserToyButton::OnClickUserToy() {
-    if (!Toy || !GC || !UI) return;
-    bw::Seams* spawner = UI->Spwn.Get();
-    if (Snd) Snd->PlayOneShot(Snd->Back);
-    if (spawner) spawner->Call(spawner->SpawnerSetIsPaintingObject, "SpawnerSetIsPaintingObject", false);
+    if (!Toy) return;
+    Snd->PlayOneShot(Snd->Back);
+    Spwn->IsPaintingObject = false;
     UI->CloseNormalPanel(GC->GALLERY.Get());
-    Seams->CheckForLowShadows(true);
+    Quality->CheckForLowShadows(true);
     if (Icon) UI->ExpandSelectableFromMenu(&Icon->gameObject());
     GC->SetGameFromGallery();
     UI->OpenNormalPanel(GC->GAME.Get());
-    if (auto* animators = GC->GALLERY ? GC->GALLERY->GetComponent<SetChildAnimators>() : nullptr) {
-        animators->SetChildAnimatorsRuntime(false);
-    }
+    UI->SetPanelChildAnimators(GC->GALLERY.Get(), false);
     UI->SetGameModeAnimators(true);
     if (GC->GameMainCamera) GC->GameMainCamera->SetEnabled(true);
     GC->StopDelayedDisabledCR();
-    if (!spawner) return;
-    if (Toy->ToyType == GameModes::Soap) {
-        spawner->Call(spawner->SpawnerClearUserToyDataLoadComplete, "SpawnerClearUserToyDataLoadComplete");
-    }
-    spawner->Call(spawner->SpawnerSpawnObject, "SpawnerSpawnObject", static_cast<int>(Toy->ToyType), Toy->ToyIdentifier,
-                  Toy->IconIdentifier, false);
+    if (Toy->ToyType == GameModes::Soap) Spwn->UserToyDataLoadComplete = false;
+    Spwn->SpawnObject(Toy->ToyType, Toy->ToyIdentifier, Toy->IconIdentifier, false);
 }
 
 void UserToyButton::DeleteThisToy() {
@@ -87,6 +69,11 @@ Routine UserToyButton::DeleteWithAnimation() {
     InitializeBtn(false, 0);
     co_await WaitSeconds{kDeleteFxTailSeconds};
     if (DeleteFX) DeleteFX->SetActive(false);
+}
+
+void UserToyButton::ListLinks(LinkCheck& check) const {
+    check.Need(Spwn, "UserToyButton", "Spwn");
+    check.Need(Quality, "UserToyButton", "Quality");
 }
 
 }  // namespace bw

@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "customise/ToyMenuSeams.h"
+#include "core/links/GraphicsQuality.h"
+#include "core/links/Link.h"
+#include "core/links/Spawner.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -23,7 +25,7 @@ class UIController;
 
 // One cell of the gallery: a painted toy's icon and name that plays the toy, and a delete button that
 // sells it. An empty cell shows nothing and takes no taps.
-class UserToyButton : public Cloneable<UserToyButton> {
+class UserToyButton : public Cloneable<UserToyButton>, public HasLinks {
 public:
     static constexpr float kDeleteFxSeconds = 0.25f;
     static constexpr float kDeleteFxTailSeconds = 0.6f;
@@ -37,19 +39,20 @@ public:
     bool HasToy = false;
     int32_t IconIdentifier = 0;
     std::shared_ptr<SavedUserToyData> Toy;  // null when the cell is empty or the record is missing
+    // Set by the gallery when it makes the cell.
     Ref<GameController> GC;
     Ref<SoundManager> Snd;
     Ref<UIController> UI;
     Ref<ToyShelf> Shelf;
-    std::shared_ptr<ToyMenuSeams> Seams = std::make_shared<ToyMenuSeams>();
+    Link<Spawner> Spwn;
+    Link<GraphicsQuality> Quality;
 
     void InitializeBtn(bool IsObjPresent, int32_t IconIdentifier);
     void OnClickUserToy();
     void DeleteThisToy();
     Routine DeleteWithAnimation();
 
-private:
-    void TakeSharedInstances();
+    void ListLinks(LinkCheck& check) const override;
 };
 
 }  // namespace bw

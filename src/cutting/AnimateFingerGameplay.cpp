@@ -1,12 +1,12 @@
 #include "cutting/AnimateFingerGameplay.h"
 
-#include "core/GameController.h"
 #include "cutting/KnifeControl.h"
+#include "cutting/SpawnManager.h"
 
 namespace bw {
 namespace {
 
-KnifeControl* TheKnife() { return GameController::Instance ? GameController::Instance->Knife.Get() : nullptr; }
+KnifeControl* TheKnife() { return SpawnManager::Instance ? SpawnManager::Instance->Knife.Get() : nullptr; }
 
 }  // namespace
 

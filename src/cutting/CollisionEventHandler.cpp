@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GameController.h"
 #include "cutting/KnifeControl.h"
 #include "cutting/PlatformEffects.h"
+#include "cutting/SpawnManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/softbody/Softbody.h"
@@ -14,7 +14,7 @@
 namespace bw {
 
 void CollisionEventHandler::Awake() {
-    if (GameController* gc = GameController::Instance.Get()) Knf = gc->Knife;
+    if (SpawnManager* spawner = SpawnManager::Instance.Get()) Knf = spawner->Knife;
     solver = GetComponent<SoftbodySolver>();
 }
 

@@ -38,10 +38,10 @@ void MakeSandCollider(MeshCollider& collider) {
 
 }  // namespace
 
-int CuttingPlane::Mode() const { return Spn ? static_cast<int>(Spn->CurrentMode) : static_cast<int>(GameModes::Soap); }
+GameModes CuttingPlane::Mode() const { return Spn ? Spn->CurrentMode : GameModes::Soap; }
 
 void CuttingPlane::SliceStart() {
-    if (Mode() != static_cast<int>(GameModes::Soap) && !BeenSliced) Slice();
+    if (Mode() != GameModes::Soap && !BeenSliced) Slice();
 }
 
 void CuttingPlane::Slice() {
@@ -50,7 +50,7 @@ void CuttingPlane::Slice() {
     auto* sliceable = piece->GetComponent<ObjectSlicerSample>();
     if (!sliceable || !sliceable->IsSliceable()) return;
     sliceable->NewSliceId();
-    const bool sand = Mode() == static_cast<int>(GameModes::KineticSand);
+    const bool sand = Mode() == GameModes::KineticSand;
     if (sand) {
         // A piece made by a cut of this drag carries the name of the piece it came from.
         Knife->CutObjNames.push_back(piece->name);
@@ -100,7 +100,7 @@ void CuttingPlane::SetCutMeshes(GameObject* pos, GameObject* neg) {
     const float negSize = MeshSize(*neg);
     const float maxSize = std::max(posSize, negSize);
     Score(std::min(posSize, negSize), maxSize);
-    if (Mode() != static_cast<int>(GameModes::KineticSand)) {
+    if (Mode() != GameModes::KineticSand) {
         if (Spn) Spn->CheckStar();
         MoveProgress(maxSize);
     }
@@ -114,7 +114,7 @@ void CuttingPlane::SetCutMeshes(GameObject* pos, GameObject* neg) {
 
 void CuttingPlane::Score(float minSize, float maxSize) {
     const float share = maxSize > 0.0f ? minSize / maxSize : 0.0f;
-    const bool sand = Mode() == static_cast<int>(GameModes::KineticSand);
+    const bool sand = Mode() == GameModes::KineticSand;
     const int coinsBefore = GameController::COINS;
     GameController::CURRENTSCORE += static_cast<int>(share * static_cast<float>(CuttingScoreMultiplier));
     GameController::EXP += GameController::CURRENTSCORE / (sand ? kSandExpDivisor : kExpDivisor);
@@ -139,7 +139,7 @@ void CuttingPlane::FallAsRigidPiece(GameObject& stays, GameObject& falls) {
         stays.transform().localScale = original->transform().localScale;
         falls.transform().localScale = original->transform().localScale;
     }
-    const bool sand = Mode() == static_cast<int>(GameModes::KineticSand);
+    const bool sand = Mode() == GameModes::KineticSand;
     Rigidbody* body = falls.GetComponent<Rigidbody>();
     if (!body && !sand) body = falls.AddComponent<Rigidbody>();
     if (body) body->mass = sand ? kSandPieceMass : kCutOffPieceMass;
@@ -149,8 +149,7 @@ void CuttingPlane::FallAsRigidPiece(GameObject& stays, GameObject& falls) {
         return;
     }
     ++GameController::KS_PIECES_CUT;
-    if (GameController::KS_PIECES_CUT > KS_AllowLevelEndBtn_ThersholdPieces && GC && GC->UI)
-        GC->UI->AllowLevelFinish = true;
+    if (GameController::KS_PIECES_CUT > KS_AllowLevelEndBtn_ThersholdPieces && GC) GC->UI->AllowLevelFinish = true;
     if (GC && GC->KS_PiecesCutTxt) GC->KS_PiecesCutTxt->text = std::to_string(GameController::KS_PIECES_CUT);
     for (GameObject* piece : {&stays, &falls}) {
         if (auto* collider = piece->GetComponent<MeshCollider>()) MakeSandCollider(*collider);

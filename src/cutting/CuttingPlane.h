@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameModes.h"
 #include "platform/render/Material.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -60,7 +61,7 @@ public:
     void RecordCutAngle();
 
 private:
-    int Mode() const;
+    GameModes Mode() const;
     GameObject* FallingPiece(GameObject& pos, GameObject& neg) const;
     void Score(float minSize, float maxSize);
     void MoveProgress(float maxSize);

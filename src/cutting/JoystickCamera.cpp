@@ -15,19 +15,18 @@ namespace bw {
 
 void JoystickCamera::GetReferences() {
     GC = GameController::Instance;
-    if (!GC) return;
-    Joystick = GC->Joystick;
-    Knife = GC->Knife;
+    SpawnManager* spawner = SpawnManager::Instance.Get();
+    if (!GC || !spawner) return;
+    Joystick = spawner->Joystick;
+    Knife = spawner->Knife;
+    UI = spawner->UI;
     Cam = GC->GameMainCamera;
     CamTransform = Cam ? &Cam->transform() : nullptr;
-    GC->JSCamComp = this;
 }
 
 void JoystickCamera::UpdateCameraShort() {
     for (int i = 0; i < 3; ++i) Update_CameraActual(true);
 }
-
-void JoystickCamera::UpdateCam_Short() { UpdateCameraShort(); }
 
 void JoystickCamera::UpdateCameraHold() {
     UpdateCR.Stop();
@@ -125,9 +124,9 @@ Routine JoystickCamera::PaintingCamMove(glm::vec3 from, glm::vec3 to) {
         if (CamTransform) CamTransform->SetPosition(glm::mix(from, to, SmoothStep01(t)));
         co_await NextFrame();
     }
-    if (InPaintingMode && GC && GC->UI && GC->UI->JoystickCG) {
-        GC->UI->JoystickCG->blocksRaycasts = true;
-        GC->UI->JoystickCG->interactable = true;
+    if (InPaintingMode && UI && UI->JoystickCG) {
+        UI->JoystickCG->blocksRaycasts = true;
+        UI->JoystickCG->interactable = true;
     }
 }
 

@@ -11,6 +11,7 @@ class Camera;
 class GameController;
 class KnifeControl;
 class Transform;
+class UIController;
 class VirtualJoystick;
 
 // Orbits the main camera around the toy it is attached to, at a fixed distance with a free yaw and a
@@ -33,6 +34,7 @@ public:
     RoutineHandle UpdateCR;
     RoutineHandle PaintingCamMoveCR;
     Ref<KnifeControl> Knife;
+    Ref<UIController> UI;
     // Viewport point (x, y in 0..1, depth in units) of the horizontal knife's rest position.
     glm::vec3 ViewportPos{0.75f, 0.85f, 9.5f};
     float CutComparePointHeight = 0.0f;
@@ -44,7 +46,6 @@ public:
     void GetReferences();
     // Three updates without joystick input.
     void UpdateCameraShort();
-    void UpdateCam_Short();
     // Updates now and every frame while the joystick is held.
     void UpdateCameraHold();
     void PaintingMode(bool EnablePaintCam);

@@ -16,12 +16,6 @@
 #include "platform/ui/EventSystem.h"
 
 namespace bw {
-namespace {
-
-JoystickCamera* OrbitCamera() { return GameController::Instance ? GameController::Instance->JSCamComp.Get() : nullptr; }
-
-}  // namespace
-
 void KnifeControl::Start() {
     pos_for_finding_velocity = transform().position();
     box = GetComponent<BoxCollider>();
@@ -147,7 +141,7 @@ void KnifeControl::VerticalPositioning() {
 
 glm::vec3 KnifeControl::RestPoint() const {
     if (VerticalSlideDirection) return CurrentSidewaysPosition_V;
-    JoystickCamera* cam = OrbitCamera();
+    JoystickCamera* cam = SpawnManager::OrbitCamera();
     return cam != nullptr ? cam->GetAngledPos_H() : initialPosition_H;
 }
 

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/links/Knife.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -30,7 +31,7 @@ struct Touch;
 // blade, which then follows the finger down and cuts below the toy's trigger height. Horizontal direction:
 // the flat blade follows the finger across the table (and scrapes soap cells loose in soap levels).
 // Positions are world units, angles Euler degrees, finger positions pixels.
-class KnifeControl : public Component {
+class KnifeControl : public Component, public KnifeLook {
 public:
     enum class SwipeDirection_VerticalMode { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
 
@@ -129,6 +130,7 @@ public:
     void SetTargetElevation(float y);
     void Place(glm::vec3 pos);
     void SetKnife(int knifeIndex);
+    void KnifeModelChanged(GameObject& model) override { knifeRenderers = {&model}; }
     void RestorePosition();
     void BlockPointerReleaseCode();
     bool IsAlreadyCutAtAngle();

@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kSwitchCameraDelay = 0.5f;
 
-JoystickCamera* OrbitCamera() { return GameController::Instance ? GameController::Instance->JSCamComp.Get() : nullptr; }
-
 // The limit rule shared by both directions: a step further out on the side where the knife is already past
 // the limit is refused (outward: the knife's offset towards the step's side); back within two steps of the
 // centre the other side's flag is released. Judged by side, not by distance alone, so that a knife that
@@ -36,7 +34,7 @@ bool StepAllowed(float outward, float distance, float limit, float spacing, bool
 void KnifeControl::SwitchKnifeDirection(bool isVerticalDir) {
     VerticalSlideDirection = isVerticalDir;
     SmoothMoveCR.Stop();
-    JoystickCamera* cam = OrbitCamera();
+    JoystickCamera* cam = SpawnManager::OrbitCamera();
     if (cam != nullptr && !cam->Knife) cam->Knife = this;
     GlideTo(RestPoint(), kGlideSeconds);
     TurnTo(isVerticalDir ? initialAngles_V : initialAngles_H, kRotateSeconds);
@@ -51,7 +49,7 @@ void KnifeControl::SwitchKnifeDirection(bool isVerticalDir) {
 
 Routine KnifeControl::UpdateCameraAfterSwitch() {
     co_await WaitSeconds(kSwitchCameraDelay);
-    if (JoystickCamera* cam = OrbitCamera()) cam->UpdateCameraShort();
+    if (JoystickCamera* cam = SpawnManager::OrbitCamera()) cam->UpdateCameraShort();
 }
 
 void KnifeControl::MoveForward() { MoveForwardTutorial(); }
@@ -120,7 +118,7 @@ int KnifeControl::FoldAngle(float yawDegrees, int neighbourhood) {
 }
 
 int KnifeControl::FoldedCameraYaw() const {
-    const JoystickCamera* cam = OrbitCamera();
+    const JoystickCamera* cam = SpawnManager::OrbitCamera();
     const float yaw = cam != nullptr && cam->CamTransform ? cam->CamTransform->localEulerAngles().y : 0.0f;
     return FoldAngle(yaw, AngleNeighbourhood);
 }

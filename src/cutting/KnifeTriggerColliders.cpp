@@ -19,21 +19,26 @@ void SetVolume(const Ref<AudioSource>& source, float volume) {
 
 }  // namespace
 
-int KnifeTriggerColliders::Mode() const {
-    return SpwnMgr ? static_cast<int>(SpwnMgr->CurrentMode) : static_cast<int>(GameModes::Soap);
+GameModes KnifeTriggerColliders::Mode() const { return SpwnMgr ? SpwnMgr->CurrentMode : GameModes::Soap; }
+
+void KnifeTriggerColliders::ResetKnifeSounds() {
+    if (!Knf) return;
+    SetVolume(Knf->KnifeAudioSrc_Enter, 1.0f);
+    SetVolume(Knf->KnifeAudioSrc_Slice, 0.0f);
+    SetVolume(Knf->KnifeAudioSrc_PlatformHit, 0.0f);
+    Knf->KnifeInsideToy = false;
 }
 
 void KnifeTriggerColliders::OnTriggerEnter(Collider& other) {
     if (!Knf) return;
     GameObject& piece = other.gameObject();
     if (piece.layer == kPiecesLayer) EnterPiece(piece);
-    if (piece.layer == kTableLayer && Mode() != static_cast<int>(GameModes::KineticSand))
-        SetVolume(Knf->KnifeAudioSrc_PlatformHit, 0.0f);
+    if (piece.layer == kTableLayer && Mode() != GameModes::KineticSand) SetVolume(Knf->KnifeAudioSrc_PlatformHit, 0.0f);
 }
 
 void KnifeTriggerColliders::EnterPiece(GameObject& piece) {
     SetVolume(Knf->KnifeAudioSrc_Enter, 1.0f);
-    if (Mode() == static_cast<int>(GameModes::Soap)) {
+    if (Mode() == GameModes::Soap) {
         SetSoapPowder(true);
         return;
     }
@@ -42,7 +47,7 @@ void KnifeTriggerColliders::EnterPiece(GameObject& piece) {
     TriedToSlice = false;
     Slicer->PartToBeCut = &piece;
     if (!Knf->VerticalSlideDirection && piece.GetComponent<ObjectSlicerSample>()) ArmHorizontalPass(piece);
-    if (Mode() == static_cast<int>(GameModes::KineticSand)) Slicer->SliceStart();
+    if (Mode() == GameModes::KineticSand) Slicer->SliceStart();
 }
 
 void KnifeTriggerColliders::ArmHorizontalPass(GameObject& piece) {
@@ -56,7 +61,7 @@ void KnifeTriggerColliders::OnTriggerStay(Collider& other) {
     if (!Knf) return;
     GameObject& piece = other.gameObject();
     if (piece.layer == kPiecesLayer) StayInPiece(piece);
-    if (piece.layer == kTableLayer && Mode() == static_cast<int>(GameModes::KineticSand))
+    if (piece.layer == kTableLayer && Mode() == GameModes::KineticSand)
         SetVolume(Knf->KnifeAudioSrc_PlatformHit, Knf->SpeedBasedAudioVolume);
 }
 
@@ -64,7 +69,7 @@ void KnifeTriggerColliders::StayInPiece(GameObject& piece) {
     Knf->KnifeInsideToy = true;
     SetVolume(Knf->KnifeAudioSrc_Slice, Knf->SpeedBasedAudioVolume);
     const bool lowest = SpwnMgr && SpwnMgr->LowestResQuality;
-    if (Mode() == static_cast<int>(GameModes::Soap) && !lowest) return;
+    if (Mode() == GameModes::Soap && !lowest) return;
     if (Knf->VerticalSlideDirection || TriedToSlice) return;
     if (!piece.GetComponent<ObjectSlicerSample>() || !Slicer) return;
     const glm::vec3 nearest = NearestPointOnMesh::NearestVertexTo(Knf->transform().position(), piece);
@@ -76,8 +81,8 @@ void KnifeTriggerColliders::StayInPiece(GameObject& piece) {
 
 void KnifeTriggerColliders::OnTriggerExit(Collider& other) {
     if (!Knf || other.gameObject().layer != kPiecesLayer) return;
-    if (Mode() == static_cast<int>(GameModes::Soap)) SetSoapPowder(false);
-    if (Mode() == static_cast<int>(GameModes::KineticSand)) SetVolume(Knf->KnifeAudioSrc_PlatformHit, 0.0f);
+    if (Mode() == GameModes::Soap) SetSoapPowder(false);
+    if (Mode() == GameModes::KineticSand) SetVolume(Knf->KnifeAudioSrc_PlatformHit, 0.0f);
     Knf->KnifeInsideToy = false;
     SetVolume(Knf->KnifeAudioSrc_Slice, 0.0f);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "core/GameModes.h"
+#include "core/links/Knife.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -12,7 +14,7 @@ class SpawnManager;
 
 // On the blade's trigger volume: arms and requests plane cuts as the blade passes through a piece, drives
 // the knife's enter, slicing and table-hit volumes, and sprays soap powder while soap is scraped.
-class KnifeTriggerColliders : public Cloneable<KnifeTriggerColliders> {
+class KnifeTriggerColliders : public Cloneable<KnifeTriggerColliders>, public KnifeSounds {
 public:
     Ref<KnifeControl> Knf;
     Ref<SpawnManager> SpwnMgr;
@@ -27,6 +29,8 @@ public:
     // length).
     static constexpr float kCutAtSquaredShare = 0.5f;
 
+    void ResetKnifeSounds() override;
+
 protected:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
@@ -37,7 +41,7 @@ private:
     void StayInPiece(GameObject& piece);
     void ArmHorizontalPass(GameObject& piece);
     void SetSoapPowder(bool scraping);
-    int Mode() const;
+    GameModes Mode() const;
 };
 
 }  // namespace bw

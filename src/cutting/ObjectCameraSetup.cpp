@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameController.h"
 #include "cutting/JoystickCamera.h"
 #include "cutting/KnifeControl.h"
 #include "cutting/SpawnManager.h"
@@ -18,7 +17,7 @@ void ObjectCameraSetup::SetupCamera(SpawnManager& Instance, JoystickCamera& JSCa
     if (Instance.Platform) Instance.Platform->localPosition = {0.0f, Platform_Y, 0.0f};
     JSCam.distance = Distance - kDistanceTrim;
     JSCam.currentY = Starting_Y;
-    KnifeControl* knife = GameController::Instance ? GameController::Instance->Knife.Get() : nullptr;
+    KnifeControl* knife = Instance.Knife.Get();
     if (knife == nullptr) return;
     if (IsVerticalCutAllowed) {
         knife->lowestY_V = knife->Default_lowestY_V + Platform_Y;

@@ -5,6 +5,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/SoundManager.h"
+#include "presentation/TableAndLightingThemer.h"
 
 namespace bw {
 
@@ -24,7 +25,7 @@ void PlatformEffects::PlaySurfaceHitSound() {
     if (!Snd) return;
     const ClipSet* clips = nullptr;
     float volume = kWaterGrassVolume;
-    switch (CurPlatformIden) {
+    switch (Themer ? Themer->CurPlatformIden : 0) {
         case kSandTable:
             clips = &Snd->Sand_Hit_Sounds;
             volume = kSandVolume;

@@ -7,14 +7,15 @@ namespace bw {
 class AudioSource;
 class SoundManager;
 class SpawnManager;
+class TableAndLightingThemer;
 
 // On the table: the surface sound and a short vibration when a piece hits it.
 class PlatformEffects : public Cloneable<PlatformEffects> {
 public:
     static inline Ref<PlatformEffects> Ins;
 
-    // The identifier of the table in use; the table dresser keeps it current.
-    int CurPlatformIden = 0;
+    // Knows the table in use.
+    Ref<TableAndLightingThemer> Themer;
     Ref<SpawnManager> SpwnMgr;
     Ref<SoundManager> Snd;
     Ref<AudioSource> Soap_SFX_Src;

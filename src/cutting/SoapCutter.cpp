@@ -32,7 +32,7 @@ void SoapCutter::Start() {
     }
     first = true;
     SpawnManager* spawner = SpawnManager::Instance.Get();
-    if (GC) knife = GC->Knife;
+    if (spawner) knife = spawner->Knife;
     if (renderer_) initialBounds = renderer_->WorldBounds();
     toDestroy.clear();
     yStages.assign(static_cast<size_t>(std::max(ySlices, 0)), yStage{});

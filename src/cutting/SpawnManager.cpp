@@ -125,6 +125,8 @@ GameObject* SpawnManager::CurrentToy() const {
     return node.childCount() > 0 ? &node.GetChild(0)->gameObject() : nullptr;
 }
 
+JoystickCamera* SpawnManager::OrbitCamera() { return Instance ? Instance->JCam.Get() : nullptr; }
+
 const std::vector<ToyTemplate>& SpawnManager::PrefabsFor(GameModes mode) const {
     const bool low = LowestResQuality;
     switch (mode) {

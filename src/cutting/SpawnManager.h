@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameModes.h"
+#include "core/links/Spawner.h"
 #include "platform/render/Mesh.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -34,6 +35,7 @@ class ToyMaterialProcessor;
 class ToyCurrentData;
 class Transform;
 class UIController;
+class VirtualJoystick;
 
 // Builds one toy under parent (with its own local position and rotation) and returns its root.
 using ToyTemplate = std::function<GameObject&(Transform& parent)>;
@@ -41,15 +43,12 @@ using ToyTemplate = std::function<GameObject&(Transform& parent)>;
 // Puts a toy on the table and readies it for cutting: the model set by game mode, the per-toy settings
 // handed to the knife, the orbit camera and the sound sources, the paint of a saved toy, the star.
 // Everything a level creates lives under this component's object and goes with the next spawn.
-class SpawnManager : public Component {
+class SpawnManager : public Component, public Spawner {
 public:
     using GameModes = bw::GameModes;
 
     static inline Ref<SpawnManager> Instance;
 
-    GameModes CurrentMode = GameModes::Soap;
-    int CurrentToyIndex = 0;  // as requested, before any substitution
-    int CurrentIconIndex = 0;
     Ref<ToyCurrentData> CurrentToyToSaveIfSaving;
     Ref<GameController> GC;
     Ref<KnifeControl> Knf;
@@ -66,6 +65,8 @@ public:
     Ref<BoxCollider> SoapParticleCounterQuad;
     Ref<ObjectSoundSetup> objSoundSetup;
     Ref<JoystickCamera> JCam;
+    // The on-screen joystick that the orbit camera of each toy reads.
+    Ref<VirtualJoystick> Joystick;
     Ref<Transform> SSCamTransform;
     Ref<KnifeControl> Knife;
     Ref<SoundManager> Snd;
@@ -77,9 +78,6 @@ public:
     Ref<Toggle> SwitchDirToggle;
     GameModes CurrentlySelectedMode = GameModes::Soap;
     Ref<ObjectCameraSetup> ObjCamSetup;
-    bool IsPaintingObject = true;
-    bool UserToyDataLoadComplete = true;
-    bool SaveIfModified = false;
     Ref<GameObject> GalleryCloseButton;
     Ref<MeshRenderer> Proj;
     Ref<ProjectorLineAnimator> ProjAnim;
@@ -91,8 +89,8 @@ public:
     // How much room the icon leaves around the toy's bounding sphere.
     static constexpr float kIconMargin = 1.08f;
 
-    void SpawnObject(GameModes mode, int Index, int iconIden, bool DoubleSize);
-    void DonePainting();
+    void SpawnObject(GameModes mode, int Index, int iconIden, bool DoubleSize) override;
+    void DonePainting() override;
     void IsPainting(bool painting);
     void SaveCurrentlyPaintedToy();
     void CheckStar();
@@ -101,14 +99,18 @@ public:
     // of these renderers is skipped, and the rest still load.
     void LoadUserToy(const std::vector<std::string>& MaterialData, const std::vector<Ref<MeshRenderer>>& Renderers);
     Routine GetToyReadyForPlay(GameModes mode, Ref<ObjectCameraSetup> objSetup, bool LoadingUserToy);
-    void ClearObjects();
+    void ClearObjects() override;
     void SetupObjectSounds(GameObject& Obj);
     void ReadyLogistics();
 
     // The model set of a mode at the current quality (the soap set for a value outside the enumeration).
     const std::vector<ToyTemplate>& PrefabsFor(GameModes mode) const;
-    // The toy on the table, or null.
-    GameObject* CurrentToy() const;
+    GameObject* CurrentToy() const override;
+    // The orbit camera of the toy on the table, or null.
+    static JoystickCamera* OrbitCamera();
+    PaintedToyRecord ToyBeingPainted() const override;
+    void AskForToyName() override;
+    void CameraPaintingMode(bool painting) override;
     // Shows the spawned toy once the chosen icon has grown to the centre of the screen, and lowers the
     // camera when the toy is to be painted. The icon-expansion effect calls it; so do direct starts.
     void ShowToy();

@@ -14,6 +14,7 @@
 #include "cutting/ObjectCameraSetup.h"
 #include "cutting/SpawnManager.h"
 #include "cutting/ToyCurrentData.h"
+#include "interface/UIController.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -90,6 +91,27 @@ void SpawnManager::DonePainting() {
 }
 
 void SpawnManager::IsPainting(bool painting) { IsPaintingObject = painting; }
+
+PaintedToyRecord SpawnManager::ToyBeingPainted() const {
+    PaintedToyRecord record;
+    if (!CurrentToyToSaveIfSaving) return record;
+    ToyCurrentData& toy = *CurrentToyToSaveIfSaving;
+    for (const Ref<MeshRenderer>& renderer : toy.Renderers) {
+        if (renderer) record.Renderers.push_back(renderer.Get());
+    }
+    record.MaterialData = &toy.MaterialData;
+    return record;
+}
+
+void SpawnManager::AskForToyName() {
+    if (!UserNameForToyInput) return;
+    UserNameForToyInput->SetText("");
+    UI->FadeInCanvasGroup(UserNameForToyInputCG.Get());
+}
+
+void SpawnManager::CameraPaintingMode(bool painting) {
+    if (JCam) JCam->PaintingMode(painting);
+}
 
 void SpawnManager::SaveCurrentlyPaintedToy() {
     auto& data = GameController::UserCreatedData_Current;

@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "cutting/JoystickCamera.h"
+#include "cutting/SpawnManager.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
@@ -18,8 +19,6 @@ float KeyAxis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode p
     return v;
 }
 
-JoystickCamera* OrbitCamera() { return GameController::Instance ? GameController::Instance->JSCamComp.Get() : nullptr; }
-
 }  // namespace
 
 glm::vec3 VirtualJoystick::InputFor(glm::vec2 p, glm::vec2 size) {
@@ -32,7 +31,7 @@ glm::vec3 VirtualJoystick::InputFor(glm::vec2 p, glm::vec2 size) {
 void VirtualJoystick::OnPointerDown(const PointerEventData& ped) {
     OnDrag(ped);
     if (RaycastBlocker) RaycastBlocker->SetEnabled(true);
-    if (JoystickCamera* cam = OrbitCamera()) cam->IsJoystickHeld = true;
+    if (JoystickCamera* cam = SpawnManager::OrbitCamera()) cam->IsJoystickHeld = true;
 }
 
 void VirtualJoystick::OnDrag(const PointerEventData& ped) {
@@ -48,14 +47,14 @@ void VirtualJoystick::OnDrag(const PointerEventData& ped) {
                                                               InputVector.z * size.y / 3.0f};
         }
     }
-    if (JoystickCamera* cam = OrbitCamera()) cam->UpdateCameraHold();
+    if (JoystickCamera* cam = SpawnManager::OrbitCamera()) cam->UpdateCameraHold();
 }
 
 void VirtualJoystick::OnPointerUp(const PointerEventData& /*ped*/) {
     InputVector = glm::vec3(0.0f);
     if (JoystickImg) JoystickImg->rectTransform()->anchoredPosition = glm::vec2(0.0f);
     if (RaycastBlocker) RaycastBlocker->SetEnabled(false);
-    if (JoystickCamera* cam = OrbitCamera()) cam->IsJoystickHeld = false;
+    if (JoystickCamera* cam = SpawnManager::OrbitCamera()) cam->IsJoystickHeld = false;
 }
 
 float VirtualJoystick::Horizontal() const {

@@ -2,13 +2,12 @@
 
 #include "core/MyUtils.h"
 #include "core/StringConstants.h"
+#include "interface/components/SetChildAnimators.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/GraphicRaycaster.h"
 
 namespace bw {
 namespace {
@@ -93,15 +92,9 @@ Routine UIController::FadeToward(Ref<CanvasGroup> canvasgrp, bool FadeOut, float
     }
 }
 
-void UIController::CloseCanvasDelayed(GameObject* go) {
-    if (go != nullptr) StartRoutine(CloseCanvasDelayedCR(go));
-}
-
-Routine UIController::CloseCanvasDelayedCR(Ref<GameObject> go) {
-    co_await WaitSeconds(kCloseCanvasSeconds);
-    if (!go) co_return;
-    if (auto* canvas = go->GetComponent<Canvas>()) canvas->SetEnabled(false);
-    if (auto* raycaster = go->GetComponent<GraphicRaycaster>()) raycaster->SetEnabled(false);
+void UIController::SetPanelChildAnimators(CanvasGroup* Panel, bool enabled) {
+    if (Panel == nullptr) return;
+    if (auto* children = Panel->GetComponent<SetChildAnimators>()) children->SetChildAnimatorsRuntime(enabled);
 }
 
 }  // namespace bw

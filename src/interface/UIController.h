@@ -1,6 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "core/links/Link.h"
+#include "core/links/Panels.h"
+#include "core/links/Spawner.h"
+#include "core/links/Tutorial.h"
 #include "platform/render/Texture.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -15,22 +19,21 @@ class CanvasGroup;
 class GameObject;
 class RectTransform;
 class ScrollRect;
-class Seams;
 
 // Owns the interface's panels: every screen is a canvas group with an animator on the same object, shown and
 // hidden only through these operations. Also the interface's effects: in-level controls fading while the
 // knife is dragged, the finish control, the joystick, the toy icon flying to the centre, hiding the toy's
 // renderers behind menus and the game-mode animators.
-class UIController : public Component {
+class UIController : public Component, public Panels, public HasLinks {
 public:
     // Resets the panel's animator to its opening state and shows the panel.
-    void OpenNormalPanel(CanvasGroup* Panel);
+    void OpenNormalPanel(CanvasGroup* Panel) override;
     // As OpenNormalPanel, taking input only after MyUtils::kDelayedInteractSeconds.
     void OpenDelayedInteractionPanel(CanvasGroup* Panel);
     // Plays the close animation and hides the panel kCloseSeconds later.
-    void CloseNormalPanel(CanvasGroup* Panel);
+    void CloseNormalPanel(CanvasGroup* Panel) override;
     // Leaves the panel visible at kSemiTransAlpha, ignoring input.
-    void SemiTransDisablePanel(CanvasGroup* Panel);
+    void SemiTransDisablePanel(CanvasGroup* Panel) override;
     Routine ClosePanelCR(Ref<Animator> anim, Ref<CanvasGroup> obj, bool SemiTrans);
 
     // Fades one group on the plane-controls channel, replacing a fade running there.
@@ -38,12 +41,12 @@ public:
     void FadeOutCanvasGroup(CanvasGroup* CanGrp);
     Routine FadeGameObject(Ref<CanvasGroup> canvasgrp, bool FadeOut);
 
-    // Switches off the canvas and its ray caster of `go` after kCloseCanvasSeconds.
-    void CloseCanvasDelayed(GameObject* go);
+    // A panel's child animators play only while it shows; a panel without them is left alone.
+    void SetPanelChildAnimators(CanvasGroup* Panel, bool enabled) override;
 
     // In-level controls: the plane controls, then the joystick and the other controls one after another,
     // and the finish control only while the level may be finished.
-    void FadeOutAllControls(bool fadeout);
+    void FadeOutAllControls(bool fadeout) override;
     void FadeOutFinishButton(bool fadeout);
     Routine FadeGameObjects(std::vector<Ref<CanvasGroup>> canvasgrps, bool FadeOut);
     void EnableJoystick(bool enable);
@@ -60,8 +63,11 @@ public:
 
     RoutineHandle PlaneCtrlFaderCR, JoystickFaderCR, FinishButtonFaderCR, PlayAfterPaintButtonCR, HideToyRenderersCR;
 
-    // Stands in for the spawn manager, its orbit camera and joystick script, the tutorial and the themer.
-    Ref<Seams> Spwn;
+    // The spawned toy is a child of the spawn manager's object.
+    Link<Spawner> Spwn;
+    Link<Tutorial> Tut;
+    // The joystick's own component, switched with the joystick.
+    Ref<Component> VirtualJoystickScript;
     Ref<CanvasGroup> JoystickCG, PlaneControls, FinishLevelButton;
     std::vector<Ref<CanvasGroup>> JSAndOtherControls;
     Ref<Animator> FinishLevelBtnAnim, InitialFadeInAnim;
@@ -74,15 +80,12 @@ public:
     Ref<Canvas> PaletteCanvas;
 
     Ref<Transform> SpawnMgrTransform;
-    std::shared_ptr<Texture> CurrentToyIconTex;
-    bool AllowLevelFinish = false;
 
     static constexpr float kCloseSeconds = 0.5f;
     static constexpr float kSemiTransAlpha = 0.3f;
     static constexpr float kFadeRatePerSecond = 3.0f;
     static constexpr float kControlsFadeRatePerSecond = 9.0f;
     static constexpr float kFadeStepSeconds = 0.01f;
-    static constexpr float kCloseCanvasSeconds = 0.8f;
     static constexpr float kStartUpStepSeconds = 1.0f;
     static constexpr float kIconFlightSeconds = 0.4f;
     static constexpr float kIconGrownScale = 2.93f;
@@ -90,12 +93,13 @@ public:
     static constexpr float kHideToyRenderersSeconds = 1.0f;
     static constexpr float kPlayAfterPaintLockSeconds = 1.0f;
 
+    void ListLinks(LinkCheck& check) const override;
+
 protected:
     void Start() override;
 
 private:
     void OpenPanel(CanvasGroup* Panel);
-    Routine CloseCanvasDelayedCR(Ref<GameObject> go);
     Routine FadeToward(Ref<CanvasGroup> canvasgrp, bool FadeOut, float ratePerSecond);
     Routine StartUp();
     void ShowEndGameTipOnce();

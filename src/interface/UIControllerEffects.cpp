@@ -4,7 +4,6 @@
 #include "core/GameController.h"
 #include "core/MyUtils.h"
 #include "interface/UIController.h"
-#include "levelend/Seams.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/render/BillboardRenderer.h"
@@ -63,10 +62,7 @@ void UIController::FadeOutAllControls(bool fadeout) {
 }
 
 void UIController::ShowEndGameTipOnce() {
-    if (!Spwn) return;
-    const bool tips = Spwn->Ask(Spwn->TipsEnabled, "TutorialManager.TipsEnabled").value_or(false);
-    const bool shown = Spwn->Ask(Spwn->GameplayEndGameShown, "TutorialManager.Gameplay_EndGame_Shown").value_or(true);
-    if (tips && !shown) Spwn->Call(Spwn->ShowGameplayEndGame, "TutorialManager.Show_GamePlay_EndGame");
+    if (Tut->TipsEnabled && !Tut->Gameplay_EndGame_Shown) Tut->Show_GamePlay_EndGame();
 }
 
 Routine UIController::FadeGameObjects(std::vector<Ref<CanvasGroup>> canvasgrps, bool FadeOut) {
@@ -85,7 +81,7 @@ void UIController::EnableJoystick(bool enable) {
     } else {
         MyUtils::DisableCG(JoystickCG.Get());
     }
-    if (Spwn) Spwn->Call(Spwn->JoystickScriptEnable, "VirtualJoystick enable", enable);
+    Switch(VirtualJoystickScript, enable);
 }
 
 void UIController::SetGameModeAnimators(bool Enable) {
@@ -136,14 +132,11 @@ Routine UIController::MoveToCenterIcon(Ref<RectTransform> rect, float duration) 
     if (SpawnMgrTransform && SpawnMgrTransform->childCount() > 0) {
         SpawnMgrTransform->GetChild(0)->gameObject().SetActive(true);
     }
-    if (Spwn) Spwn->Call(Spwn->RecalculateRProbe, "TableAndLightingThemer.RecalculateRProbe");
     auto fade = [image, color, clear](float s) {
         if (image) image->color = glm::mix(color, clear, s);
     };
     co_await EaseOver(kIconFadeSeconds, fade);
-    if (Spwn && Spwn->Ask(Spwn->SpawnerIsPaintingObject, "SpawnManager.IsPaintingObject").value_or(false)) {
-        Spwn->Call(Spwn->CameraPaintingMode, "JoystickCamera.PaintingMode", true);
-    }
+    if (Spwn->IsPaintingObject) Spwn->CameraPaintingMode(true);
     if (rect) scene().Destroy(&rect->gameObject());
     if (BackToSelectToyBtn) BackToSelectToyBtn->interactable = true;
 }
@@ -174,6 +167,11 @@ Routine UIController::WaitThenActivateButton(Ref<Button> btn) {
     if (btn) btn->interactable = false;
     co_await WaitSeconds(kPlayAfterPaintLockSeconds);
     if (btn) btn->interactable = true;
+}
+
+void UIController::ListLinks(LinkCheck& check) const {
+    check.Need(Spwn, "UIController", "Spwn");
+    check.Need(Tut, "UIController", "Tut");
 }
 
 }  // namespace bw

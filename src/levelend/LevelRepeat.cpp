@@ -4,8 +4,6 @@
 #include "core/StringConstants.h"
 #include "core/TextFormat.h"
 #include "interface/UIController.h"
-#include "levelend/PanelChildAnimators.h"
-#include "levelend/Seams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
@@ -14,9 +12,9 @@
 
 namespace bw {
 
-void LevelRepeat::StartLevelCompleteDialogue(int mode, TexturePtr icon) {
+void LevelRepeat::StartLevelCompleteDialogue(GameModes mode, TexturePtr icon) {
     StartRoutine(DelayedAllowRepeatButton());
-    const bool soap = mode == kSoapMode;
+    const bool soap = mode == GameModes::Soap;
     if (!soap) {
         if (ToyX1) ToyX1->texture = icon;
         if (ToyX2) ToyX2->texture = icon;
@@ -27,6 +25,8 @@ void LevelRepeat::StartLevelCompleteDialogue(int mode, TexturePtr icon) {
     TimerTextCR.Stop();
     TimerTextCR = StartRoutine(TimerText());
 }
+
+void LevelRepeat::StopCountdown() { TimerTextCR.Stop(); }
 
 Routine LevelRepeat::DelayedAllowRepeatButton() {
     if (RepeatButton) RepeatButton->interactable = false;
@@ -39,49 +39,33 @@ Routine LevelRepeat::TimerText() {
     int count = kCountdownStart;
     while (count > 0) {
         co_await WaitSeconds(1.0f);
-        if (Snd) Snd->PlayOneShot(Snd->CountdownRepeatBox);
+        Snd->PlayOneShot(Snd->CountdownRepeatBox);
         ShowCount(--count);
     }
     if (!GC) co_return;
     GC->ShowGameSummary();
-    if (UIController* ui = UI()) ui->CloseNormalPanel(GC->LEVELREPEAT.Get());
+    UI->CloseNormalPanel(GC->LEVELREPEAT.Get());
 }
 
 void LevelRepeat::ReplayGameDoubleSizeToy() {
     TimerTextCR.Stop();
-    if (Snd) Snd->PlayRandomizedOneShot(Snd->StartDoubleGame, nullptr, 1.0f);
-    if (Spw) Spw->Call(Spw->SpawnerSetIsPaintingObject, "SpawnManager.IsPaintingObject", false);
-    UIController* ui = UI();
-    if (GC) {
-        GC->SetGame();
-        if (ui) ui->OpenNormalPanel(GC->GAME.Get());
-    }
-    if (ui) ui->SetGameModeAnimators(true);
+    Snd->PlayRandomizedOneShot(Snd->StartDoubleGame, nullptr, 1.0f);
+    Spw->IsPaintingObject = false;
+    GC->SetGame();
+    UI->OpenNormalPanel(GC->GAME.Get());
+    UI->SetGameModeAnimators(true);
     SpawnDoubleSize();
-    if (GC) {
-        SetPanelChildAnimators(GC->LEVELREPEAT.Get(), false);
-        if (ui) ui->CloseNormalPanel(GC->LEVELREPEAT.Get());
-    }
-    if (ui) ui->FadeOutAllControls(false);
+    UI->SetPanelChildAnimators(GC->LEVELREPEAT.Get(), false);
+    UI->CloseNormalPanel(GC->LEVELREPEAT.Get());
+    UI->FadeOutAllControls(false);
 }
 
 void LevelRepeat::SpawnDoubleSize() {
-    if (!Spw) return;
-    const int mode = CurrentMode();
-    if (mode == kSoapMode) {
-        Spw->Call(Spw->SpawnerClearUserToyDataLoadComplete, "SpawnManager.UserToyDataLoadComplete");
-    }
-    const int toy = Spw->Ask(Spw->SpawnerCurrentToyIndex, "SpawnManager current toy").value_or(0);
-    const int icon = Spw->Ask(Spw->SpawnerCurrentIconIndex, "SpawnManager current icon").value_or(0);
-    Spw->Call(Spw->SpawnerSpawnObject, "SpawnManager.SpawnObject", mode, toy, icon, true);
+    if (Spw->CurrentMode == GameModes::Soap) Spw->UserToyDataLoadComplete = false;
+    Spw->SpawnObject(Spw->CurrentMode, Spw->CurrentToyIndex, Spw->CurrentIconIndex, true);
 }
 
-int LevelRepeat::CurrentMode() const {
-    if (!Spw) return kSoapMode;
-    return Spw->Ask(Spw->SpawnerCurrentMode, "SpawnManager current mode").value_or(kSoapMode);
-}
-
-UIController* LevelRepeat::UI() const { return GC ? GC->UI.Get() : nullptr; }
+void LevelRepeat::ListLinks(LinkCheck& check) const { check.Need(Spw, "LevelRepeat", "Spw"); }
 
 void LevelRepeat::ShowCount(int count) {
     if (CountdownNumber) CountdownNumber->text = TextFormat(StringConstants::BrcktZeroStr, count);

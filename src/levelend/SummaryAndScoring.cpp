@@ -5,16 +5,12 @@
 #include "core/GameController.h"
 #include "core/StringConstants.h"
 #include "core/TextFormat.h"
-#include "interface/UIController.h"
-#include "levelend/PanelChildAnimators.h"
-#include "levelend/Seams.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "presentation/SoundManager.h"
 
 namespace bw {
 namespace {
@@ -53,7 +49,7 @@ std::string SummaryAndScoring::ClosingLine(const std::string& line, const std::s
 }
 
 void SummaryAndScoring::SetRandomGameEndBoxUI() {
-    if (KnfSnd) KnfSnd->Call(KnfSnd->KnifeResetSounds, "KnifeTriggerColliders sound reset");
+    KnfSnd->ResetKnifeSounds();
     if (MascotTex.empty()) {
         log::Error("Summary has no mascot pictures to choose from");
     } else if (Mascot) {
@@ -88,6 +84,10 @@ std::string SummaryAndScoring::GetLevelTimeWhileShowingSummary() {
     return FormatLevelTime(TimeInLevelSec);
 }
 
+void SummaryAndScoring::StopCountingSound() {
+    if (CountingSoundSource) CountingSoundSource->Stop();
+}
+
 Routine SummaryAndScoring::PlayCountingSound() {
     if (CountingSoundSource) CountingSoundSource->Play();
     co_await WaitSeconds(CountDelay);
@@ -108,19 +108,19 @@ Routine SummaryAndScoring::FinalizePanelCR(bool x8OfferDone) {
         co_await WaitSeconds(kAfterX8Seconds);
     }
     if (!GC) co_return;
-    SetPanelChildAnimators(GC->SUMMARYBOX.Get(), false);
-    if (GC->UI) GC->UI->CloseNormalPanel(GC->SUMMARYBOX.Get());
+    GC->UI->SetPanelChildAnimators(GC->SUMMARYBOX.Get(), false);
+    GC->UI->CloseNormalPanel(GC->SUMMARYBOX.Get());
     if (gained < CoinThresholdForx15Offer) {
         GC->ShowGalleryAfterGameEndingFinal();
         co_return;
     }
-    if (GC->Snd) GC->Snd->PlayOneShot(GC->Snd->X15_OfferSound);
-    if (GC->UI) GC->UI->OpenNormalPanel(GC->COIN_x15_END_OFFER.Get());
-    SetPanelChildAnimators(GC->COIN_x15_END_OFFER.Get(), true);
+    GC->Snd->PlayOneShot(GC->Snd->X15_OfferSound);
+    GC->UI->OpenNormalPanel(GC->COIN_x15_END_OFFER.Get());
+    GC->UI->SetPanelChildAnimators(GC->COIN_x15_END_OFFER.Get(), true);
 }
 
 void SummaryAndScoring::FinalizePanelX15(bool x15_OfferDone) {
-    if (GC) SetPanelChildAnimators(GC->COIN_x15_END_OFFER.Get(), false);
+    if (GC) GC->UI->SetPanelChildAnimators(GC->COIN_x15_END_OFFER.Get(), false);
     StartRoutine(FinalizePanel_To_Gallery_From_X15_Offer_CR(x15_OfferDone));
 }
 
@@ -128,7 +128,7 @@ Routine SummaryAndScoring::FinalizePanel_To_Gallery_From_X15_Offer_CR(bool x15_O
     co_await NextFrame();
     SetInteractable(AdX15Button, false);
     if (!GC) co_return;
-    if (GC->UI) GC->UI->CloseNormalPanel(GC->COIN_x15_END_OFFER.Get());
+    GC->UI->CloseNormalPanel(GC->COIN_x15_END_OFFER.Get());
     if (x15_OfferDone) {
         const int gained = GameController::COINS - GameController::COINS_AT_LEVEL_START;
         GC->UpdateCoins(GameController::COINS + kX15Factor * gained);
@@ -136,5 +136,7 @@ Routine SummaryAndScoring::FinalizePanel_To_Gallery_From_X15_Offer_CR(bool x15_O
     co_await WaitSeconds(kAfterX15Seconds);
     if (GC) GC->ShowGalleryAfterGameEndingFinal();
 }
+
+void SummaryAndScoring::ListLinks(LinkCheck& check) const { check.Need(KnfSnd, "SummaryAndScoring", "KnfSnd"); }
 
 }  // namespace bw

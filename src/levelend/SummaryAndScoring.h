@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "core/links/Knife.h"
+#include "core/links/LevelSummary.h"
+#include "core/links/Link.h"
 #include "platform/render/Texture.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -13,19 +16,18 @@ class AudioSource;
 class Button;
 class GameController;
 class RawImage;
-class Seams;
 class Text;
 
 // The level summary box: times the level, fills the summary with counted values and closes it, through
 // the eight-fold coins reward and the fifteen-fold coins offer when the player takes them.
-class SummaryAndScoring : public Component {
+class SummaryAndScoring : public Component, public LevelSummary, public HasLinks {
 public:
     Ref<RawImage> Mascot;
     Ref<Text> GameEndMessage;
     Ref<Text> SummaryCurrScoreTxt, SummaryBestScoreTxt, SummaryCoinsGainedTxt, SummaryExpTxt, SummaryTimeTakenTxt;
     Ref<GameController> GC;
-    // Stands in for the knife's contact component: its sounds are reset through here.
-    Ref<Seams> KnfSnd;
+    // The knife's contact component, which puts the cutting sounds to rest.
+    Link<KnifeSounds> KnfSnd;
     Ref<AudioSource> CountingSoundSource;
     Ref<Button> AdX8Button, AdX15Button;
     std::vector<TexturePtr> MascotTex;
@@ -43,7 +45,8 @@ public:
     // Restarts the level's clock from 0; the spawn manager calls it when a level is ready to play.
     void StartLevelTimer();
     Routine GameTimeCounter();
-    void SetRandomGameEndBoxUI();
+    void SetRandomGameEndBoxUI() override;
+    void StopCountingSound() override;
     // Stops the level's clock and enables the reward controls; the time as "mm:ss".
     std::string GetLevelTimeWhileShowingSummary();
     Routine PlayCountingSound();
@@ -56,6 +59,8 @@ public:
     static std::string FormatLevelTime(int seconds);
     // The line with the player's name, or with "!" alone for the default name.
     static std::string ClosingLine(const std::string& line, const std::string& playerName);
+
+    void ListLinks(LinkCheck& check) const override;
 };
 
 }  // namespace bw

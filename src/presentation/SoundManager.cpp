@@ -122,10 +122,12 @@ void SoundManager::ToggleValueChangedVibrations(bool enabled) {
 }
 
 void SoundManager::ToggleValueChangedTips(bool enabled) {
-    if (SetTipsInSettings) SetTipsInSettings(enabled);
+    Tuts->SetTipsInSettings(enabled);
     TipsEnabled = enabled;
     if (enabled) PlayOneShot(Tap);
     StorePreference(StringConstants::TipStr, enabled);
 }
+
+void SoundManager::ListLinks(LinkCheck& check) const { check.Need(Tuts, "SoundManager", "Tuts"); }
 
 }  // namespace bw

@@ -1,7 +1,9 @@
 #pragma once
-#include <functional>
 #include <vector>
 
+#include "core/links/GameSounds.h"
+#include "core/links/Link.h"
+#include "core/links/Tutorial.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/routine/Routine.h"
@@ -13,10 +15,8 @@ namespace bw {
 class AudioSource;
 class Toggle;
 
-using ClipSet = std::vector<AudioClipPtr>;
-
 // Owns the game's audio outputs and the sound, music, vibration and tips switches; plays every named clip.
-class SoundManager : public Component {
+class SoundManager : public Component, public GameSounds, public HasLinks {
 public:
     static inline Ref<SoundManager> instance;
 
@@ -25,24 +25,14 @@ public:
     AudioMixerPtr MasterSFXMixer;
     std::vector<Ref<AudioSource>> SoapSounds;
     Ref<Toggle> Sfx_Toggle, Music_Toggle, Vib_Toggle, Tips_Toggle;
-    // The tips switch tells the tutorial; set when the tutorial exists in the scene.
-    std::function<void(bool)> SetTipsInSettings;
+    // The tips switch tells the tutorial.
+    Link<Tutorial> Tuts;
 
     bool VibrationsEnabled = false;
     bool TipsEnabled = false;
     bool LetPlayClip_Deferred = true;
     RoutineHandle DeferClipCR;
     bool AllowPlayBackAfterStartOneShot = false;
-
-    AudioClipPtr Tap, Back, Purchase, ItemPickup, StarPickup, StarPickup_Part2, Notification, Screenshot, ToySpawn,
-        Paint, PaintSelect, StartBonusSpin, UnboxNewItem, SelectPalette, UnlockToy, UnlockPalette, UnlockKnife,
-        UnlockEnv, UnlockPlatform, ShareGameCoinsAward, SetPlayerName, DailyStarReward, CreakWooshOpenSound,
-        CreakCloseSound, WooshSound, WooshCloseSound, WoodChestOpenSound, NotEnoughCoins, SellToy, CountdownRepeatBox,
-        GameSummary, LevelUpSound, X15_OfferSound, StarChestRewardSound, CoinsWonFromCards, CardSpinBegin, FWSpinButton,
-        SpinWheelStart, SpinWheelAlreadyUnlocked, SpinWheelNEWUnlocked, SpinWheelCoins, ShowSpinWheel, HideSpinWheel;
-    ClipSet BubblePops, StartGameClips, StartDoubleGame, MascotNormalSounds, Glass_Ceramic_Shatter_Clips,
-        Soap_Particles_Hard_Surface_Clips, Slime_Fall_Clips, Plastic_Fall_Clips, Sand_Hit_Sounds, Water_Hit_Sounds,
-        Grass_Hit_Sounds, MusicClips;
 
     static constexpr float kMusicVolume = 0.7f;
     static constexpr float kMutedDecibels = -80.0f;
@@ -55,11 +45,10 @@ public:
     static constexpr int kVibrationAmplitude = 10;
     static constexpr int kSwitchOnVibrationMs = 250;
 
-    void PlayOneShot(const AudioClipPtr& clip);
+    void PlayOneShot(const AudioClipPtr& clip) override;
     // Dropped during the first seconds, so the start-up's interface changes stay silent.
     void PlayOneShot_AvoidPlayAtGameStart(const AudioClipPtr& clip);
-    // On `src`, or the effects source when `src` is null.
-    void PlayRandomizedOneShot(const ClipSet& ClipSet, AudioSource* src, float Volume);
+    void PlayRandomizedOneShot(const ClipSet& ClipSet, AudioSource* src, float Volume) override;
     // As PlayRandomizedOneShot, at most one clip per kThrottleSeconds.
     void PlayRandomizedOneShot_Deferred(const ClipSet& ClipSet, AudioSource* src, float Volume);
     void PlaySoapSound();
@@ -70,6 +59,8 @@ public:
     void ToggleValueChangedMusic(bool enabled);
     void ToggleValueChangedVibrations(bool enabled);
     void ToggleValueChangedTips(bool enabled);
+
+    void ListLinks(LinkCheck& check) const override;
 
 protected:
     void Awake() override;

@@ -3,8 +3,6 @@
 #include "core/GameController.h"
 #include "core/RecordFiles.h"
 #include "core/StringConstants.h"
-#include "cutting/KnifeControl.h"
-#include "cutting/PlatformEffects.h"
 #include "platform/core/Log.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -85,7 +83,6 @@ void TableAndLightingThemer::SetTheme(int Iden) {
             PlatformRenderer->mesh = PlatformModels[static_cast<size_t>(Iden)];
         }
     }
-    if (PlatformEffects::Ins) PlatformEffects::Ins->CurPlatformIden = Iden;
     if (PlatformData_Current) PlatformData_Current->Current_Toy_Platform_Identifier = CurPlatformIden;
     SavePlatformData();
     SetPlatformSelectionPanelUI(Iden);
@@ -101,7 +98,7 @@ void TableAndLightingThemer::SetKnife(int Iden) {
     if (KnifeTransform->childCount() > 0) scene().Destroy(&KnifeTransform->GetChild(0)->gameObject());
     GameObject& model = knives[static_cast<size_t>(Iden)](*KnifeTransform);
     model.transform().SetAsFirstSibling();
-    if (Knife) Knife->knifeRenderers = {&model};
+    Knife->KnifeModelChanged(model);
     if (PlatformData_Current) PlatformData_Current->Current_Knife_Identifier = CurKnifeIden;
     SavePlatformData();
     SetKnifeSelectionPanelUI(Iden);
@@ -186,5 +183,7 @@ void TableAndLightingThemer::UnlockKnife(int iden) {
 void TableAndLightingThemer::UnlockEnvironment(int iden) {
     Unlock(&PlatformData::Env_Is_Unlocked, iden, &TableAndLightingThemer::SetSkySelectionPanelUI, CurEnvIden);
 }
+
+void TableAndLightingThemer::ListLinks(LinkCheck& check) const { check.Need(Knife, "TableAndLightingThemer", "Knife"); }
 
 }  // namespace bw

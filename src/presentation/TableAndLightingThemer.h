@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/PlatformData.h"
+#include "core/links/Knife.h"
+#include "core/links/Link.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/routine/Routine.h"
@@ -17,14 +19,13 @@ namespace bw {
 class GameController;
 class GameObject;
 class Image;
-class KnifeControl;
 class Light;
 class MeshRenderer;
 class Transform;
 
 // Dresses the level: the table the toy stands on, the knife and the sky around them. Keeps the choices
 // and unlock flags in "PlatformData.json" and saves after every change.
-class TableAndLightingThemer : public Component {
+class TableAndLightingThemer : public Component, public HasLinks {
 public:
     static constexpr int kItems = PlatformData::kItemsPerKind;
     // Builds a knife model under the parent and returns its root.
@@ -52,8 +53,8 @@ public:
     std::vector<KnifeTemplate> KnifePrefabs, KnifePrefabs_Low;
     // Holder of the knife model; its first child is the current knife.
     Ref<Transform> KnifeTransform;
-    // The knife whose renderer list follows the model.
-    Ref<KnifeControl> Knife;
+    // The knife, told of each new model.
+    Link<KnifeLook> Knife;
     Ref<Light> Sun;
     MaterialLoader LoadMaterial;
     std::vector<std::string> PlatformMaterial_AssetNames;
@@ -83,6 +84,8 @@ public:
     void SetSkySelectionPanelUI(int Iden);
     // Starts an asynchronous save of the record; returns at once.
     void SavePlatformData();
+
+    void ListLinks(LinkCheck& check) const override;
 
     // "PlatformMaterials/Wood" or "PlatformMaterials/_Low/Wood_Low"; empty for an unknown identifier.
     std::string PlatformMaterialPath(int Iden) const;

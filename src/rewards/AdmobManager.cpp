@@ -5,12 +5,12 @@
 #include "core/GameController.h"
 #include "interface/UIController.h"
 #include "levelend/LevelRepeat.h"
-#include "levelend/Seams.h"
 #include "levelend/SummaryAndScoring.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "presentation/SoundManager.h"
+#include "presentation/TableAndLightingThemer.h"
 
 namespace bw {
 namespace {
@@ -105,15 +105,11 @@ void AdmobManager::Grant(TypeOfRewardAd type) {
             Unlocked(snd ? snd->UnlockToy : nullptr, ToyUnlockBox.Get(), type);
             break;
         case Type::KniveUnlock:
-            if (Links)
-                Links->Call(Links->ThemerUnlockKnife, "TableAndLightingThemer.UnlockKnife", ObjectToBeRewarded_ID);
+            Themer->UnlockKnife(ObjectToBeRewarded_ID);
             Unlocked(snd ? snd->UnlockKnife : nullptr, KnifeUnlockBox.Get(), type);
             break;
         case Type::SkyUnlock:
-            if (Links) {
-                Links->Call(Links->ThemerUnlockEnvironment, "TableAndLightingThemer.UnlockEnvironment",
-                            ObjectToBeRewarded_ID);
-            }
+            Themer->UnlockEnvironment(ObjectToBeRewarded_ID);
             Unlocked(snd ? snd->UnlockEnv : nullptr, EnvUnlockBox.Get(), type);
             break;
         case Type::PaletteUnlock:
@@ -125,28 +121,25 @@ void AdmobManager::Grant(TypeOfRewardAd type) {
             if (GC) GC->UpdateCoins(GameController::COINS + kCoinsReward);
             break;
         case Type::CardSpinWheel:
-            if (Links) Links->Call(Links->CardsSpin, "DailyCardGame.SpinCards");
+            Daily->SpinCards();
             break;
         case Type::FortuneWheelSpin:
-            if (Links) Links->Call(Links->WheelTurnAfterWatchingAd, "FortuneWheelManager.TurnWheelAfterWatchingAd");
+            Daily->TurnWheelAfterWatchingAd();
             break;
         case Type::PlatformUnlock:
-            if (Links) {
-                Links->Call(Links->ThemerUnlockPlatform, "TableAndLightingThemer.UnlockPlatform",
-                            ObjectToBeRewarded_ID);
-            }
+            Themer->UnlockPlatform(ObjectToBeRewarded_ID);
             Unlocked(snd ? snd->UnlockPlatform : nullptr, PlatformUnlockBox.Get(), type);
             break;
         case Type::LevelRepeat:
-            if (LvlRepeat) LvlRepeat->ReplayGameDoubleSizeToy();
+            LvlRepeat->ReplayGameDoubleSizeToy();
             break;
         case Type::X8CoinsOffer:
             if (snd) snd->PlayOneShot(snd->ShareGameCoinsAward);
-            if (GC && GC->SummaryMgr) GC->SummaryMgr->FinalizePanel(true);
+            SummaryMgr->FinalizePanel(true);
             break;
         case Type::X15CoinsOffer:
             if (snd) snd->PlayOneShot(snd->SpinWheelCoins);
-            if (GC && GC->SummaryMgr) GC->SummaryMgr->FinalizePanelX15(true);
+            SummaryMgr->FinalizePanelX15(true);
             break;
         case Type::CloseStore100Offer:
             if (snd) snd->PlayOneShot(snd->ShareGameCoinsAward);
@@ -231,5 +224,7 @@ void AdmobManager::DebugAllowAdsToggle(bool enabled) {
         HideBanner();
     }
 }
+
+void AdmobManager::ListLinks(LinkCheck& check) const { check.Need(Daily, "AdmobManager", "Daily"); }
 
 }  // namespace bw

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/GameModes.h"
+#include "core/links/DailyGames.h"
+#include "core/links/Link.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -15,15 +17,16 @@ class Button;
 class CanvasGroup;
 class GameController;
 class LevelRepeat;
-class Seams;
 class SoundManager;
+class SummaryAndScoring;
+class TableAndLightingThemer;
 class UIController;
 
 // Owns the sponsor breaks (banner, interstitial after every third counted press, rewarded break) and is
 // the one place where rewards are granted: a completed rewarded break and a coin purchase both end in
 // RewardSwitchCases, which grants by CurrentRewardType. The local breaks need no loading or reloading, so
 // there is no request step: a break is shown when the ads service says it is ready.
-class AdmobManager : public Component {
+class AdmobManager : public Component, public HasLinks {
 public:
     enum class TypeOfRewardAd : int32_t {
         ToyUnlock = 0,
@@ -47,8 +50,9 @@ public:
     Ref<UIController> UI;
     Ref<SoundManager> Snd;
     Ref<LevelRepeat> LvlRepeat;
-    // Stands in for the daily cards, the fortune wheel and the themer until they exist.
-    Ref<Seams> Links;
+    Ref<SummaryAndScoring> SummaryMgr;
+    Ref<TableAndLightingThemer> Themer;
+    Link<DailyGames> Daily;
     Ref<CanvasGroup> PaletteUnlockBox, ToyUnlockBox, KnifeUnlockBox, EnvUnlockBox, PlatformUnlockBox;
     Ref<CanvasGroup> StoreCloseCoinOfferBox, WatchOfferCoinBox;
     bool BannerIsLoaded = false;
@@ -86,6 +90,8 @@ public:
 
     // The analytics event of a grant, empty for grants that log none.
     std::string GrantEventName(TypeOfRewardAd type) const;
+
+    void ListLinks(LinkCheck& check) const override;
 
 protected:
     void Start() override;

@@ -56,7 +56,7 @@ TEST_F(AutoplayTest, LevelsInARowPaintTheUnlockedToysInTurnIntoTheGallery) {
     const std::vector<AutoplayLevelResult>& results = Play(GameModes::GlassCeramic, 3);
     ASSERT_EQ(results.size(), 3u);
     std::vector<int> unlocked;
-    for (const auto& toy : controller().Toys->DefaultToys) {
+    for (const auto& toy : controller().GetComponent<ToyShelf>()->DefaultToys) {
         if (toy->ToyMode == GameModes::GlassCeramic && toy->IsUnlocked) unlocked.push_back(toy->Identifier);
     }
     ASSERT_FALSE(unlocked.empty());

@@ -45,7 +45,7 @@ const Json* Find(const Json& tree, const std::string& name) {
 class HeadlessRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::getenv("BW_TEST_BINARY") == nullptr) GTEST_SKIP() << "BW_TEST_BINARY is not set (run through ctest)";
+        if (std::getenv("BW_TEST_BINARY") == nullptr) GTEST_FAIL() << "BW_TEST_BINARY is not set (run through ctest)";
     }
     TempDataFolder data;
     TempDataFolder scratch;
@@ -132,7 +132,7 @@ TEST_F(HeadlessRunTest, ScreenshotWritesTheFrameAsPng) {
     std::string output;
     const int code = RunGame(
         "--screenshot " + file.string() + " --window 360x640 --frames 20 --data-dir " + (data / "").string(), output);
-    if (output.find("no GL ES 3 context") != std::string::npos) GTEST_SKIP() << "no off-screen GL here: " << output;
+    if (output.find("no GL ES 3 context") != std::string::npos) GTEST_FAIL() << "no off-screen GL here: " << output;
     ASSERT_EQ(code, 0) << output;
     EXPECT_EQ(PngSize(file), glm::ivec2(360, 640));
 }
@@ -142,7 +142,7 @@ TEST_F(HeadlessRunTest, ContactSheetShowsEveryModel) {
     const std::filesystem::path file = scratch / "sheet.png";
     std::string output;
     const int code = RunGame("--contact-sheet " + file.string(), output);
-    if (output.find("no off-screen GL") != std::string::npos) GTEST_SKIP() << output;
+    if (output.find("no off-screen GL") != std::string::npos) GTEST_FAIL() << output;
     ASSERT_EQ(code, 0) << output;
     EXPECT_NE(output.find("84 pictures"), std::string::npos) << output;
     EXPECT_EQ(PngSize(file), glm::ivec2(12 * 320, 7 * 320));

@@ -19,7 +19,7 @@ TEST_F(MenuPictureTest, StartUpMenuIsReallyDrawn) {
     StartAndLoad();
     Advance(3.0);
     std::unique_ptr<GameRenderer> renderer = GameRenderer::Offscreen(app->engine());
-    if (!renderer) GTEST_SKIP() << "no off-screen GL ES 3 context can be made here";
+    if (!renderer) GTEST_FAIL() << "no off-screen GL ES 3 context can be made here";
     Texture frame;
     frame.Resize(Application::screenSize.x, Application::screenSize.y);
     ASSERT_TRUE(renderer->backend().RenderToTexture(app->engine().scene(), frame));

@@ -94,7 +94,7 @@ protected:
 TEST_F(PlayerLoopTest, NewPlayerPaintsPlaysAndFindsTheToyWithItsIconInTheGallery) {
     {
         std::string why;
-        if (!OffscreenGlContext::Create(&why)) GTEST_SKIP() << "no off-screen drawing here: " << why;
+        if (!OffscreenGlContext::Create(&why)) GTEST_FAIL() << "no off-screen drawing here: " << why;
     }
     StartAndLoad();
     BeNamed();
@@ -140,7 +140,7 @@ TEST_F(PlayerLoopTest, NewPlayerPaintsPlaysAndFindsTheToyWithItsIconInTheGallery
     // The repeat offer declined, the summary with the coins and the time of the level.
     TapWhenShown("RepeatContinueButton");
     for (double t = 0.0; t < 10.0 && !Tappable("SummaryContinueButton"); t += 0.1) Advance(0.1);
-    SummaryAndScoring& summary = *controller().SummaryMgr;
+    SummaryAndScoring& summary = *Object("SUMMARYBOX").GetComponent<SummaryAndScoring>();
     Advance(summary.CountDelay + 0.5);
     const int gained = GameController::COINS - GameController::COINS_AT_LEVEL_START;
     EXPECT_GT(gained, 0);

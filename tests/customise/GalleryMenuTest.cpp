@@ -43,7 +43,7 @@ protected:
     }
     std::string IconPath(int id) const { return (folder / ("Icons/" + std::to_string(id) + ".png")).string(); }
     GalleryManager& gallery() const { return *Object("GALLERY").GetComponent<GalleryManager>(); }
-    ToyShelf& shelf() const { return *controller().Toys; }
+    ToyShelf& shelf() const { return *controller().GetComponent<ToyShelf>(); }
     UserToyButton& Cell(int n) const {
         return *Object("GalleryCell" + std::to_string(n)).GetComponent<UserToyButton>();
     }

@@ -39,7 +39,7 @@ TEST_F(PaintSceneFixture, SurfacesReplaceTheSlotWithANamedCopyOfTheirTemplate) {
         {GameModes::Plastic, MaterialType::Matte, "Standard", "Fur_Ears", &ToyMaterialProcessor::Fur_Low},
     };
     for (const ReplaceCase& c : cases) {
-        mode = c.mode;
+        spawner->CurrentMode = c.mode;
         SetSlots({SlotMaterial(c.shader, c.name)});
         const MaterialPtr before = renderer->materials[0];
         processor->CurrentPaintMaterialType = c.type;
@@ -58,11 +58,10 @@ TEST_F(PaintSceneFixture, SurfacesReplaceTheSlotWithANamedCopyOfTheirTemplate) {
 }
 
 TEST_F(PaintSceneFixture, SpecialIndexPicksTheListByQuality) {
-    bool lowest = false;
-    seams->lowestResQuality = [&] { return lowest; };
+    GraphicsQuality& quality = *processor->Quality;
     processor->CurrentPaintMaterialType = MaterialType::Special;
     for (bool low : {false, true}) {
-        lowest = low;
+        quality.LowestResQuality = low;
         SetSlots({SlotMaterial("Standard", "Body")});
         processor->StartPaintingMaterial(renderer, 0, kStart, kBrush, true, 1);
         const auto& list = low ? processor->SpecialMaterials_LQ : processor->SpecialMaterials;
@@ -92,7 +91,7 @@ TEST_F(PaintSceneFixture, InPlaceSetUpsChangeTheSlotMaterialItself) {
         {GameModes::Slime, MaterialType::StockMaterial, "Standard", "Body", "_Glossiness", -1.0f},
     };
     for (const Case& c : cases) {
-        mode = c.mode;
+        spawner->CurrentMode = c.mode;
         SetSlots({SlotMaterial(c.shader, c.name)});
         const MaterialPtr before = renderer->materials[0];
         processor->CurrentPaintMaterialType = c.type;
@@ -105,7 +104,7 @@ TEST_F(PaintSceneFixture, InPlaceSetUpsChangeTheSlotMaterialItself) {
 }
 
 TEST_F(PaintSceneFixture, PaintingFadesRecordsOneLinePerSlotAndANewTapStopsTheFade) {
-    mode = GameModes::Plastic;
+    spawner->CurrentMode = GameModes::Plastic;
     processor->CurrentPaintMaterialType = MaterialType::Gloss;
     processor->ChosenColor = kBrush;
     processor->StartPaintingMaterial(renderer, 0, kStart, kBrush, false, -1);
@@ -140,7 +139,7 @@ TEST_F(PaintSceneFixture, ASlotNotOnTheToyChangesLookButRecordsNothing) {
 }
 
 TEST_F(PaintSceneFixture, GlitterIsBlendedOnceTheFadeIsDone) {
-    mode = GameModes::Soap;
+    spawner->CurrentMode = GameModes::Soap;
     SetSlots({SlotMaterial("Standard", "Body")});
     processor->CurrentPaintMaterialType = MaterialType::Glitter;
     processor->StartPaintingMaterial(renderer, 0, kStart, kBrush, false, -1);

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "presentation/FullQuality.h"
 
 namespace bw {
 namespace {
@@ -30,14 +31,16 @@ void PaintSceneFixture::SetUp() {
     GameObject& host = *scene.CreateObject("PaintTestHost");
     processor = host.AddComponent<ToyMaterialProcessor>();
     toy_materials::EquipProcessor(*processor);
-    processor->Seams = seams;
-    seams->currentMode = [this] { return mode; };
-    seams->currentToy = [this] { return PaintedToyRecord{{renderer}, &lines}; };
+    spawner = host.AddComponent<TestSpawner>();
+    spawner->CurrentMode = GameModes::Plastic;
+    processor->Spwn.Bind(*spawner);
+    processor->Quality.Bind(*host.AddComponent<FullQuality>());
 
     GameObject& toy = *scene.CreateObject("PaintTestToy");
     toy.transform().localPosition = {0.0f, 50.0f, 0.0f};  // away from the game's own objects
     renderer = toy.AddComponent<MeshRenderer>();
     renderer->mesh = TwoSquares();
+    spawner->Toy = PaintedToyRecord{{renderer}, &lines};
     toy.AddComponent<MeshCollider>()->sharedMesh = renderer->mesh;
     SetSlots({toy_materials::Stock(GameModes::Plastic, "Body", glm::vec4(1.0f)),
               toy_materials::Stock(GameModes::Plastic, "Ears", glm::vec4(1.0f))});

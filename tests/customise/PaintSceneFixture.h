@@ -4,18 +4,19 @@
 #include <vector>
 
 #include "content/materials/ToyMaterials.h"
-#include "customise/PaintSeams.h"
 #include "customise/ToyMaterialProcessor.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/GameFixture.h"
+#include "support/TestLinks.h"
 
 namespace bw {
 
 class Camera;
 
 // The game scene with a material processor and a flat two-slot toy in front of a camera: slot 0 is the
-// left square, slot 1 the right one. The seams point at this toy, as the spawn manager's would.
+// left square, slot 1 the right one. The processor paints it through a test spawn manager, as it would the
+// spawn manager's toy.
 class PaintSceneFixture : public GameFixture {
 protected:
     void SetUp() override;
@@ -28,8 +29,7 @@ protected:
     glm::vec2 SlotOnScreen(int index) const;
 
     std::unique_ptr<PhysicsWorld> world;
-    std::shared_ptr<PaintSeams> seams = std::make_shared<PaintSeams>();
-    GameModes mode = GameModes::Plastic;
+    TestSpawner* spawner = nullptr;
     std::vector<std::string> lines;
     ToyMaterialProcessor* processor = nullptr;
     MeshRenderer* renderer = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameController.h"
+#include "customise/PaintBrush.h"
 #include "customise/PaintSceneFixture.h"
 #include "customise/PaintScreen.h"
 #include "customise/Painter.h"
@@ -9,6 +10,8 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "presentation/SoundManager.h"
+#include "rewards/AdmobManager.h"
 
 namespace bw {
 namespace {
@@ -19,15 +22,26 @@ class PainterTest : public PaintSceneFixture {
 protected:
     void SetUp() override {
         PaintSceneFixture::SetUp();
-        painter = app->engine().scene().CreateObject("PainterHost")->AddComponent<Painter>();
-        painter->Seams = seams;
+        GameObject& host = *app->engine().scene().CreateObject("PainterHost");
+        painter = host.AddComponent<Painter>();
+        tips = host.AddComponent<TestTips>();
+        tips->HowToPaint_Shown = true;
+        painter->Spwn.Bind(*spawner);
+        painter->Tuts.Bind(*tips);
         painter->MatProc = processor;
+        painter->Snd = SoundManager::instance;
         painter->RaycastCamera = camera;
-        seams->chosenPaintCol = [] { return kBrush; };
-        seams->setSaveIfModified = [this] { ++marked; };
+        painter->Brush = host.AddComponent<PaintBrush>();
+        painter->Brush->ChosenPaintCol = kBrush;
+    }
+    // Every stroke marks the toy to be saved and asks for its name.
+    int Marked() const { return spawner->SaveIfModified ? spawner->NameRequests : 0; }
+    void ClearMarks() {
+        spawner->SaveIfModified = false;
+        spawner->NameRequests = 0;
     }
     Painter* painter = nullptr;
-    int marked = 0;
+    TestTips* tips = nullptr;
 };
 
 // A convex collider reports no triangle: the slot is then found on the mesh under the ray.
@@ -40,14 +54,14 @@ TEST_F(PainterTest, ATapPaintsTheSlotUnderTheFingerWhateverTheColliderShape) {
         SetSlots({Slot(0).Clone(), Slot(1).Clone()});
         Slot(1).SetColor("_Color", glm::vec4(1.0f));
         lines.clear();
-        marked = 0;
+        ClearMarks();
         Advance(kFrame);
         painter->CheckAndPaintMesh(SlotOnScreen(1));
         Advance(0.6);
         EXPECT_EQ(Slot(1).GetColor("_Color"), kBrush);
         EXPECT_EQ(Slot(0).GetColor("_Color"), glm::vec4(1.0f));
         EXPECT_EQ(lines, std::vector<std::string>{"Ears@0000FFFF@1@-1"});
-        EXPECT_EQ(marked, 1);
+        EXPECT_EQ(Marked(), 1);
     }
 }
 
@@ -56,7 +70,7 @@ TEST_F(PainterTest, NothingPaintableUnderTheTapPaintsNothing) {
     painter->CheckAndPaintMesh(SlotOnScreen(0));                                  // marked not paintable
     painter->CheckAndPaintMesh(camera->WorldToScreenPoint({3.0f, 50.0f, 0.0f}));  // beside the toy
     Advance(0.6);
-    EXPECT_EQ(marked, 0);
+    EXPECT_EQ(Marked(), 0);
     EXPECT_TRUE(lines.empty());
     EXPECT_FALSE(Slot(0).HasProperty("_Color"));
 }
@@ -78,11 +92,11 @@ TEST_F(PainterTest, OnlyATouchBeginningOutsideTheInterfacePaints) {
         Advance(kFrame);
     };
     press(1, 1);  // the gallery panel lies over the toy
-    EXPECT_EQ(marked, 0);
+    EXPECT_EQ(Marked(), 0);
 
     Object("GameCanvas").SetActive(false);
     press(1, 0);  // dragging on to the other slot paints nothing more
-    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(Marked(), 1);
     EXPECT_EQ(Slot(1).GetColor("_Color"), kBrush);
     EXPECT_EQ(Slot(0).GetColor("_Color"), glm::vec4(1.0f));
 }
@@ -91,6 +105,7 @@ class PaletteTest : public PainterTest {
 protected:
     void SetUp() override {
         PainterTest::SetUp();
+        ads = controller().GetComponent<AdmobManager>();
         screen = app->engine().scene().CreateObject("Palettes")->AddComponent<PaintScreen>();
         screen->GC = &controller();
         screen->PaintMgr = painter;
@@ -102,14 +117,16 @@ protected:
             icon->GC = &controller();
             icon->MatProc = processor;
             icon->Screen = screen;
-            icon->Seams = seams;
+            icon->Ads = ads;
+            icon->Tuts.Bind(*tips);
             screen->Palettes.push_back(icon);
         }
-        seams->setPaletteToBeRewarded = [this](int id) { rewarded = id; };
+        ads->PaletteToBeRewarded_ID = -1;
         Advance(kFrame * 2);
     }
+    int Rewarded() const { return ads->PaletteToBeRewarded_ID; }
+    AdmobManager* ads = nullptr;
     PaintScreen* screen = nullptr;
-    int rewarded = -1;
 };
 
 TEST_F(PaletteTest, IconsShowTheSavedLocksAndUnlockingIsSaved) {
@@ -126,16 +143,15 @@ TEST_F(PaletteTest, IconsShowTheSavedLocksAndUnlockingIsSaved) {
 }
 
 TEST_F(PaletteTest, TappingAPaletteChoosesItsTypeOrOffersTheUnlock) {
-    bool lessonDone = false;
-    seams->howToPaintShown = [&] { return lessonDone; };
+    tips->HowToPaint_Shown = false;
     processor->CurrentPaintMaterialType = MaterialType::Gloss;
     screen->Palettes[2]->Clicked();  // locked during the first lesson: nothing
-    EXPECT_EQ(rewarded, -1);
+    EXPECT_EQ(Rewarded(), -1);
     EXPECT_EQ(controller().CoinsDeltaPurchaseOrSell, 0);
 
-    lessonDone = true;
+    tips->HowToPaint_Shown = true;
     screen->Palettes[2]->Clicked();
-    EXPECT_EQ(rewarded, 2);
+    EXPECT_EQ(Rewarded(), 2);
     EXPECT_EQ(controller().CoinsDeltaPurchaseOrSell, 300);
     EXPECT_EQ(processor->CurrentPaintMaterialType, MaterialType::Gloss);
 

@@ -4,7 +4,6 @@
 #include "core/MyUtils.h"
 #include "interface/UIController.h"
 #include "levelend/LevelRepeat.h"
-#include "levelend/Seams.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "support/GameFixture.h"
+#include "support/TestLinks.h"
 
 namespace bw {
 namespace {
@@ -26,7 +26,17 @@ protected:
         Advance(2.5);
     }
     Scene& scene() const { return app->engine().scene(); }
-    Seams& seams() const { return *ui().Spwn; }
+    // Tips and a spawn manager of the test's own, in place of the interface's.
+    TestTips& Tips() {
+        TestTips& tips = *ui().gameObject().AddComponent<TestTips>();
+        ui().Tut.Bind(tips);
+        return tips;
+    }
+    TestSpawner& Spawner() {
+        TestSpawner& spawner = *ui().gameObject().AddComponent<TestSpawner>();
+        ui().Spwn.Bind(spawner);
+        return spawner;
+    }
     CanvasGroup& NewGroup(float alpha) const {
         CanvasGroup& group = *scene().CreateObjectWith<RectTransform>("Group")->AddComponent<CanvasGroup>();
         group.SetAlpha(alpha);
@@ -49,10 +59,8 @@ protected:
 TEST_F(InterfaceEffectsTest, KnifeDragFadesTheControlsAndTheFinishControlOnlyWhenTheLevelMayEnd) {
     for (bool allowFinish : {false, true}) {
         SCOPED_TRACE(allowFinish);
-        int tipsShown = 0;
-        seams().TipsEnabled = [] { return true; };
-        seams().GameplayEndGameShown = [&tipsShown] { return tipsShown > 0; };
-        seams().ShowGameplayEndGame = [&tipsShown] { ++tipsShown; };
+        TestTips& tips = Tips();
+        tips.TipsEnabled = true;
         ShowInLevelControls();
         ui().AllowLevelFinish = allowFinish;
         ui().FadeOutAllControls(true);
@@ -61,14 +69,14 @@ TEST_F(InterfaceEffectsTest, KnifeDragFadesTheControlsAndTheFinishControlOnlyWhe
         EXPECT_EQ(ui().PlaneControls->alpha(), 0.0f);
         EXPECT_EQ(ui().JoystickCG->alpha(), 0.0f);
         EXPECT_EQ(ui().FinishLevelButton->alpha(), allowFinish ? 0.0f : 1.0f);
-        EXPECT_EQ(tipsShown, allowFinish ? 1 : 0);
+        EXPECT_EQ(tips.EndGameShows, allowFinish ? 1 : 0);
 
         ui().FadeOutAllControls(false);
         Advance(0.5);
         EXPECT_EQ(ui().JoystickCG->alpha(), 1.0f);
         EXPECT_EQ(ui().FinishLevelButton->alpha(), 1.0f);
         EXPECT_EQ(ui().FinishLevelBtnAnim->enabled(), allowFinish);
-        EXPECT_EQ(tipsShown, allowFinish ? 1 : 0) << "the tip shows once";
+        EXPECT_EQ(tips.EndGameShows, allowFinish ? 1 : 0) << "the tip shows once";
     }
 }
 
@@ -121,10 +129,9 @@ TEST_F(InterfaceEffectsTest, HidingTheToyWaitsASecondAndShowingCancelsIt) {
 }
 
 TEST_F(InterfaceEffectsTest, ToyIconFliesToTheCentreGrowsThenFadesAsTheToyAppears) {
-    bool paintingCamera = false;
-    seams().SpawnerIsPaintingObject = [] { return true; };
-    seams().CameraPaintingMode = [&paintingCamera](bool on) { paintingCamera = on; };
     GameObject& toy = SpawnToy();
+    TestSpawner& spawner = Spawner();
+    spawner.IsPaintingObject = true;
     auto& safeArea = static_cast<RectTransform&>(*ui().CanvasSafeArea);
     GameObject& icon = *scene().CreateObjectWith<RectTransform>("ToyIcon", &safeArea);
     auto& iconRect = static_cast<RectTransform&>(icon.transform());
@@ -156,7 +163,7 @@ TEST_F(InterfaceEffectsTest, ToyIconFliesToTheCentreGrowsThenFadesAsTheToyAppear
     EXPECT_GT(fading, 0.0f);
     EXPECT_LT(fading, 1.0f);
     Advance(0.25);
-    EXPECT_TRUE(paintingCamera);
+    EXPECT_TRUE(spawner.PaintingView);
     EXPECT_EQ(scene().Find("ToyIcon")->transform().parent(), &safeArea);
     EXPECT_EQ(safeArea.GetChild(safeArea.childCount() - 1), &iconRect) << "the copy is gone";
 }
@@ -170,7 +177,7 @@ TEST_F(InterfaceEffectsTest, LevelEndFadesTheControlsAndTheReplayBringsThemBack)
     Advance(2.5);
     EXPECT_EQ(ui().JoystickCG->alpha(), 0.0f);
     EXPECT_EQ(ui().PlaneControls->alpha(), 0.0f);
-    gc.LevelRepeatScreen->ReplayGameDoubleSizeToy();
+    Object("LEVELREPEAT").GetComponent<LevelRepeat>()->ReplayGameDoubleSizeToy();
     Advance(0.5);
     EXPECT_EQ(ui().JoystickCG->alpha(), 1.0f);
     EXPECT_EQ(ui().PlaneControls->alpha(), 1.0f);

@@ -6,7 +6,6 @@
 #include "core/GameController.h"
 #include "interface/UIController.h"
 #include "levelend/LevelRepeat.h"
-#include "levelend/Seams.h"
 #include "levelend/SummaryAndScoring.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"
+#include "support/TestLinks.h"
 
 namespace bw {
 namespace {
@@ -38,9 +38,15 @@ protected:
         StartAndLoad();
         Advance(1.0);
     }
-    SummaryAndScoring& summary() const { return *controller().SummaryMgr; }
-    LevelRepeat& repeat() const { return *controller().LevelRepeatScreen; }
-    Seams& seams() const { return *ui().Spwn; }
+    SummaryAndScoring& summary() const { return *Object("SUMMARYBOX").GetComponent<SummaryAndScoring>(); }
+    LevelRepeat& repeat() const { return *Object("LEVELREPEAT").GetComponent<LevelRepeat>(); }
+    // A spawn manager of the test's own, for the controller and the repeat offer.
+    TestSpawner& Spawner() const {
+        TestSpawner& spawner = *controller().gameObject().AddComponent<TestSpawner>();
+        controller().SpawnMgr.Bind(spawner);
+        repeat().Spw.Bind(spawner);
+        return spawner;
+    }
     static std::string TextOf(const Ref<Text>& text) { return text->text; }
 
     // A level from its start (as the spawn manager readies it) to `seconds` later with these gains.
@@ -156,14 +162,11 @@ TEST_F(LevelEndTest, RepeatOfferCountsDownFromNineThenOpensTheSummary) {
 
 TEST_F(LevelEndTest, TakingTheOfferReplaysTheSameToyAtDoubleSizeAndTheNextEndGoesToTheSummary) {
     GameController& gc = controller();
-    std::vector<std::tuple<int, int, int, bool>> spawned;
-    Seams& links = seams();
-    links.SpawnerCurrentMode = [] { return 3; };
-    links.SpawnerCurrentToyIndex = [] { return 5; };
-    links.SpawnerCurrentIconIndex = [] { return 2; };
-    links.SpawnerSpawnObject = [&](int mode, int toy, int icon, bool doubleSize) {
-        spawned.emplace_back(mode, toy, icon, doubleSize);
-    };
+    TestSpawner& spawner = Spawner();
+    spawner.CurrentMode = GameModes::GlassCeramic;
+    spawner.CurrentToyIndex = 5;
+    spawner.CurrentIconIndex = 2;
+    const std::vector<std::string>& spawned = spawner.Spawned;
     auto icon = std::make_shared<Texture>();
     ui().CurrentToyIconTex = icon;
     PlayLevel(3.0, 10, 10, 1);
@@ -178,7 +181,7 @@ TEST_F(LevelEndTest, TakingTheOfferReplaysTheSameToyAtDoubleSizeAndTheNextEndGoe
     Tap("RepeatButton");  // headless ads complete the break at once
     Advance(0.2);
     ASSERT_EQ(spawned.size(), 1u);
-    EXPECT_EQ(spawned[0], std::make_tuple(3, 5, 2, true));
+    EXPECT_EQ(spawned[0], "3 5 2 x2");
     EXPECT_EQ(GameController::gameState, GameState::GAME);
     Advance(2.0);
     EXPECT_EQ(gc.SUMMARYBOX->alpha(), 0.0f) << "the stopped countdown opens no summary";

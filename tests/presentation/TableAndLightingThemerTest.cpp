@@ -7,8 +7,8 @@
 #include "content/models/ToyCatalogue.h"
 #include "core/GameController.h"
 #include "cutting/KnifeControl.h"
+#include "cutting/SpawnManager.h"
 #include "interface/UIController.h"
-#include "levelend/Seams.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -17,6 +17,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "presentation/TableAndLightingThemer.h"
+#include "rewards/AdmobManager.h"
 #include "support/GameFixture.h"
 
 namespace bw {
@@ -75,7 +76,7 @@ TEST_F(TableAndLightingThemerTest, SavedChoicesApplyAfterAMomentAndEachKnifeRepl
     EXPECT_EQ(themer().PlatformRenderer->mesh, ToyCatalogue::Shared().Tables().at(1).mesh);
     EXPECT_EQ(RenderSettings::skybox->name, "Starry Night");
 
-    KnifeControl& knife = *controller().Knife;
+    KnifeControl& knife = *SpawnManager::Instance->Knife;
     for (int id : {3, 5, 5, 0}) {
         if (id != 3) themer().SetKnife(id);
         ASSERT_EQ(holder().childCount(), 1) << "knife " << id;
@@ -92,8 +93,8 @@ TEST_F(TableAndLightingThemerTest, SavedChoicesApplyAfterAMomentAndEachKnifeRepl
 // towards the blade's far end and the handle beyond the other end.
 TEST_F(TableAndLightingThemerTest, EveryKnifeModelHasItsCuttingEdgeOnTheBladeBoxLowerEdge) {
     StartAndApply();
-    const glm::vec3 half = controller().Knife->box->size * 0.5f;
-    const float exitX = controller().Knife->ExitPointCheckObj->localPosition.x;
+    const glm::vec3 half = SpawnManager::Instance->Knife->box->size * 0.5f;
+    const float exitX = SpawnManager::Instance->Knife->ExitPointCheckObj->localPosition.x;
     for (int id = 0; id < static_cast<int>(ToyCatalogue::Shared().Knives().size()); ++id) {
         themer().SetKnife(id);
         const glm::mat4 toKnife = holder().LocalMatrix() * holder().GetChild(0)->LocalMatrix();
@@ -130,9 +131,11 @@ TEST_F(TableAndLightingThemerTest, UnlockingShowsTheNewFlagButMovesNoRing) {
     EXPECT_EQ(shown, (std::array<bool, 8>{true, true, true, false, false, false, true, false}));
     EXPECT_EQ(themer().CurKnifeIden, 1);
 
-    // The rewards unlock through the seams.
-    ui().Spwn->ThemerUnlockPlatform(7);
-    ui().Spwn->ThemerUnlockEnvironment(4);
+    // The grants unlock through this themer.
+    AdmobManager& ads = *controller().GetComponent<AdmobManager>();
+    ASSERT_EQ(ads.Themer.Get(), &themer());
+    ads.Themer->UnlockPlatform(7);
+    ads.Themer->UnlockEnvironment(4);
     const Json record = ReadRecord("PlatformData.json");
     EXPECT_EQ(record["Knife_Is_Unlocked"][6], true);
     EXPECT_EQ(record["Platform_Is_Unlocked"][7], true);

@@ -5,11 +5,11 @@
 
 #include "core/GameController.h"
 #include "interface/UIController.h"
-#include "levelend/Seams.h"
 #include "platform/services/NullAds.h"
 #include "platform/services/NullAnalytics.h"
 #include "platform/services/Services.h"
 #include "platform/ui/CanvasGroup.h"
+#include "presentation/TableAndLightingThemer.h"
 #include "rewards/AdmobManager.h"
 #include "rewards/SponsorBreak.h"
 #include "rewards/SponsorBreakAds.h"
@@ -27,7 +27,6 @@ protected:
         StartAndLoad();
         Advance(1.0);
         Services::Install(Services::Null(&recorders));
-        ads().Links->ThemerUnlockKnife = [this](int id) { unlockedKnives.push_back(id); };
     }
     AdmobManager& ads() const { return *AdmobManager::instance; }
     static int WatchedAds() { return GameController::StatData_Current->DAILY_WATCHED_ADS; }
@@ -42,8 +41,17 @@ protected:
         return box;
     }
 
+    // The knives unlocked besides the three free ones.
+    std::vector<int> UnlockedKnives() const {
+        std::vector<int> ids;
+        const auto& flags = ads().Themer->PlatformData_Current->Knife_Is_Unlocked;
+        for (int id = 3; id < static_cast<int>(flags.size()); ++id) {
+            if (flags[static_cast<size_t>(id)]) ids.push_back(id);
+        }
+        return ids;
+    }
+
     NullServiceRecorders recorders;
-    std::vector<int> unlockedKnives;
 };
 
 TEST_F(AdmobManagerTest, CoinPurchaseGrantsOnlyWhatThePlayerCanAfford) {
@@ -63,7 +71,7 @@ TEST_F(AdmobManagerTest, CoinPurchaseGrantsOnlyWhatThePlayerCanAfford) {
         ads().PurchaseItemUsingCoins(static_cast<int>(Type::KniveUnlock));
         Advance(1.0);
         EXPECT_EQ(GameController::COINS, c.coinsAfter);
-        EXPECT_EQ(unlockedKnives, c.granted ? std::vector<int>{3} : std::vector<int>{});
+        EXPECT_EQ(UnlockedKnives(), c.granted ? std::vector<int>{3} : std::vector<int>{});
         EXPECT_EQ(WatchedAds(), watched + (c.granted ? 1 : 0));
         EXPECT_EQ(box.alpha(), c.granted ? 0.0f : 1.0f);
         EXPECT_EQ(events(),

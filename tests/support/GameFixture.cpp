@@ -3,6 +3,7 @@
 #include "platform/random/Random.h"
 
 #include "core/GameController.h"
+#include "cutting/SpawnManager.h"
 #include "interface/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -65,7 +66,7 @@ void GameFixture::Tap(const std::string& name) {
 
 GameController& GameFixture::controller() const { return *GameController::Instance; }
 
-UIController& GameFixture::ui() const { return *controller().UI; }
+UIController& GameFixture::ui() const { return *SpawnManager::Instance->UI; }
 
 GameObject& GameFixture::Object(const std::string& name) const {
     GameObject* object = app->engine().scene().Find(name, true);

@@ -76,13 +76,6 @@ MaterialPtr Special(const std::string& name, float glossiness, float metallic, g
 
 }  // namespace
 
-glm::vec4 StockColor(int toyIndex, size_t slot) {
-    static constexpr glm::vec4 kColors[] = {{1.00f, 0.72f, 0.78f, 1.0f}, {0.62f, 0.85f, 1.00f, 1.0f},
-                                            {1.00f, 0.90f, 0.55f, 1.0f}, {0.70f, 0.92f, 0.74f, 1.0f},
-                                            {0.82f, 0.72f, 1.00f, 1.0f}, {1.00f, 0.80f, 0.60f, 1.0f}};
-    return kColors[(slot + static_cast<size_t>(std::max(toyIndex, 0))) % std::size(kColors)];
-}
-
 MaterialPtr Stock(GameModes mode, const std::string& slotName, glm::vec4 color) {
     MaterialPtr m;
     switch (mode) {
@@ -116,7 +109,7 @@ MaterialPtr CrossSection(GameModes mode, glm::vec4 color) {
 }
 
 MaterialPtr Fur(const std::string& slotName, glm::vec4 color) {
-    auto m = std::make_shared<Material>(ToyMaterialProcessor::kFurShaderName, slotName);
+    auto m = std::make_shared<Material>(StringConstants::FurShaderStr, slotName);
     m->SetTexture("_MainTex", Pictures::Fur());
     m->SetColor("_Color", color);
     m->SetFloat("_Glossiness", 0.1f);

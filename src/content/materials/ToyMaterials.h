@@ -18,9 +18,6 @@ namespace toy_materials {
 
 // What a toy's slot shows before it is painted; the material carries the slot's name.
 MaterialPtr Stock(GameModes mode, const std::string& slotName, glm::vec4 color);
-// The unpainted colour of slot `slot` of toy `toyIndex`: soft pastels, each toy starting at a different
-// one so that a shelf of toys is not all one colour.
-glm::vec4 StockColor(int toyIndex, size_t slot);
 // Cut faces of a toy of that mode.
 MaterialPtr CrossSection(GameModes mode, glm::vec4 color);
 // Plush fur, drawn with the fur shader, and its plain stand-in.

@@ -7,8 +7,6 @@
 
 namespace bw {
 
-inline constexpr int kToysPerMode = 12;
-
 // One toy of a mode's set: its identifier in saved data, the name shown to the player, its shape and
 // its card's picture.
 struct ToyDesign {

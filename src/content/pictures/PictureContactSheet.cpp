@@ -114,7 +114,7 @@ float MaterialRow(PictureCanvas& sheet, float y) {
 
 float RewardRows(PictureCanvas& sheet, float y) {
     for (int mode = 0; mode < kGameModeCount; ++mode) {
-        for (int i = 0; i < Pictures::kToysPerMode; ++i) {
+        for (int i = 0; i < kToysPerMode; ++i) {
             const Sprite& card = *Pictures::ToyCard(static_cast<GameModes>(mode), i);
             Put(sheet, *card.texture, V(kGap + static_cast<float>(i) * kCardStep, y), V(kCardStep - 8.0f));
         }

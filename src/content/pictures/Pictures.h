@@ -71,7 +71,6 @@ public:
     static constexpr int kLoadingBackgroundWidth = 1080;
     static constexpr int kLoadingBackgroundHeight = 1920;
     static constexpr int kRewardCardSize = 256;
-    static constexpr int kToysPerMode = 12;
     static constexpr int kThemeCount = 8;  // knives, platforms and environments each
 
     // White rounded rectangle to tint; nine-slice borders (margin + radius) keep the corners. radiusPx is

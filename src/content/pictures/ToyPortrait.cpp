@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "content/materials/ToyMaterials.h"
 #include "content/models/ToyDesigns.h"
+#include "content/models/ToyStockColor.h"
 #include "platform/core/Log.h"
 
 namespace bw {
@@ -33,9 +33,9 @@ glm::vec4 ToyPortrait::Color(std::string_view part) const {
                      ", showing its main colour");
         return Main();
     }
-    return toy_materials::StockColor(identifier_, static_cast<size_t>(it - parts_.begin()));
+    return ToyStockColor(identifier_, static_cast<size_t>(it - parts_.begin()));
 }
 
-glm::vec4 ToyPortrait::Main() const { return toy_materials::StockColor(identifier_, 0); }
+glm::vec4 ToyPortrait::Main() const { return ToyStockColor(identifier_, 0); }
 
 }  // namespace bw

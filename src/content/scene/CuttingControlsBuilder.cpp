@@ -122,8 +122,8 @@ void BuildMoveButtons(SceneWiring& w, Transform* controls, SpawnManager& spawner
 }  // namespace
 
 void BuildCuttingControls(SceneWiring& w) {
-    SpawnManager* spawner = w.kit.scene().FindObjectOfType<SpawnManager>(true);
-    KnifeControl* knife = w.gc.Knife.Get();
+    SpawnManager* spawner = w.spawner;
+    KnifeControl* knife = w.knife;
     if (spawner == nullptr || knife == nullptr || !w.gc.GAME) {
         log::Error("cutting controls: build the level panel, the table and the knife first");
         return;
@@ -134,7 +134,8 @@ void BuildCuttingControls(SceneWiring& w) {
     }
     VirtualJoystick& joystick = BuildJoystick(w, &w.gc.GAME->transform());
     w.ui.JSAndOtherControls = {w.ui.JoystickCG};
-    w.gc.Joystick = &joystick;
+    spawner->Joystick = &joystick;
+    w.ui.VirtualJoystickScript = &joystick;
     if (w.gc.GameMainCamera) {
         GameObject& probe =
             *w.kit.scene().CreateObject("CamVertCutMeshComparePoint", &w.gc.GameMainCamera->transform());

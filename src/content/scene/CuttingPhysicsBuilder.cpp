@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/softbody/SoftbodyCollider.h"
 #include "presentation/SoundManager.h"
+#include "presentation/TableAndLightingThemer.h"
 
 namespace bw {
 namespace {
@@ -45,6 +46,7 @@ void BuildCatcher(Scene& scene, SpawnManager& spawner, float tableHeight) {
 void DressTable(GameObject& table, SpawnManager& spawner, SoundManager& snd) {
     auto* effects = table.AddComponent<PlatformEffects>();
     effects->SpwnMgr = &spawner;
+    effects->Themer = table.scene().FindObjectOfType<TableAndLightingThemer>(true);
     effects->Snd = &snd;
     effects->Soap_SFX_Src = table.AddComponent<AudioSource>();
     effects->Platform_SFX_Src = table.AddComponent<AudioSource>();

@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "presentation/FullQuality.h"
 #include "presentation/SoundManager.h"
 
 namespace bw {
@@ -45,12 +46,33 @@ Box GridArea() {
     return box;
 }
 
+// What every gallery cell reaches. The cells are made when the records arrive, after the build, so this
+// holds only the scene's own components.
+struct CellNeighbours {
+    Ref<GameController> gc;
+    Ref<SoundManager> snd;
+    Ref<UIController> ui;
+    Ref<ToyShelf> shelf;
+    SpawnManager* spawner;
+    FullQuality* quality;
+};
+
+void Connect(UserToyButton& cell, const CellNeighbours& n) {
+    cell.GC = n.gc;
+    cell.Snd = n.snd;
+    cell.UI = n.ui;
+    cell.Shelf = n.shelf;
+    cell.Spwn.Bind(*n.spawner);
+    cell.Quality.Bind(*n.quality);
+}
+
 // One gallery cell: the toy's picture that plays it, its name plate and the sell button.
-UserToyButton* MakeCell(Scene& scene, Transform& parent) {
+UserToyButton* MakeCell(Scene& scene, Transform& parent, const CellNeighbours& neighbours) {
     UiKit kit(scene);
     const std::string name = "GalleryCell" + std::to_string(parent.childCount());
     Image& card = kit.Rounded(&parent, name, Box::At({0.0f, 1.0f}, {0.0f, 0.0f}, kCellSize), kCream, 36, false);
     UserToyButton& cell = *card.gameObject().AddComponent<UserToyButton>();
+    Connect(cell, neighbours);
     Button& play = *card.gameObject().AddComponent<Button>();
     cell.MainBtn = &play;
     Transform* root = &card.transform();
@@ -84,7 +106,7 @@ UserToyButton* MakeCell(Scene& scene, Transform& parent) {
     return &cell;
 }
 
-GalleryManager& BuildGrid(SceneWiring& w, CanvasGroup& gallery) {
+GalleryManager& BuildGrid(SceneWiring& w, CanvasGroup& gallery, ToyShelf& shelf) {
     UiKit& kit = w.kit;
     RectTransform& view = kit.Node(&gallery.transform(), "GalleryView", GridArea());
     view.gameObject().AddComponent<RectMask2D>();
@@ -102,7 +124,10 @@ GalleryManager& BuildGrid(SceneWiring& w, CanvasGroup& gallery) {
     gallery_.Columns = kColumns;
     gallery_.CellSize = kCellSize;
     gallery_.Spacing = kCellSpacing;
-    gallery_.UserToyButtonPrefab = [scene = &kit.scene()](Transform& parent) { return MakeCell(*scene, parent); };
+    const CellNeighbours neighbours{&w.gc, &w.snd, &w.ui, &shelf, w.spawner, w.quality};
+    gallery_.UserToyButtonPrefab = [scene = &kit.scene(), neighbours](Transform& parent) {
+        return MakeCell(*scene, parent, neighbours);
+    };
     return gallery_;
 }
 
@@ -135,7 +160,7 @@ void BuildSellBox(SceneWiring& w, ToyShelf& shelf) {
 // holds the toy and nothing of the table, the knife or the stars.
 void BuildIconCamera(SceneWiring& w, GalleryManager& gallery) {
     Camera* main = w.gc.GameMainCamera.Get();
-    SpawnManager* spawner = w.kit.scene().FindObjectOfType<SpawnManager>(true);
+    SpawnManager* spawner = w.spawner;
     if (!main || !spawner || !spawner->SSCamTransform) {
         log::Error("gallery: build the main camera and the spawn manager before the icon camera");
         return;
@@ -159,12 +184,13 @@ void BuildIconCamera(SceneWiring& w, GalleryManager& gallery) {
 void BuildGalleryGrid(SceneWiring& w) {
     CanvasGroup* panel = w.gc.GALLERY.Get();
     if (!panel) return;
-    GalleryManager& gallery = BuildGrid(w, *panel);
     ToyShelf& shelf = *w.gc.gameObject().AddComponent<ToyShelf>();
+    GalleryManager& gallery = BuildGrid(w, *panel, shelf);
     shelf.GC = &w.gc;
     shelf.Snd = &w.snd;
     shelf.GalMgr = &gallery;
-    w.gc.Toys = &shelf;
+    w.gc.Toys.Bind(shelf);
+    w.shelf = &shelf;
     BuildSellBox(w, shelf);
     BuildIconCamera(w, gallery);
 }

@@ -6,6 +6,7 @@
 #include "content/scene/UiStyle.h"
 #include "content/scene/WorldBuilder.h"
 #include "core/GameController.h"
+#include "interface/NoTips.h"
 #include "interface/UIController.h"
 #include "interface/components/SafeArea.h"
 #include "platform/scene/GameObject.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/FullQuality.h"
 #include "presentation/SoundManager.h"
 
 namespace bw {
@@ -64,17 +66,20 @@ std::unique_ptr<Scene> BuildGameScene() {
     SoundManager& snd = *root.AddComponent<SoundManager>();
     UIController& ui = *root.AddComponent<UIController>();
     GameController& gc = *root.AddComponent<GameController>();
-    gc.Snd = &snd;
-    gc.UI = &ui;
+    gc.Snd.Bind(snd);
+    gc.UI.Bind(ui);
+    // Until the tips and the frame-rate sampler exist: no tips, full quality.
+    NoTips& tips = *root.AddComponent<NoTips>();
+    FullQuality& quality = *root.AddComponent<FullQuality>();
+    snd.Tuts.Bind(tips);
     WireSounds(*scene, root, snd, gc);
     BuildWorld(*scene, roots.Create(*scene, "World"), gc, ui);
 
-    SceneWiring wiring{UiKit(*scene), gc, ui, snd, BuildCanvas(*scene, roots, gc)};
+    SceneWiring wiring{UiKit(*scene), gc, ui, snd, BuildCanvas(*scene, roots, gc), &tips, &quality};
     BuildLevelPanels(wiring);
     BuildTableAndKnife(wiring);
     BuildCuttingPhysics(wiring);
     BuildCuttingControls(wiring);
-    WireSeams(wiring);
     BuildMenuPanels(wiring);
     BuildGalleryGrid(wiring);
     BuildPaintPanel(wiring);
@@ -82,6 +87,7 @@ std::unique_ptr<Scene> BuildGameScene() {
     BuildSettingsPanel(wiring);
     BuildTopBar(wiring);
     BuildNameBox(wiring);
+    BindLinks(wiring);
     roots.Release();
     return scene;
 }

@@ -13,7 +13,6 @@
 #include "interface/UIController.h"
 #include "interface/components/SetChildAnimators.h"
 #include "levelend/LevelRepeat.h"
-#include "levelend/Seams.h"
 #include "levelend/SummaryAndScoring.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/SoundManager.h"
 #include "rewards/AdmobManager.h"
+#include "rewards/NoDailyGames.h"
 #include "rewards/SponsorBreak.h"
 
 namespace bw {
@@ -47,7 +47,6 @@ const std::array<const char*, 12> kClosingLines{
 
 // Built before the scene's roots wake, so these live for the scene.
 struct LevelEndParts {
-    Seams& seams;
     AdmobManager& ads;
 };
 
@@ -198,11 +197,11 @@ void BuildLevelRepeat(SceneWiring& w, LevelEndParts& parts) {
     gc.LEVELREPEAT = &popup;
     gc.LevelRepeatAnimator = popup.GetComponent<Animator>();
     LevelRepeat& repeat = *popup.gameObject().AddComponent<LevelRepeat>();
-    gc.LevelRepeatScreen = &repeat;
+    gc.LevelRepeatScreen.Bind(repeat);
     parts.ads.LvlRepeat = &repeat;
     repeat.GC = &gc;
     repeat.Snd = &w.snd;
-    repeat.Spw = &parts.seams;
+    repeat.UI = &w.ui;
     Transform* card = CardOf(popup);
     MascotPicture(w, card, MascotMood::Wink);
     BuildRepeatPreview(w, repeat, card);
@@ -263,9 +262,9 @@ void BuildSummary(SceneWiring& w, LevelEndParts& parts) {
     CanvasGroup& popup = LevelEndPopup(w, "SUMMARYBOX", "Level complete!", 1180.0f);
     gc.SUMMARYBOX = &popup;
     SummaryAndScoring& summary = *popup.gameObject().AddComponent<SummaryAndScoring>();
-    gc.SummaryMgr = &summary;
+    gc.SummaryMgr.Bind(summary);
+    parts.ads.SummaryMgr = &summary;
     summary.GC = &gc;
-    summary.KnfSnd = &parts.seams;
     Transform* card = CardOf(popup);
     summary.Mascot = &AddRawImage(w.kit, card, "Mascot", MascotBox());
     for (int mood = 0; mood < kMascotMoodCount; ++mood) {
@@ -299,10 +298,10 @@ void BuildCoinOffer(SceneWiring& w, LevelEndParts& parts) {
     w.kit.Label(card, "OfferMessage", Box::Row(0.5f, -120.0f, 100.0f, 60.0f), "Fifteen times this level's coins!",
                 kBodySize, kInkSoft);
     AdmobManager& ads = parts.ads;
-    gc.SummaryMgr->AdX15Button = &WatchButton(
+    SummaryAndScoring& summary = *ads.SummaryMgr;
+    summary.AdX15Button = &WatchButton(
         w, card, "AdX15Button", Box::At({0.5f, 0.0f}, {0.0f, 180.0f}, {640.0f, 140.0f}), "x15 coins", kMint,
         [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::X15CoinsOffer)); });
-    SummaryAndScoring& summary = *gc.SummaryMgr;
     w.kit.TextButton(card, "X15DeclineButton", Box::At({0.5f, 0.0f}, {0.0f, 45.0f}, {420.0f, 110.0f}), "No thanks",
                      kLilac, [summary = &summary] { summary->FinalizePanelX15(false); });
 }
@@ -347,15 +346,13 @@ void BuildSponsorBreak(SceneWiring& w) {
 
 LevelEndParts MakeLevelEndParts(SceneWiring& w) {
     GameObject& root = w.gc.gameObject();
-    Seams& seams = *root.AddComponent<Seams>();
     AdmobManager& ads = *root.AddComponent<AdmobManager>();
     ads.GC = &w.gc;
     ads.UI = &w.ui;
     ads.Snd = &w.snd;
-    ads.Links = &seams;
-    w.ui.Spwn = &seams;
+    ads.Daily.Bind(*root.AddComponent<NoDailyGames>());
     w.ui.CanvasSafeArea = &w.safeArea;
-    return {seams, ads};
+    return {ads};
 }
 
 void BuildLevelUp(SceneWiring& w) {

@@ -12,10 +12,11 @@
 #include "customise/PaletteCatalogue.h"
 #include "customise/PaletteMainIcon.h"
 #include "customise/ToyMaterialProcessor.h"
-#include "customise/ToyMenuSeams.h"
 #include "cutting/SpawnManager.h"
 #include "cutting/ToyCurrentData.h"
+#include "interface/NoTips.h"
 #include "interface/UIController.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "presentation/FullQuality.h"
 #include "presentation/SoundManager.h"
 #include "rewards/AdmobManager.h"
 
@@ -51,8 +53,6 @@ struct PaintParts {
     Painter& painter;
     PaintBrush& brush;
     ToyMaterialProcessor& processor;
-    std::shared_ptr<PaintSeams> seams;
-    std::shared_ptr<ToyMenuSeams> menuSeams;
 };
 
 // A horizontal strip that settles on one page at a time; pages are laid side by side, a strip wide each.
@@ -98,7 +98,8 @@ void BuildPaletteIcon(SceneWiring& w, PaintParts& parts, RectTransform& page, in
     icon.MatProc = &parts.processor;
     icon.GC = &w.gc;
     icon.Screen = &parts.screen;
-    icon.Seams = parts.seams;
+    icon.Ads = w.gc.GetComponent<AdmobManager>();
+    icon.Tuts.Bind(*w.tips);
     Image& lock = kit.Picture(&disc.transform(), "Locked", Box::Fill(), Pictures::Circle(),
                               glm::vec4(kInk.r, kInk.g, kInk.b, 0.6f));
     kit.Picture(&lock.transform(), "LockIcon", Box::Fill(36.0f), Pictures::Icon(IconId::Lock), kWhite).raycastTarget =
@@ -173,32 +174,31 @@ void BuildStrips(SceneWiring& w, PaintParts& parts, Transform* root) {
 void BuildControls(SceneWiring& w, PaintParts& parts, CanvasGroup& panel) {
     UiKit& kit = w.kit;
     Transform* root = &panel.transform();
-    std::shared_ptr<ToyMenuSeams> seams = parts.menuSeams;
     Ref<CanvasGroup> self = &panel;
     // Painting ends and the level begins: the panel goes, the toy is readied (and saved when painted).
     Ref<Painter> painter = &parts.painter;
     w.ui.PlayAfterPaintBtn =
         &kit.TextButton(root, "PlayAfterPaintBtn", Box::At({1.0f, 1.0f}, {-40.0f, -250.0f}, {300.0f, 130.0f}), "Play!",
-                        kMint, [seams, ui = &w.ui, gc = &w.gc, self, painter] {
+                        kMint, [spawner = w.spawner, ui = &w.ui, gc = &w.gc, self, painter] {
                             // No second press while the panel closes: one save, one level.
                             if (self) self->interactable = false;
                             ui->CloseNormalPanel(self.Get());
                             if (painter) painter->SetEnabled(false);
                             gc->SetGame();
-                            seams->DonePainting();
+                            spawner->DonePainting();
                         });
     kit.Picture(&w.ui.PlayAfterPaintBtn->transform(), "PlayIcon", Box::At({0.0f, 0.5f}, {20.0f, 0.0f}, {80.0f, 80.0f}),
                 Pictures::Icon(IconId::Play), kWhite)
         .raycastTarget = false;
-    w.ui.BackToSelectToyBtn =
-        &kit.IconButton(root, "BackToSelectToyBtn", Box::At({0.0f, 1.0f}, {40.0f, -250.0f}, {120.0f, 120.0f}),
-                        Pictures::Icon(IconId::Back), kLilac, [seams, ui = &w.ui, gc = &w.gc, self, painter] {
-                            if (self) self->interactable = false;
-                            if (painter) painter->SetEnabled(false);
-                            seams->CancelPainting();
-                            ui->CloseNormalPanel(self.Get());
-                            ui->OpenNormalPanel(gc->TOYSELECT.Get());
-                        });
+    w.ui.BackToSelectToyBtn = &kit.IconButton(
+        root, "BackToSelectToyBtn", Box::At({0.0f, 1.0f}, {40.0f, -250.0f}, {120.0f, 120.0f}),
+        Pictures::Icon(IconId::Back), kLilac, [spawner = w.spawner, ui = &w.ui, gc = &w.gc, self, painter] {
+            if (self) self->interactable = false;
+            if (painter) painter->SetEnabled(false);
+            spawner->ClearObjects();
+            ui->CloseNormalPanel(self.Get());
+            ui->OpenNormalPanel(gc->TOYSELECT.Get());
+        });
 }
 
 void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {
@@ -228,7 +228,7 @@ void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {
 }
 
 // The name the player gives the toy being painted; it shows from the first stroke on, empty each time.
-void BuildToyNameField(SceneWiring& w, PaintParts& parts, CanvasGroup& panel, SpawnManager& spawner) {
+void BuildToyNameField(SceneWiring& w, CanvasGroup& panel, SpawnManager& spawner) {
     InputField& field = w.kit.TextInput(&panel.transform(), "UserNameForToyInput",
                                         Box::At({0.5f, 1.0f}, {-100.0f, -255.0f}, {520.0f, 120.0f}), "Name your toy");
     field.characterLimit = kToyNameLimit;
@@ -236,48 +236,13 @@ void BuildToyNameField(SceneWiring& w, PaintParts& parts, CanvasGroup& panel, Sp
     MyUtils::DisableCG(&group);
     spawner.UserNameForToyInput = &field;
     spawner.UserNameForToyInputCG = &group;
-    Ref<SpawnManager> self = &spawner;
-    parts.seams->setSaveIfModified = [self] {
-        if (self) self->SaveIfModified = true;
-    };
-    parts.seams->askForToyName = [self, ui = &w.ui] {
-        if (!self || !self->UserNameForToyInput) return;
-        self->UserNameForToyInput->SetText("");
-        ui->FadeInCanvasGroup(self->UserNameForToyInputCG.Get());
-    };
-}
-
-// Painting works on the toy the spawn manager shows; its play and back controls hand the toy back.
-void WireSpawner(SceneWiring& w, PaintParts& parts, CanvasGroup& panel) {
-    Ref<SpawnManager> spawner = w.kit.scene().FindObjectOfType<SpawnManager>(true);
-    if (!spawner) {
-        log::Error("paint panel: the spawn manager must be built first");
-        return;
-    }
-    spawner->MatProcr = &parts.processor;
-    BuildToyNameField(w, parts, panel, *spawner);
-    parts.seams->currentMode = [spawner] { return spawner ? spawner->CurrentMode : GameModes::Soap; };
-    parts.seams->currentToy = [spawner] {
-        PaintedToyRecord record;
-        if (!spawner || !spawner->CurrentToyToSaveIfSaving) return record;
-        ToyCurrentData& toy = *spawner->CurrentToyToSaveIfSaving;
-        for (const Ref<MeshRenderer>& renderer : toy.Renderers) {
-            if (renderer) record.Renderers.push_back(renderer.Get());
-        }
-        record.MaterialData = &toy.MaterialData;
-        return record;
-    };
-    parts.menuSeams->donePainting = [spawner] {
-        if (spawner) spawner->DonePainting();
-    };
-    parts.menuSeams->cancelPainting = [spawner] {
-        if (spawner) spawner->ClearObjects();
-    };
 }
 
 }  // namespace
 
 void BuildPaintPanel(SceneWiring& w) {
+    BW_ASSERT(w.spawner != nullptr, "the paint panel paints the spawn manager's toy: build the table first");
+    SpawnManager& spawner = *w.spawner;
     CanvasGroup& panel = w.kit.Panel(&w.safeArea, "PAINTSCREEN", Box::Fill(), glm::vec4(0.0f));
     GameObject& host = panel.gameObject();
     PaintScreen& screen = *host.AddComponent<PaintScreen>();
@@ -285,8 +250,7 @@ void BuildPaintPanel(SceneWiring& w) {
     PaintBrush& brush = *host.AddComponent<PaintBrush>();
     ToyMaterialProcessor& processor = *host.AddComponent<ToyMaterialProcessor>();
     toy_materials::EquipProcessor(processor);
-    PaintParts parts{screen, painter, brush, processor, painter.Seams, std::make_shared<ToyMenuSeams>()};
-    processor.Seams = parts.seams;
+    PaintParts parts{screen, painter, brush, processor};
     brush.MatProc = &processor;
     screen.GC = &w.gc;
     screen.PaintMgr = &painter;
@@ -296,22 +260,18 @@ void BuildPaintPanel(SceneWiring& w) {
     painter.Snd = &w.snd;
     painter.RaycastCamera = w.gc.GameMainCamera;
     painter.SetEnabled(false);  // on while a toy is being painted
-    Ref<PaintBrush> brushRef = &brush;
-    parts.seams->chosenPaintCol = [brushRef] { return brushRef ? brushRef->ChosenPaintCol : glm::vec4(1.0f); };
-    parts.seams->setColorOfBrush = [brushRef](const Image& icon) {
-        if (brushRef) brushRef->SetColorOfBrush(icon);
-    };
-    if (auto* ads = w.gc.GetComponent<AdmobManager>()) {
-        Ref<AdmobManager> admob = ads;
-        parts.seams->setPaletteToBeRewarded = [admob](int id) {
-            if (admob) admob->PaletteToBeRewarded_ID = id;
-        };
-    }
-    WireSpawner(w, parts, panel);
+    painter.Brush = &brush;
+    painter.Spwn.Bind(spawner);
+    painter.Tuts.Bind(*w.tips);
+    processor.Spwn.Bind(spawner);
+    processor.Quality.Bind(*w.quality);
+    spawner.MatProcr = &processor;
+    BuildToyNameField(w, panel, spawner);
     BuildStrips(w, parts, &panel.transform());
     BuildControls(w, parts, panel);
     BuildLockedPalette(w, screen);
-    w.gc.PaintPalettes = &screen;
+    w.gc.PaintPalettes.Bind(screen);
+    w.paintScreen = &screen;
 }
 
 }  // namespace bw

@@ -5,9 +5,15 @@ namespace bw {
 
 class Button;
 class CanvasGroup;
+class FullQuality;
 class GameController;
+class KnifeControl;
+class NoTips;
+class PaintScreen;
 class RectTransform;
 class SoundManager;
+class SpawnManager;
+class ToyShelf;
 class UIController;
 
 // What the parts of the game scene's builder share: the kit, the components they wire and the interface root.
@@ -17,6 +23,14 @@ struct SceneWiring {
     UIController& ui;
     SoundManager& snd;
     RectTransform& safeArea;
+    // The tips and the graphics quality every part that shows or draws toys reaches.
+    NoTips* tips = nullptr;
+    FullQuality* quality = nullptr;
+    // Filled as the parts are built, for the parts built after them.
+    SpawnManager* spawner = nullptr;
+    KnifeControl* knife = nullptr;
+    ToyShelf* shelf = nullptr;
+    PaintScreen* paintScreen = nullptr;
 };
 
 // The round close control at a popup's corner, named after the popup ("SETTINGSCloseButton").
@@ -33,8 +47,8 @@ void BuildTableAndKnife(SceneWiring& w);
 void BuildCuttingPhysics(SceneWiring& w);
 // The in-level controls: joystick, move buttons, direction switch and the guide line.
 void BuildCuttingControls(SceneWiring& w);
-// Connects the level end's calls to the cutting code; after both are built.
-void WireSeams(SceneWiring& w);
+// Binds the typed links that run between parts built apart; after everything is built.
+void BindLinks(SceneWiring& w);
 // After the menu panels: the gallery's grid and sell box, then the paint screen, then the toy menu.
 void BuildGalleryGrid(SceneWiring& w);
 void BuildPaintPanel(SceneWiring& w);

@@ -2,8 +2,8 @@
 #include "content/models/ToyCatalogue.h"
 #include "content/scene/SceneWiring.h"
 #include "content/scene/ThemerBuilder.h"
+#include "content/scene/ToyTemplate.h"
 #include "content/sounds/SoundBank.h"
-#include "content/toys/ToyTemplate.h"
 #include "core/GameController.h"
 #include "core/StringConstants.h"
 #include "cutting/KnifeControl.h"
@@ -157,7 +157,7 @@ BuiltKnife BuildKnife(SceneWiring& w, Transform& world) {
     BuildKnifeAudio(knife);
     knife.ProjLine = &BuildGuideLine(scene, knife);
     w.gc.GuideLineProjector = &knife.ProjLine->gameObject();
-    w.gc.Knife = &knife;
+    w.knife = &knife;
     return {knife, modelHolder};
 }
 
@@ -172,6 +172,7 @@ void BuildTableAndKnife(SceneWiring& w) {
     }
     Transform& world = *spawnNode->parent();
     auto& spawner = *spawnNode->gameObject().AddComponent<SpawnManager>();
+    w.spawner = &spawner;
     spawner.GC = &w.gc;
     spawner.UI = &w.ui;
     spawner.Snd = &w.snd;

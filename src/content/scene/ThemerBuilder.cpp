@@ -5,14 +5,13 @@
 #include "content/scene/ThemeLibrary.h"
 #include "core/GameController.h"
 #include "cutting/KnifeControl.h"
-#include "interface/UIController.h"
-#include "levelend/Seams.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "presentation/TableAndLightingThemer.h"
+#include "rewards/AdmobManager.h"
 
 namespace bw {
 namespace {
@@ -23,22 +22,6 @@ void AddKnives(TableAndLightingThemer& themer, const glm::vec3& bladeSize) {
         themer.KnifePrefabs.push_back(theme_library::Knife(id, false, bladeSize));
         themer.KnifePrefabs_Low.push_back(theme_library::Knife(id, true, bladeSize));
     }
-}
-
-// The rewards unlock items through the seams.
-void WireUnlocks(SceneWiring& w, TableAndLightingThemer& themer) {
-    Seams* seams = w.ui.Spwn.Get();
-    if (seams == nullptr) return;
-    Ref<TableAndLightingThemer> self = &themer;
-    seams->ThemerUnlockPlatform = [self](int id) {
-        if (self) self->UnlockPlatform(id);
-    };
-    seams->ThemerUnlockKnife = [self](int id) {
-        if (self) self->UnlockKnife(id);
-    };
-    seams->ThemerUnlockEnvironment = [self](int id) {
-        if (self) self->UnlockEnvironment(id);
-    };
 }
 
 }  // namespace
@@ -53,13 +36,14 @@ TableAndLightingThemer& BuildThemer(SceneWiring& w, MeshRenderer& table, KnifeCo
     for (const TableModel& model : ToyCatalogue::Shared().Tables()) themer.PlatformModels.push_back(model.mesh);
     AddKnives(themer, bladeSize);
     themer.KnifeTransform = &knifeHolder;
-    themer.Knife = &knife;
+    themer.Knife.Bind(knife);
     themer.Sun = scene.FindObjectOfType<Light>(true);
     themer.LoadMaterial = &theme_library::Load;
     themer.PlatformMaterial_AssetNames = theme_library::TableMaterialNames();
     themer.CamShadeInts = theme_library::TableReflections();
     themer.EnvironmentMaterial_AssetNames = theme_library::EnvironmentMaterialNames();
-    WireUnlocks(w, themer);
+    // The grants unlock tables, knives and skies.
+    if (auto* ads = w.gc.GetComponent<AdmobManager>()) ads->Themer = &themer;
     // No record yet, so nothing is saved: this is only the look of the first frames.
     themer.SetTheme(0);
     themer.SetKnife(0);

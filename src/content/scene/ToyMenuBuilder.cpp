@@ -11,7 +11,10 @@
 #include "customise/PaintScreen.h"
 #include "customise/Painter.h"
 #include "customise/ToyShelf.h"
+#include "cutting/SpawnManager.h"
+#include "interface/NoTips.h"
 #include "interface/UIController.h"
+#include "platform/core/Assert.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -43,8 +46,7 @@ struct MenuParts {
     AdmobManager* ads;
 };
 
-void WirePainting(DefaultToyButton& toy, GameController& gc, UIController& ui) {
-    PaintScreen* screen = gc.PaintPalettes.Get();
+void WirePainting(DefaultToyButton& toy, PaintScreen* screen, UIController& ui) {
     if (!screen) return;
     toy.PaintPanel = screen->GetComponent<CanvasGroup>();
     toy.PaintMgr = screen->PaintMgr;
@@ -85,7 +87,9 @@ void BuildCard(SceneWiring& w, MenuParts& parts, Transform* grid, GameModes mode
     toy.Snd = &w.snd;
     toy.Ads = parts.ads;
     toy.Shelf = &parts.shelf;
-    WirePainting(toy, w.gc, w.ui);
+    toy.Spwn.Bind(*w.spawner);
+    toy.Tuts.Bind(*w.tips);
+    WirePainting(toy, w.paintScreen, w.ui);
     toy.InitializeUnlockable(false);
     parts.shelf.DefaultToys.emplace_back(&toy);
     Ref<DefaultToyButton> self = &toy;
@@ -163,8 +167,9 @@ void BuildUnlockBox(SceneWiring& w, MenuParts& parts) {
 
 void BuildToyMenu(SceneWiring& w) {
     CanvasGroup* menu = w.gc.TOYSELECT.Get();
-    ToyShelf* shelf = w.gc.Toys.Get();
-    if (!menu || !shelf) return;
+    ToyShelf* shelf = w.shelf;
+    BW_ASSERT(menu && shelf && w.spawner && w.paintScreen,
+              "the toy menu opens the painter on the spawn manager's toy: build those and the gallery first");
     MenuParts parts{*shelf, w.gc.GetComponent<AdmobManager>()};
     BuildModes(w, parts, &menu->transform());
     BuildUnlockBox(w, parts);

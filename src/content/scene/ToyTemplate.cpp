@@ -1,7 +1,8 @@
-#include "content/toys/ToyTemplate.h"
+#include "content/scene/ToyTemplate.h"
 
 #include "content/materials/ToyMaterials.h"
 #include "content/models/ToyCatalogue.h"
+#include "content/models/ToyStockColor.h"
 #include "content/sounds/ToySounds.h"
 #include "core/StringConstants.h"
 #include "cutting/CollisionEventHandler.h"
@@ -53,7 +54,7 @@ void AddSounds(GameObject& root, const ToySounds& clips) {
 std::vector<MaterialPtr> StockSlots(const ToyModel& toy) {
     std::vector<MaterialPtr> slots;
     for (size_t i = 0; i < toy.slotNames.size(); ++i)
-        slots.push_back(toy_materials::Stock(toy.mode, toy.slotNames[i], toy_materials::StockColor(toy.index, i)));
+        slots.push_back(toy_materials::Stock(toy.mode, toy.slotNames[i], ToyStockColor(toy.index, i)));
     return slots;
 }
 
@@ -76,7 +77,7 @@ GameObject& MakeBody(const ToyModel& toy, const MeshPtr& mesh, GameObject& root)
     sliceable.CurrentMode = toy.mode;
     sliceable.isConvex = ObjectSlicerSample::ConvexFor(toy.mode);
     // Cut faces show the body's colour, paler: a fresh cut.
-    sliceable.defaultSliceMaterial = toy_materials::CrossSection(toy.mode, toy_materials::StockColor(toy.index, 0));
+    sliceable.defaultSliceMaterial = toy_materials::CrossSection(toy.mode, ToyStockColor(toy.index, 0));
     return body;
 }
 

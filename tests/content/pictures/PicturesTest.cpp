@@ -173,7 +173,7 @@ TEST(PicturesTest, RewardCardsAreDistinctFramedCards) {
     std::vector<const Texture*> cards;
     std::vector<SpritePtr> keep;
     for (int mode = 0; mode < kGameModeCount; ++mode) {
-        for (int i = 0; i < Pictures::kToysPerMode; ++i) {
+        for (int i = 0; i < kToysPerMode; ++i) {
             keep.push_back(Pictures::ToyCard(static_cast<GameModes>(mode), i));
             cards.push_back(keep.back()->texture.get());
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/materials/ToyMaterials.h"
+#include "content/models/ToyStockColor.h"
 #include "content/pictures/Pictures.h"
 #include "content/pictures/ToyArt.h"
 #include "support/LogCapture.h"
@@ -32,7 +33,7 @@ float Saturation(glm::vec3 c) {
 // Which of the unpainted colours each coloured pixel of the toy is closest to, by hue.
 std::array<int, kStockColors> StockColorCounts(const PictureCanvas& c) {
     std::array<float, kStockColors> hues{};
-    for (int k = 0; k < kStockColors; ++k) hues[k] = Hue(glm::vec3(toy_materials::StockColor(k, 0)));
+    for (int k = 0; k < kStockColors; ++k) hues[k] = Hue(glm::vec3(ToyStockColor(k, 0)));
     std::array<int, kStockColors> counts{};
     for (int y = 0; y < c.Height(); ++y) {
         for (int x = 0; x < c.Width(); ++x) {
@@ -61,7 +62,7 @@ int StockIndexOf(int identifier, size_t slot) {
 TEST(ToyCardTest, EveryToyIsPaintedInItsModelsColours) {
     for (int m = 0; m < kGameModeCount; ++m) {
         const auto mode = static_cast<GameModes>(m);
-        for (int i = 0; i < Pictures::kToysPerMode; ++i) {
+        for (int i = 0; i < kToysPerMode; ++i) {
             const ToyPortrait toy(mode, i);
             SCOPED_TRACE(toy.DesignId());
             LogCapture capture;
@@ -106,7 +107,7 @@ TEST(ToyCardTest, PortraitReadsTheDesignItStandsFor) {
     }
     LogCapture capture;
     const ToyPortrait duck(GameModes::Soap, 0);
-    EXPECT_EQ(duck.Color("Beak"), toy_materials::StockColor(0, 1));
+    EXPECT_EQ(duck.Color("Beak"), ToyStockColor(0, 1));
     EXPECT_EQ(duck.Color("Horns"), duck.Main());
     EXPECT_EQ(capture.Problems("soap_duck has no part Horns"), 1);
 }

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "cutting/Shatter.h"
-#include "cutting_b/CuttingFixture.h"
+#include "cutting/cuts_and_pieces/CuttingFixture.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -3,7 +3,7 @@
 #include "cutting/AutoSBDisable.h"
 #include "cutting/CollisionEventHandler.h"
 #include "cutting/Shatter.h"
-#include "cutting_b/CuttingFixture.h"
+#include "cutting/cuts_and_pieces/CuttingFixture.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/physics/Rigidbody.h"

@@ -4,12 +4,13 @@
 #include "cutting/OutOfViewDestroyer.h"
 #include "cutting/SoapCutter.h"
 #include "cutting/SoapParticle.h"
-#include "cutting_b/CuttingFixture.h"
+#include "cutting/cuts_and_pieces/CuttingFixture.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/physics/Collision.h"
 #include "platform/services/NullVibrator.h"
 #include "platform/services/Services.h"
+#include "presentation/TableAndLightingThemer.h"
 
 namespace bw {
 namespace {
@@ -185,7 +186,7 @@ TEST_F(KnifeContactTest, TableHitSoundsByTableAndAlwaysAShortVibration) {
     for (const TableCase& c : cases) {
         heard.Clear();
         vibrator->vibrations.clear();
-        effects->CurPlatformIden = c.table;
+        effects->Themer->CurPlatformIden = c.table;
         static_cast<TableProbe*>(effects)->OnCollisionEnter(hit);
         Advance(0.1);
         const auto plays = heard.Heard();

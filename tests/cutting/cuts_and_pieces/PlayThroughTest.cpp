@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(knife().canCut);
         Advance(1.0);
     }
-    KnifeControl& knife() const { return *controller().Knife; }
+    KnifeControl& knife() const { return *SpawnManager::Instance->Knife; }
     SpawnManager& spawner() const { return *SpawnManager::Instance; }
     GameObject& toy() const { return *spawner().CurrentToy(); }
 

@@ -4,7 +4,7 @@
 #include "cutting/SoapCutter.h"
 #include "cutting/SoapParticle.h"
 #include "cutting/SubMeshCombine.h"
-#include "cutting_b/CuttingFixture.h"
+#include "cutting/cuts_and_pieces/CuttingFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/TestMeshes.h"

@@ -5,7 +5,7 @@
 #include "cutting/ObjectCameraSetup.h"
 #include "cutting/SpawnManager.h"
 #include "cutting/VirtualJoystick.h"
-#include "cutting_a/LevelFixture.h"
+#include "cutting/spawn_and_knife/LevelFixture.h"
 #include "interface/UIController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -95,7 +95,7 @@ TEST_F(KnifeTouchTest, SidewaysLimitHoldsOnOneSideUntilTheKnifeIsBackNearTheCent
     EXPECT_NEAR(Sideways(knife()), farLeft - step, 5e-3f) << "turning back right after crossing on the left";
 
     // Turning the view puts the knife back on its central plane.
-    controller().JSCamComp->UpdateCameraShort();
+    spawner().JCam->UpdateCameraShort();
     EXPECT_EQ(knife().SelectedPlaneNumber, 0);
     EXPECT_NEAR(Sideways(knife()), 0.0f, 1e-4f);
 }
@@ -103,7 +103,7 @@ TEST_F(KnifeTouchTest, SidewaysLimitHoldsOnOneSideUntilTheKnifeIsBackNearTheCent
 TEST_F(KnifeTouchTest, CutAnglesCountWithinTheNeighbourhoodOnTheSamePlaneOnly) {
     StartLevel(GameModes::GlassCeramic);
     knife().AlreadCutAngles_V = {{90, 0}};
-    JoystickCamera& cam = *controller().JSCamComp;
+    JoystickCamera& cam = *spawner().JCam;
     const struct {
         float yaw;
         int plane;
@@ -123,9 +123,9 @@ TEST_F(KnifeTouchTest, CutAnglesCountWithinTheNeighbourhoodOnTheSamePlaneOnly) {
 
 TEST_F(KnifeTouchTest, HeldJoystickOrbitsTheViewWithThePitchKeptBetweenItsLimits) {
     StartLevel(GameModes::Plastic);
-    JoystickCamera& cam = *controller().JSCamComp;
-    const Rect r = controller().Joystick->BgImage->rectTransform()->WorldRect();
-    const Rect group = static_cast<RectTransform*>(controller().Joystick->BgImage->transform().parent())->WorldRect();
+    JoystickCamera& cam = *spawner().JCam;
+    const Rect r = spawner().Joystick->BgImage->rectTransform()->WorldRect();
+    const Rect group = static_cast<RectTransform*>(spawner().Joystick->BgImage->transform().parent())->WorldRect();
     EXPECT_EQ(r, group) << "the joystick's image fills its group";
     const float yaw = cam.currentX;
     for (const glm::vec2 corner : {glm::vec2(r.x + r.width, r.y + r.height), glm::vec2(r.x + r.width, r.y)}) {

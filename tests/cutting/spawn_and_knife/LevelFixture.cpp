@@ -1,4 +1,4 @@
-#include "cutting_a/LevelFixture.h"
+#include "cutting/spawn_and_knife/LevelFixture.h"
 
 #include "app/DirectPlay.h"
 #include "core/GameController.h"
@@ -42,7 +42,7 @@ glm::vec2 LevelFixture::KnifeOnScreen() const {
     return glm::vec2(controller().GameMainCamera->WorldToScreenPoint(knife().transform().position()));
 }
 
-KnifeControl& LevelFixture::knife() const { return *controller().Knife; }
+KnifeControl& LevelFixture::knife() const { return *spawner().Knife; }
 
 SpawnManager& LevelFixture::spawner() const { return *SpawnManager::Instance; }
 

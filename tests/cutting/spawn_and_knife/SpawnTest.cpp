@@ -8,7 +8,7 @@
 #include "cutting/SoapCutter.h"
 #include "cutting/SpawnManager.h"
 #include "cutting/ToyCurrentData.h"
-#include "cutting_a/LevelFixture.h"
+#include "cutting/spawn_and_knife/LevelFixture.h"
 #include "interface/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"

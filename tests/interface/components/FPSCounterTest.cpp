@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "interface/components/FPSCounter.h"
-#include "ui/UiTestScene.h"
+#include "platform/ui/UiTestScene.h"
 
 namespace bw {
 namespace {

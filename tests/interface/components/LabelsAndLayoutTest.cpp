@@ -5,7 +5,7 @@
 #include "interface/components/PercentageUpdate.h"
 #include "interface/components/SafeArea.h"
 #include "interface/components/SinMove.h"
-#include "ui/UiTestScene.h"
+#include "platform/ui/UiTestScene.h"
 
 namespace bw {
 namespace {

@@ -5,8 +5,8 @@
 #include "interface/components/ToggleGroupExtension.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UiTestScene.h"
 #include "support/LogCapture.h"
-#include "ui/UiTestScene.h"
 
 namespace bw {
 namespace {

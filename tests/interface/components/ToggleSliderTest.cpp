@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "interface/components/ToggleSlider.h"
-#include "ui/UiTestScene.h"
+#include "platform/ui/UiTestScene.h"
 
 namespace bw {
 namespace {

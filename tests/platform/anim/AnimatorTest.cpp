@@ -6,8 +6,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/PanelAnimations.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiTestScene.h"
 #include "support/LogCapture.h"
-#include "ui/UiTestScene.h"
 
 namespace bw {
 namespace {

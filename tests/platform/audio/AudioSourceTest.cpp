@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "audio/TestClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/TestClips.h"
 #include "platform/core/Engine.h"
 #include "platform/time/Time.h"
 #include "support/LogCapture.h"

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "audio/TestClips.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
+#include "platform/audio/TestClips.h"
 #include "support/LogCapture.h"
 
 namespace bw {

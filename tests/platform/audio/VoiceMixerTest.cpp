@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "audio/TestClips.h"
+#include "platform/audio/TestClips.h"
 #include "platform/audio/VoiceMixer.h"
 #include "support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "physics/PhysicsFixture.h"
+#include "platform/physics/PhysicsFixture.h"
 #include "platform/scene/Transform.h"
 
 namespace bw {

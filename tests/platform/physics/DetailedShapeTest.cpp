@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "physics/PhysicsFixture.h"
+#include "platform/physics/PhysicsFixture.h"
 #include "platform/physics/ReducedTriangles.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/Transform.h"

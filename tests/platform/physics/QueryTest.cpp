@@ -1,7 +1,7 @@
 #include <glm/gtc/quaternion.hpp>
 
-#include "physics/PhysicsFixture.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/PhysicsFixture.h"
 #include "platform/physics/TriggerRect2D.h"
 #include "platform/scene/Transform.h"
 

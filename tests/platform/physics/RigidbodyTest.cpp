@@ -1,6 +1,6 @@
 #include <glm/gtc/quaternion.hpp>
 
-#include "physics/PhysicsFixture.h"
+#include "platform/physics/PhysicsFixture.h"
 #include "platform/scene/Transform.h"
 
 namespace bw {

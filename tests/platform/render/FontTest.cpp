@@ -12,7 +12,7 @@ class FontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         font = Font::Get("Comfortaa-Regular");
-        if (!font) GTEST_SKIP() << "Comfortaa is not in the asset folder (fonts-comfortaa not installed)";
+        if (!font) GTEST_FAIL() << "Comfortaa is not in the asset folder (fonts-comfortaa not installed)";
     }
     FontPtr font;
     static constexpr float kSize = 40.0f;

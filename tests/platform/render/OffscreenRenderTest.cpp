@@ -36,7 +36,7 @@ protected:
         context_ = nullptr;
     }
     void SetUp() override {
-        if (!backend_) GTEST_SKIP() << skipReason_;
+        if (!backend_) GTEST_FAIL() << skipReason_;
         Application::screenSize = kScreen;
         RenderSettings::skybox = nullptr;
         backend_->SetOverlay(nullptr);

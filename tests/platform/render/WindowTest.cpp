@@ -38,7 +38,7 @@ protected:
         options.offscreen = true;
         options.safeAreaInsets = {0, 40, 0, 80};
         window = Window::Open(options);
-        if (!window) GTEST_SKIP() << "no SDL window with an OpenGL ES 3 context here (see the log line above)";
+        if (!window) GTEST_FAIL() << "no SDL window with an OpenGL ES 3 context here (see the log line above)";
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     static void Push(SDL_Event e) { SDL_PushEvent(&e); }

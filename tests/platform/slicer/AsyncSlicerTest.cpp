@@ -7,7 +7,7 @@
 
 #include "platform/core/MainThreadQueue.h"
 #include "platform/slicer/AsyncSlicer.h"
-#include "slicer/TestMeshes.h"
+#include "platform/slicer/TestMeshes.h"
 
 namespace bw {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/slicer/MeshSlicer.h"
-#include "slicer/TestMeshes.h"
+#include "platform/slicer/TestMeshes.h"
 #include "support/LogCapture.h"
 
 namespace bw {

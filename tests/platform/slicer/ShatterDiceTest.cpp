@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/slicer/MeshSlicer.h"
-#include "slicer/TestMeshes.h"
+#include "platform/slicer/TestMeshes.h"
 
 namespace bw {
 namespace {

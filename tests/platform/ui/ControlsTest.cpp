@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "ui/UiTestScene.h"
+#include "platform/ui/UiTestScene.h"
 
 namespace bw {
 namespace {

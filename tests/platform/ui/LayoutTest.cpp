@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/CanvasGroup.h"
-#include "ui/UiTestScene.h"
+#include "platform/ui/UiTestScene.h"
 
 namespace bw {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/UiTestScene.h"
 #include "support/LogCapture.h"
-#include "ui/UiTestScene.h"
 
 namespace bw {
 namespace {
