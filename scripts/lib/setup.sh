@@ -35,7 +35,9 @@ bw_build() {
   if [ ! -f "$BW_BUILD_DIR/build.ninja" ]; then
     cmake --preset "$BW_PRESET" >&2
   fi
-  cmake --build "$BW_BUILD_DIR" -j "$(nproc)" "$@" >&2
+  # On a shared machine, no new compile starts while the load is above the core count.
+  local jobs="${BW_JOBS:-$(nproc)}"
+  cmake --build "$BW_BUILD_DIR" -j "$jobs" "$@" -- -l "$(( $(nproc) + 2 ))" >&2
 }
 
 # Fails, naming the files, when a C++ file differs from the committed .clang-format style.
