@@ -131,10 +131,6 @@ void Painter::TouchInteractionMain() {
     if (first.phase == TouchPhase::Began) CheckAndPaintMesh(first.position);
 }
 
-void Painter::MouseInteractionMain() {
-    if (Input::GetMouseButtonDown(0)) CheckAndPaintMesh(Input::mousePosition());
-}
-
 void Painter::CheckAndPaintMesh(glm::vec2 pos) {
     if (!RaycastCamera) return;
     const Ray ray = RaycastCamera->ScreenPointToRay(pos);

@@ -50,7 +50,6 @@ public:
     void InitializePaint(MeshRenderer* rend, int mat_index, glm::vec4 col1, glm::vec4 col2, glm::vec2 Pos);
     void PlaySparkle(glm::vec2 Pos);
     void TouchInteractionMain();
-    void MouseInteractionMain();
 
     void ListLinks(LinkCheck& check) const override;
 
