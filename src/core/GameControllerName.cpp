@@ -17,6 +17,8 @@ namespace bw {
 namespace {
 
 constexpr float kNameBoxCloseSeconds = 3.0f;
+// Behind the name box the game shows softly dimmed, as behind every other box.
+constexpr glm::vec4 kNameBoxShade{0.18f, 0.10f, 0.22f, 0.35f};
 
 std::string UpperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -35,7 +37,7 @@ void GameController::ShowPlayerNameOrAskForIt() {
     if (InitialNameBoxAnim) InitialNameBoxAnim->SetEnabled(true);
     if (FadeInAnim) FadeInAnim->SetEnabled(false);
     Snd->PlayRandomizedOneShot(Snd->MascotNormalSounds, nullptr, 1.0f);
-    if (FadeInImg) FadeInImg->color = glm::vec4(1.0f);
+    if (FadeInImg) FadeInImg->color = kNameBoxShade;
     MyUtils::EnableCG(FadeInCG.Get());
     if (NameDoneButton) NameDoneButton->interactable = InitialNameInput && IsValidPlayerName(InitialNameInput->text());
 }

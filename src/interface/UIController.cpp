@@ -57,6 +57,9 @@ Routine UIController::ClosePanelCR(Ref<Animator> anim, Ref<CanvasGroup> obj, boo
         obj->blocksRaycasts = false;
         co_return;
     }
+    // A panel on its way out still shows but no longer reacts: a second tap of a double tap lands on
+    // nothing rather than on a control that is leaving.
+    if (obj) obj->interactable = false;
     if (anim) anim->SetTrigger(StringConstants::CloseAnimStr);
     co_await WaitSeconds(kCloseSeconds);
     if (anim) {

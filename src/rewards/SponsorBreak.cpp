@@ -9,6 +9,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace bw {
@@ -62,12 +63,16 @@ void SponsorBreak::Finish(AdResult result) {
 
 void SponsorBreak::SetBannerVisible(bool visible) {
     if (visible) {
-        if (Banner) Banner->transform().SetAsLastSibling();
         MyUtils::EnableCG(Banner.Get());
     } else {
         MyUtils::DisableCG(Banner.Get());
     }
-    if (Banner) Banner->blocksRaycasts = false;
+    const auto* strip = Banner ? dynamic_cast<const RectTransform*>(&Banner->transform()) : nullptr;
+    if (!Screens || !strip) return;
+    const float inset = visible ? strip->RectSize().y : 0.0f;
+    Screens->Stretch();
+    Screens->anchoredPosition.y = inset / 2.0f;
+    Screens->sizeDelta.y = -inset;
 }
 
 }  // namespace bw

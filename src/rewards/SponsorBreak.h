@@ -11,17 +11,21 @@ namespace bw {
 class Button;
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Text;
 class UIController;
 
 // The game-drawn sponsor break: a full-screen panel with a countdown and a close control, and the banner
-// strip. A rewarded break that counts down to the end completes; closed earlier it is skipped.
+// strip below the screens. A rewarded break that counts down to the end completes; closed earlier it is
+// skipped.
 class SponsorBreak : public Component {
 public:
     static inline Ref<SponsorBreak> instance;
 
     Ref<UIController> UI;
     Ref<CanvasGroup> Panel, Banner;
+    // The root of every screen: it stands above the banner while the banner shows.
+    Ref<RectTransform> Screens;
     Ref<Text> CountdownText, Caption;
     Ref<Image> ProgressFill;
     float RewardedSeconds = 5.0f;

@@ -5,10 +5,13 @@
 
 #include "core/GameController.h"
 #include "interface/UIController.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/NullAds.h"
 #include "platform/services/NullAnalytics.h"
 #include "platform/services/Services.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/TableAndLightingThemer.h"
 #include "rewards/AdmobManager.h"
 #include "rewards/SponsorBreak.h"
@@ -176,13 +179,19 @@ TEST_F(SponsorBreakTest, RewardedBreakPaysOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(WatchedAds(), watched + 1);
 }
 
-TEST_F(SponsorBreakTest, BannerShowsAndHidesWithTheAdsSetting) {
+// The screens stand above the banner while it shows, and a tap on the strip stays on the strip.
+TEST_F(SponsorBreakTest, BannerShowsAndHidesWithTheAdsSettingAndKeepsItsOwnTaps) {
     CanvasGroup& banner = *SponsorBreak::instance->Banner;
+    const auto& strip = static_cast<const RectTransform&>(banner.transform());
+    const auto& chest = static_cast<const RectTransform&>(Object("StarChestButton").transform());
+    const float fullHeightBottom = chest.WorldRect().y;
     ads().ShowBanner();
     EXPECT_EQ(banner.alpha(), 1.0f);
-    EXPECT_FALSE(banner.blocksRaycasts) << "the strip never takes taps";
+    EXPECT_GE(chest.WorldRect().y, strip.WorldRect().max().y) << "the gallery's buttons stand above the banner";
+    EXPECT_EQ(EventSystem::Current()->RaycastTop(strip.WorldRect().center()), &banner.gameObject());
     ads().DebugAllowAdsToggle(false);
     EXPECT_EQ(banner.alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(chest.WorldRect().y, fullHeightBottom);
     ads().ShowBanner();
     EXPECT_EQ(banner.alpha(), 0.0f);
 }

@@ -34,7 +34,7 @@ constexpr glm::vec2 kKnobSize{150.0f, 150.0f};
 constexpr glm::vec2 kMoveButtonSize{170.0f, 170.0f};
 // Reference-layout placement: the joystick bottom left, the direction switch bottom right, the move
 // buttons above the switch, all clear of the finish button below them (see the level panel).
-constexpr float kControlsBottom = 330.0f;
+constexpr float kControlsBottom = 190.0f;
 constexpr float kEdgeMargin = 40.0f;
 constexpr glm::vec2 kSwitchSize{380.0f, 110.0f};  // wide enough that the label clears the switch
 constexpr glm::vec2 kMoveColumnSize{200.0f, 420.0f};

@@ -8,6 +8,7 @@
 #include "core/GameController.h"
 #include "interface/NoTips.h"
 #include "interface/UIController.h"
+#include "interface/components/PortraitColumn.h"
 #include "interface/components/SafeArea.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -40,17 +41,29 @@ private:
     std::vector<GameObject*> roots_;
 };
 
-RectTransform& BuildCanvas(Scene& scene, HeldRoots& roots, GameController& gc) {
+// The interface's roots: the safe area, the portrait column in it (the whole of a phone's screen, the
+// middle of a landscape window) and, in the column, the screens, which lay out above the banner.
+struct InterfaceRoots {
+    RectTransform& column;
+    RectTransform& screens;
+};
+
+InterfaceRoots BuildCanvas(Scene& scene, HeldRoots& roots, GameController& gc) {
     GameObject& canvasObject = roots.Create<RectTransform>(scene, "GameCanvas");
     Canvas& canvas = *canvasObject.AddComponent<Canvas>();
     canvas.referenceResolution = {ui_style::kReferenceWidth, ui_style::kReferenceHeight};
-    canvas.matchWidthOrHeight = 0.5f;
+    // The whole reference layout fits: a landscape window scales by its height, not a blend of both sides.
+    canvas.scaleMode = CanvasScaleMode::Fit;
     canvasObject.AddComponent<GraphicRaycaster>();
     gc.GCCanvas = &canvas;
     UiKit kit(scene);
     RectTransform& safe = kit.Node(&canvasObject.transform(), "SafeArea", Box::Fill());
     safe.gameObject().AddComponent<SafeArea>();
-    return safe;
+    RectTransform& column = kit.Node(&safe, "ScreenColumn", Box::Fill());
+    PortraitColumn& fit = *column.gameObject().AddComponent<PortraitColumn>();
+    fit.MaxWidthToHeight = ui_style::kReferenceWidth / ui_style::kReferenceHeight;
+    fit.Fit();
+    return {column, kit.Node(&column, "Screens", Box::Fill())};
 }
 
 }  // namespace
@@ -75,7 +88,8 @@ std::unique_ptr<Scene> BuildGameScene() {
     WireSounds(*scene, root, snd, gc);
     BuildWorld(*scene, roots.Create(*scene, "World"), gc, ui);
 
-    SceneWiring wiring{UiKit(*scene), gc, ui, snd, BuildCanvas(*scene, roots, gc), &tips, &quality};
+    const InterfaceRoots interface = BuildCanvas(*scene, roots, gc);
+    SceneWiring wiring{UiKit(*scene), gc, ui, snd, interface.screens, interface.column, &tips, &quality};
     BuildLevelPanels(wiring);
     BuildTableAndKnife(wiring);
     BuildCuttingPhysics(wiring);
@@ -87,6 +101,7 @@ std::unique_ptr<Scene> BuildGameScene() {
     BuildSettingsPanel(wiring);
     BuildTopBar(wiring);
     BuildNameBox(wiring);
+    BuildSponsorBreak(wiring);
     BindLinks(wiring);
     roots.Release();
     return scene;

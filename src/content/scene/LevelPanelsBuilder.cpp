@@ -1,5 +1,5 @@
 // The level side of the interface: the in-level display and controls, the repeat offer, the summary, the
-// coins offer, the sponsor break with its banner and the level-up message.
+// coins offer and the level-up message.
 #include <array>
 
 #include "content/pictures/Pictures.h"
@@ -27,7 +27,6 @@
 #include "presentation/SoundManager.h"
 #include "rewards/AdmobManager.h"
 #include "rewards/NoDailyGames.h"
-#include "rewards/SponsorBreak.h"
 
 namespace bw {
 namespace {
@@ -36,7 +35,6 @@ using namespace ui_style;
 using Reward = AdmobManager::TypeOfRewardAd;
 
 constexpr float kCountingPitch = 1.6f;
-constexpr float kBannerHeight = 150.0f;
 constexpr float kFinishSettleSeconds = 0.25f;  // a panel's close
 
 const std::array<const char*, 12> kClosingLines{
@@ -122,10 +120,9 @@ void BuildInLevelControls(SceneWiring& w, Transform* root) {
     // Over the whole screen, so the cutting controls keep their own places in it.
     ui.PlaneControls = &Group(kit.Node(root, "PlaneControls", Box::Fill()));
 
-    // Centred between the banner and the cutting controls, which start above its top.
-    Button& finish = kit.TextButton(root, "FinishLevelButton",
-                                    Box::At({0.5f, 0.0f}, {0.0f, kBannerHeight + 20.0f}, {440.0f, 130.0f}), "Finish",
-                                    kPink, [gc = &w.gc] { gc->BeginLevelCompleteProcess(); });
+    // At the foot of the screen (above the banner), below the cutting controls.
+    Button& finish = kit.TextButton(root, "FinishLevelButton", Box::At({0.5f, 0.0f}, {0.0f, 30.0f}, {440.0f, 130.0f}),
+                                    "Finish", kPink, [gc = &w.gc] { gc->BeginLevelCompleteProcess(); });
     ui.FinishLevelButton = finish.gameObject().AddComponent<CanvasGroup>();
     // Shown once the level may be finished.
     MyUtils::DisableCG(ui.FinishLevelButton.Get());
@@ -193,7 +190,7 @@ void BuildRepeatPreview(SceneWiring& w, LevelRepeat& repeat, Transform* card) {
 
 void BuildLevelRepeat(SceneWiring& w, LevelEndParts& parts) {
     GameController& gc = w.gc;
-    CanvasGroup& popup = LevelEndPopup(w, "LEVELREPEAT", "Again, twice as big?", 1150.0f);
+    CanvasGroup& popup = LevelEndPopup(w, "LEVELREPEAT", "Twice as big?", 1150.0f);
     gc.LEVELREPEAT = &popup;
     gc.LevelRepeatAnimator = popup.GetComponent<Animator>();
     LevelRepeat& repeat = *popup.gameObject().AddComponent<LevelRepeat>();
@@ -206,18 +203,22 @@ void BuildLevelRepeat(SceneWiring& w, LevelEndParts& parts) {
     MascotPicture(w, card, MascotMood::Wink);
     BuildRepeatPreview(w, repeat, card);
 
-    Image& dial = w.kit.Picture(card, "CountdownDial", Box::At({0.5f, 0.0f}, {0.0f, 330.0f}, {150.0f, 150.0f}),
+    Image& dial = w.kit.Picture(card, "CountdownDial", Box::At({0.5f, 0.0f}, {0.0f, 290.0f}, {150.0f, 150.0f}),
                                 Pictures::Circle(), kLemon);
     dial.raycastTarget = false;
     repeat.CountdownNumber = &w.kit.Label(&dial.transform(), "CountdownNumber", Box::Fill(), "9", kTitleSize, kInk);
     repeat.CountdownNumber->bold = true;
     AdmobManager& ads = parts.ads;
     repeat.RepeatButton =
-        &WatchButton(w, card, "RepeatButton", Box::At({0.5f, 0.0f}, {0.0f, 170.0f}, {600.0f, 140.0f}), "Play x2", kMint,
+        &WatchButton(w, card, "RepeatButton", Box::At({0.5f, 0.0f}, {0.0f, 80.0f}, {600.0f, 140.0f}), "Play x2", kMint,
                      [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::LevelRepeat)); });
-    parts.ads.InterstitialButtons_EveryThrice.emplace_back(
-        &w.kit.TextButton(card, "RepeatContinueButton", Box::At({0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 110.0f}),
-                          "No thanks", kLilac, [gc = &gc] { gc->ShowGameSummary(); }));
+    // In the card's top corner, far from the summary's controls that appear where the offer was: a
+    // double tap on it cannot reach them.
+    Button& decline =
+        w.kit.TextButton(card, "RepeatContinueButton", Box::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {230.0f, 90.0f}),
+                         "No thanks", kLilac, [gc = &gc] { gc->ShowGameSummary(); });
+    decline.transform().Find("Label")->GetComponent<Text>()->fontSize = kSmallSize;
+    parts.ads.InterstitialButtons_EveryThrice.emplace_back(&decline);
 }
 
 Text& SummaryRow(SceneWiring& w, Transform* list, int row, IconId icon, const char* label, const char* valueName) {
@@ -306,44 +307,6 @@ void BuildCoinOffer(SceneWiring& w, LevelEndParts& parts) {
                      kLilac, [summary = &summary] { summary->FinalizePanelX15(false); });
 }
 
-// A full-screen break over everything, and the strip at the bottom of the screen.
-void BuildSponsorBreak(SceneWiring& w) {
-    UiKit& kit = w.kit;
-    CanvasGroup& panel = kit.Panel(&w.safeArea, "SPONSORBREAK", Box::Fill(), glm::vec4(0.0f));
-    SponsorBreak& spot = *panel.gameObject().AddComponent<SponsorBreak>();
-    spot.UI = &w.ui;
-    spot.Panel = &panel;
-    Transform* root = &panel.transform();
-    kit.Picture(root, "Backdrop", Box::Fill(-200.0f), Pictures::Gradient(kSky, kLilac), kWhite);
-    kit.Picture(root, "SponsorMascot", Box::At({0.5f, 0.5f}, {0.0f, 260.0f}, {520.0f, 520.0f}),
-                Pictures::Mascot(MascotMood::Happy), kWhite)
-        .raycastTarget = false;
-    Text& brand = kit.Label(root, "SponsorName", Box::Row(0.5f, -110.0f, 110.0f, 80.0f), "Brindlewick Bubbles",
-                            kTitleSize, kWhite);
-    brand.bold = true;
-    kit.Label(root, "SponsorLine", Box::Row(0.5f, -220.0f, 80.0f, 80.0f), "The soap that sings in the bath", kBodySize,
-              kWhite);
-    spot.Caption = &kit.Label(root, "SponsorCaption", Box::Row(0.0f, 330.0f, 70.0f, 80.0f), "", kSmallSize, kWhite);
-    spot.ProgressFill = &kit.FillBar(root, "SponsorProgress", Box::Row(0.0f, 240.0f, 36.0f, 140.0f), kLemon);
-    Image& dial = kit.Picture(root, "SponsorDial", Box::At({0.0f, 1.0f}, {60.0f, -60.0f}, {120.0f, 120.0f}),
-                              Pictures::Circle(), glm::vec4(glm::vec3(kWhite), 0.9f));
-    dial.raycastTarget = false;
-    spot.CountdownText = &kit.Label(&dial.transform(), "SponsorCountdown", Box::Fill(), "", kHeadingSize, kInk);
-    kit.IconButton(root, "SponsorCloseButton", Box::At({1.0f, 1.0f}, {-60.0f, -60.0f}, {120.0f, 120.0f}),
-                   Pictures::Icon(IconId::Close), kInkSoft, [spot = &spot] { spot->Close(); });
-
-    Image& banner =
-        kit.Rounded(&w.safeArea, "SponsorBanner", Box::Row(0.0f, 0.0f, kBannerHeight, 0.0f), kLemon, 24, true);
-    banner.raycastTarget = false;
-    kit.Picture(&banner.transform(), "BannerIcon", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {110.0f, 110.0f}),
-                Pictures::Mascot(MascotMood::Wink), kWhite)
-        .raycastTarget = false;
-    kit.Label(&banner.transform(), "BannerText", Box::Fill(20.0f), "Brindlewick Bubbles - now extra fizzy!", kSmallSize,
-              kInk);
-    spot.Banner = banner.gameObject().AddComponent<CanvasGroup>();
-    MyUtils::DisableCG(spot.Banner.Get());
-}
-
 LevelEndParts MakeLevelEndParts(SceneWiring& w) {
     GameObject& root = w.gc.gameObject();
     AdmobManager& ads = *root.AddComponent<AdmobManager>();
@@ -386,7 +349,6 @@ void BuildLevelPanels(SceneWiring& w) {
     BuildSummary(w, parts);
     BuildCoinOffer(w, parts);
     BuildLevelUp(w);
-    BuildSponsorBreak(w);
 }
 
 }  // namespace bw

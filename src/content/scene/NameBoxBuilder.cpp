@@ -22,7 +22,7 @@ void BuildNameBox(SceneWiring& w) {
     UiKit& kit = w.kit;
     GameController& gc = w.gc;
 
-    Image& fade = kit.Picture(&w.safeArea, "FadeIn", Box::Fill(-200.0f), nullptr, kWhite);
+    Image& fade = kit.Backdrop(&w.safeArea, "FadeIn", nullptr, kWhite);
     // Covers the first frames and fades the game in; the first start holds it while the name is asked.
     CanvasGroup& fadeGroup = *fade.gameObject().AddComponent<CanvasGroup>();
     MyUtils::EnableCG(&fadeGroup);

@@ -22,7 +22,10 @@ struct SceneWiring {
     GameController& gc;
     UIController& ui;
     SoundManager& snd;
+    // Where every screen lays out: the safe area's portrait column, above the banner.
     RectTransform& safeArea;
+    // The column itself, for what stands over the screens: the banner and the sponsor break.
+    RectTransform& column;
     // The tips and the graphics quality every part that shows or draws toys reaches.
     NoTips* tips = nullptr;
     FullQuality* quality = nullptr;
@@ -39,6 +42,8 @@ Button& AddCloseButton(SceneWiring& w, CanvasGroup& popup);
 void BuildTopBar(SceneWiring& w);
 void BuildMenuPanels(SceneWiring& w);
 void BuildLevelPanels(SceneWiring& w);
+// Over the screens: the banner and the sponsor break; last, so nothing is built above them.
+void BuildSponsorBreak(SceneWiring& w);
 void BuildSettingsPanel(SceneWiring& w);
 void BuildNameBox(SceneWiring& w);
 // The table and the knife of the level, and the spawn manager's scene references to them.

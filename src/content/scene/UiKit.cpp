@@ -100,9 +100,19 @@ CanvasGroup& UiKit::Panel(Transform* parent, std::string name, const Box& box, g
     return group;
 }
 
+Image& UiKit::Backdrop(Transform* parent, std::string name, SpritePtr sprite, glm::vec4 color) {
+    // Far enough sideways for any window shape; a little above and below for the panels' pop-in scale.
+    constexpr glm::vec2 kBleed{4000.0f, 200.0f};
+    Image& image =
+        Picture(parent, std::move(name), Box{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, 2.0f * kBleed, {0.5f, 0.5f}},
+                std::move(sprite), color);
+    image.preserveAspect = false;
+    return image;
+}
+
 CanvasGroup& UiKit::Popup(Transform* parent, std::string name, glm::vec2 size, std::string title) {
     CanvasGroup& group = Panel(parent, std::move(name), Box::Fill(), glm::vec4(0.0f));
-    Picture(&group.transform(), "Backdrop", Box::Fill(-200.0f), nullptr, kShade);
+    Backdrop(&group.transform(), "Backdrop", nullptr, kShade);
     Image& card =
         Rounded(&group.transform(), "Card", Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, size), kPanel, kPanelRadius, true);
     Label(&card.transform(), "Title", Box::Row(1.0f, -40.0f, 110.0f, 40.0f), std::move(title), kHeadingSize, kInk)

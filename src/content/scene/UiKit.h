@@ -52,6 +52,9 @@ public:
     CanvasGroup& MakePanel(GameObject& object);
     // A hidden panel: a canvas group and the panel animator on one object, a rounded card inside.
     CanvasGroup& Panel(Transform* parent, std::string name, const Box& box, glm::vec4 color);
+    // A picture over the whole window (beside a landscape window's column too), behind a popup or a break;
+    // it catches the taps there. Stretched, whatever the picture's own shape.
+    Image& Backdrop(Transform* parent, std::string name, SpritePtr sprite, glm::vec4 color);
     // A panel over a dimmed full-screen backdrop that catches taps behind it.
     CanvasGroup& Popup(Transform* parent, std::string name, glm::vec2 size, std::string title);
     // A horizontal bar: a track with a filled image above it. Returns the fill.
