@@ -103,6 +103,7 @@ public:
     Ref<GameObject> InitialNameBoxObj;
     Ref<InputField> InitialNameInput;
     Ref<Button> NameDoneButton;
+    Ref<Text> NameProblemTxt;  // says why NameDoneButton is off
 
     // Progress display.
     Ref<Image> ExpLevelFillerBar, StarCollectionFillerBar, LevelProgressFillerBar;
@@ -168,8 +169,14 @@ public:
     void CheckNameValidity();
     void SetPlayerName();
     Routine DisablePlayerNameBox();
+    // The name as it is kept and shown: without spaces at either end, at most kPlayerNameLength characters,
+    // in capitals.
+    static std::string PlayerNameFrom(const std::string& typed);
     // A name may be confirmed when it is not empty, not only white space and not only digits.
-    static bool IsValidPlayerName(const std::string& name);
+    static bool IsValidPlayerName(const std::string& typed);
+    // Why a typed name cannot be confirmed, for the player; empty while it can, or while nothing is typed.
+    static std::string PlayerNameProblem(const std::string& typed);
+    static constexpr size_t kPlayerNameLength = 12;
 
     // Cameras.
     void MainCamDelayedDisable();

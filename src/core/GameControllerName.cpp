@@ -6,6 +6,7 @@
 #include "core/MyUtils.h"
 #include "core/StringConstants.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Utf8.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -20,9 +21,8 @@ constexpr float kNameBoxCloseSeconds = 3.0f;
 // Behind the name box the game shows softly dimmed, as behind every other box.
 constexpr glm::vec4 kNameBoxShade{0.18f, 0.10f, 0.22f, 0.35f};
 
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
+bool AllDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 }  // namespace
@@ -39,26 +39,35 @@ void GameController::ShowPlayerNameOrAskForIt() {
     Snd->PlayRandomizedOneShot(Snd->MascotNormalSounds, nullptr, 1.0f);
     if (FadeInImg) FadeInImg->color = kNameBoxShade;
     MyUtils::EnableCG(FadeInCG.Get());
-    if (NameDoneButton) NameDoneButton->interactable = InitialNameInput && IsValidPlayerName(InitialNameInput->text());
+    CheckNameValidity();
 }
 
-bool GameController::IsValidPlayerName(const std::string& name) {
-    auto is = [&name](auto test) {
-        return std::all_of(name.begin(), name.end(), [&](unsigned char c) { return test(c); });
-    };
-    if (name.empty()) return false;
-    if (is([](unsigned char c) { return std::isspace(c) != 0; })) return false;
-    return !is([](unsigned char c) { return std::isdigit(c) != 0; });
+std::string GameController::PlayerNameFrom(const std::string& typed) {
+    return utf8::UpperCase(utf8::Trim(utf8::CutToCharacters(utf8::Trim(typed), kPlayerNameLength)));
+}
+
+bool GameController::IsValidPlayerName(const std::string& typed) {
+    const std::string name = utf8::Trim(typed);
+    return !name.empty() && !AllDigits(name);
+}
+
+std::string GameController::PlayerNameProblem(const std::string& typed) {
+    if (typed.empty() || IsValidPlayerName(typed)) return "";
+    return utf8::Trim(typed).empty() ? "A name needs letters, not only spaces"
+                                     : "A name needs a letter, not only numbers";
 }
 
 void GameController::CheckNameValidity() {
-    if (NameDoneButton && InitialNameInput) NameDoneButton->interactable = IsValidPlayerName(InitialNameInput->text());
+    if (!NameDoneButton || !InitialNameInput) return;
+    const std::string& typed = InitialNameInput->text();
+    NameDoneButton->interactable = IsValidPlayerName(typed);
+    if (NameProblemTxt) NameProblemTxt->text = PlayerNameProblem(typed);
 }
 
 void GameController::SetPlayerName() {
     if (!InitialNameInput || !StatData_Current || !IsValidPlayerName(InitialNameInput->text())) return;
     Snd->PlayOneShot(Snd->SetPlayerName);
-    const std::string name = UpperCase(InitialNameInput->text());
+    const std::string name = PlayerNameFrom(InitialNameInput->text());
     if (NameTxt) NameTxt->text = name;
     StatData_Current->PLAYERNAME = name;
     if (FadeInAnim) FadeInAnim->SetEnabled(true);

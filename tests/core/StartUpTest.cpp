@@ -3,7 +3,10 @@
 #include "core/GameController.h"
 #include "platform/core/Application.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "support/GameFixture.h"
 
 namespace bw {
@@ -25,7 +28,7 @@ TEST_F(StartUpTest, FirstStartShowsTheGalleryWithNewRecordTotals) {
     EXPECT_EQ((*FindElement(ui, "CoinsText"))["text"], "100");
     EXPECT_EQ((*FindElement(ui, "LevelText"))["text"], "1");
     EXPECT_EQ((*FindElement(ui, "GALLERY"))["alpha"], 1.0);
-    EXPECT_EQ((*FindElement(ui, "FadeIn"))["alpha"], 1.0) << "the name box waits on a white layer";
+    EXPECT_EQ((*FindElement(ui, "FadeIn"))["alpha"], 1.0) << "the name box waits over the dimmed game";
     EXPECT_TRUE(Object("InitialNameBox").activeSelf());
 
     const Json stats = ReadRecord("StatData.json");
@@ -88,6 +91,48 @@ TEST_F(StartUpTest, NameBoxAcceptsOnlyRealNamesAndStoresThemInCapitals) {
     Advance(3.5);
     EXPECT_FALSE(Object("InitialNameBox").activeSelf());
     EXPECT_EQ(ReadRecord("StatData.json")["PLAYERNAME"], "ANN1");
+}
+
+// Kept and shown without the spaces around it, in capitals by Unicode, at most twelve characters however
+// many bytes they take.
+TEST_F(StartUpTest, NamesAreTrimmedCutByCharactersAndCapitalisedInAnyAlphabet) {
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"  Bartholomew !!", "BARTHOLOMEW"},  // cut at twelve, then the space before "!" goes
+        {"Zoë", "ZOË"},                       // Latin-1
+        {"łukasz ŧ", "ŁUKASZ Ŧ"},             // Latin Extended-A
+        {"σοφία", "ΣΟΦΊΑ"},                   // Greek, with the accented iota
+        {"ёлка", "ЁЛКА"},                     // Cyrillic
+        {"日本のねこ🎉", "日本のねこ🎉"},       // no case: kept as typed
+        {"Ωmega ömega ñ1", "ΩMEGA ÖMEGA"},    // cut at twelve characters, not bytes
+        {"\u3000Mia\u00A0", "MIA"},           // any Unicode space
+    };
+    for (const auto& c : cases) EXPECT_EQ(GameController::PlayerNameFrom(c.typed), c.kept) << c.typed;
+}
+
+// The button says nothing about why it is off; the line under the name does.
+TEST_F(StartUpTest, NameBoxSaysWhyItsButtonIsOff) {
+    StartAndLoad();
+    Advance(0.5);
+    const Text& problem = *controller().NameProblemTxt;
+    const Button& done = *controller().NameDoneButton;
+    EXPECT_EQ(problem.text, "") << "an empty box has its own hint";
+    Tap("NameInput");
+    for (const char* typed : {"12345", "   "}) {
+        controller().InitialNameInput->SetText(typed);
+        Advance(0.1);
+        EXPECT_FALSE(done.interactable) << typed;
+        EXPECT_NE(problem.text, "") << typed;
+    }
+    controller().InitialNameInput->SetText("");
+    app->Type("Zoë 日本");
+    Advance(0.1);
+    EXPECT_TRUE(done.interactable);
+    EXPECT_EQ(problem.text, "");
+    Tap("NameDoneButton");
+    EXPECT_EQ(controller().NameTxt->text, "ZOË 日本");
 }
 
 }  // namespace

@@ -49,9 +49,11 @@ void BuildNameBox(SceneWiring& w) {
     kit.Label(&box, "Welcome", Box::Row(1.0f, -180.0f, 110.0f, 40.0f), "Welcome!", kTitleSize, kInk).bold = true;
     kit.Label(&box, "AskName", Box::Row(1.0f, -300.0f, 120.0f, 60.0f), "What should we call you?", kBodySize, kInkSoft);
     InputField& input = kit.TextInput(&box, "NameInput", Box::Row(0.5f, -20.0f, 140.0f, 90.0f), "Your name");
-    input.characterLimit = 12;
+    input.characterLimit = static_cast<int>(GameController::kPlayerNameLength);
     input.onValueChanged.AddListener([controller = &gc](const std::string&) { controller->CheckNameValidity(); });
     gc.InitialNameInput = &input;
+    gc.NameProblemTxt =
+        &kit.Label(&box, "NameProblemTxt", Box::Row(0.5f, -130.0f, 70.0f, 90.0f), "", kSmallSize, kPink);
     gc.NameDoneButton = &kit.TextButton(&box, "NameDoneButton", Box::At({0.5f, 0.0f}, {0.0f, 80.0f}, {560.0f, 150.0f}),
                                         "Let's play!", kPink, [controller = &gc] { controller->SetPlayerName(); });
     gc.NameDoneButton->interactable = false;

@@ -5,6 +5,10 @@
 namespace bw {
 namespace {
 InputSystem* gCurrent = nullptr;
+
+bool IsEditingKey(KeyCode key) {
+    return key == KeyCode::Backspace || key == KeyCode::Return || key == KeyCode::KeypadEnter;
+}
 }  // namespace
 
 InputSystem::InputSystem() {
@@ -21,9 +25,7 @@ InputSystem* InputSystem::Current() { return gCurrent; }
 void InputSystem::PollInput() {
     if (backend_) backend_->Poll(feed_);
     BeginFrame();
-    auto& pending = feed_.Pending();
-    const size_t used = ApplyEvents(pending);
-    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
+    feed_.Pending() = ApplyEvents(std::move(feed_.Pending()));
     BuildTouches();
 }
 
@@ -35,10 +37,30 @@ void InputSystem::BeginFrame() {
     changedKeys_.clear();
 }
 
-size_t InputSystem::ApplyEvents(const std::vector<InputFeed::Event>& events) {
-    size_t used = 0;
-    while (used < events.size() && Apply(events[used])) ++used;
-    return used;
+std::vector<InputFeed::Event> InputSystem::ApplyEvents(std::vector<InputFeed::Event> events) {
+    using Kind = InputFeed::Event::Kind;
+    // Each finger, each key and the typed text is its own queue: an event waits only behind one of its own.
+    std::vector<int> waitingFingers;
+    std::vector<KeyCode> waitingKeys;
+    bool textWaits = false;
+    std::vector<InputFeed::Event> later;
+    for (InputFeed::Event& event : events) {
+        const bool isText = event.kind == Kind::Text;
+        const bool isKey = event.kind == Kind::KeyDown || event.kind == Kind::KeyUp;
+        const bool queued =
+            isText  ? textWaits
+            : isKey ? std::find(waitingKeys.begin(), waitingKeys.end(), event.key) != waitingKeys.end()
+                    : std::find(waitingFingers.begin(), waitingFingers.end(), event.fingerId) != waitingFingers.end();
+        if (!queued && Apply(event)) {
+            // Text typed after an editing key is edited by it next frame, not before it.
+            if (event.kind == Kind::KeyDown && IsEditingKey(event.key)) textWaits = true;
+            continue;
+        }
+        if (isKey) waitingKeys.push_back(event.key);
+        if (!isKey && !isText) waitingFingers.push_back(event.fingerId);
+        later.push_back(std::move(event));
+    }
+    return later;
 }
 
 InputSystem::Finger* InputSystem::FindFinger(int id) {

@@ -18,7 +18,8 @@ public:
 // Turns the feed into the frame's touches and keys. Phases: Began in the first frame of a finger, Moved
 // when its position changed since the last frame, Stationary otherwise, Ended or Canceled for one frame.
 // A press and release that arrive between the same two frames still show Began first and Ended one
-// frame later, so no tap is lost.
+// frame later, so no tap is lost. Only that finger or key waits: typed text and the other fingers and
+// keys are handled the frame they arrive.
 class InputSystem : public EngineSystem {
 public:
     InputSystem();
@@ -42,8 +43,8 @@ private:
         bool canceled = false;
     };
     void BeginFrame();
-    // Applies events until one must wait for the next frame; returns how many were used.
-    size_t ApplyEvents(const std::vector<InputFeed::Event>& events);
+    // Applies what can be applied this frame; returns the events that wait for the next one, in order.
+    std::vector<InputFeed::Event> ApplyEvents(std::vector<InputFeed::Event> events);
     bool Apply(const InputFeed::Event& event);
     bool ApplyKey(KeyCode key, bool down);
     Finger* FindFinger(int id);

@@ -2,25 +2,15 @@
 
 #include <utility>
 
+#include "platform/core/Utf8.h"
 #include "platform/input/Input.h"
 
 namespace bw {
 namespace {
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Keeps the first `limit` characters.
-std::string CutToCharacters(const std::string& s, size_t limit) {
-    size_t count = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (!IsContinuation(s[i]) && count++ == limit) return s.substr(0, i);
-    }
-    return s;
-}
-
 void RemoveLastCharacter(std::string& s) {
-    while (!s.empty() && IsContinuation(s.back())) s.pop_back();
-    if (!s.empty()) s.pop_back();
+    const size_t length = utf8::Length(s);
+    if (length > 0) s = utf8::CutToCharacters(s, length - 1);
 }
 
 std::string Printable(const std::string& typed) {
@@ -38,7 +28,7 @@ void InputField::SetText(const std::string& value) { Apply(value, true); }
 void InputField::SetTextWithoutNotify(const std::string& value) { Apply(value, false); }
 
 void InputField::Apply(std::string value, bool notify) {
-    if (characterLimit > 0) value = CutToCharacters(value, static_cast<size_t>(characterLimit));
+    if (characterLimit > 0) value = utf8::CutToCharacters(value, static_cast<size_t>(characterLimit));
     if (value == text_) return;
     text_ = std::move(value);
     UpdateLabels();

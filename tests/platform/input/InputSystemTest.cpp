@@ -63,15 +63,35 @@ TEST_F(InputSystemTest, KeyPressedAndReleasedBeforeAFrameShowsBothEdges) {
     Frame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
-    EXPECT_EQ(Input::inputString(), "");  // it came after the release, which waits a frame
+    EXPECT_EQ(Input::inputString(), "hi") << "text does not wait behind another key's release";
     Frame();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
-    EXPECT_EQ(Input::inputString(), "hi");
+    EXPECT_EQ(Input::inputString(), "");
     Frame();
     EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
-    EXPECT_EQ(Input::inputString(), "");
+}
+
+// A quick typist's keys all arrive between two slow frames: the text is there in the first of them, and
+// what was typed after a Backspace comes a frame later, once the Backspace has edited what came before.
+TEST_F(InputSystemTest, TypedTextIsHandledTheFrameItArrives) {
+    auto type = [this](KeyCode key, const char* text) {
+        input.feed().KeyDown(key);
+        if (text) input.feed().TextInput(text);
+        input.feed().KeyUp(key);
+    };
+    type(KeyCode::A, "a");
+    type(KeyCode::B, "b");
+    type(KeyCode::A, "a");
+    type(KeyCode::Backspace, nullptr);
+    type(KeyCode::C, "c");
+    Frame();
+    EXPECT_EQ(Input::inputString(), "aba");
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
+    Frame();
+    EXPECT_EQ(Input::inputString(), "c");
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Backspace));
 }
 
 TEST_F(InputSystemTest, OutOfRangeTouchLogsAndGivesADefault) {
