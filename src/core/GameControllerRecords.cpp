@@ -55,6 +55,8 @@ void GameController::UnlockPalette(int Iden) {
     UnlocksData_Current->Palette_Unlocks[Iden] = true;
     SaveUnlockData();
     PaintPalettes->UpdatePalettesUI();
+    // Bought while in view, it paints the next stroke.
+    PaintPalettes->SelectPaletteInView();
 }
 
 void GameController::OnRecordsLoaded() {

@@ -4,7 +4,6 @@
 #include "customise/Painter.h"
 #include "customise/PaletteMainIcon.h"
 #include "interface/components/SetChildSoftMasks.h"
-#include "platform/core/Log.h"
 
 namespace bw {
 
@@ -17,13 +16,7 @@ Routine PaintScreen::ShowLocksOnceLoaded() {
     UpdatePalettesUI();
 }
 
-void PaintScreen::UnlockPalette(int Iden) {
-    if (!GC || Iden < 0 || static_cast<size_t>(Iden) >= Palettes.size()) {
-        log::Warning("Palettes: cannot unlock palette " + std::to_string(Iden));
-        return;
-    }
-    GC->UnlockPalette(Iden);
-    UpdatePalettesUI();
+void PaintScreen::SelectPaletteInView() {
     if (PaintMgr) PaintMgr->UpdateSelectPalette();
 }
 

@@ -26,10 +26,9 @@ public:
     Ref<Text> BuyBtnCostTxt_Palette;
     Ref<SetChildSoftMasks> ColPaletteSoftMasks;
 
-    // Unlocks palette Iden for good (saved), refreshes the icons and selects the palette in view.
-    void UnlockPalette(int Iden);
     // Every icon in its saved lock state; icons and flags are matched by position.
     void UpdatePalettesUI() override;
+    void SelectPaletteInView() override;
     void SetPaletteSoftMasks(bool enabled) override;
 
 protected:

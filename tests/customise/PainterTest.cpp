@@ -136,7 +136,8 @@ TEST_F(PaletteTest, IconsShowTheSavedLocksAndUnlockingIsSaved) {
             << i;
     }
     ASSERT_FALSE(screen->Palettes[2]->Unlocked);
-    screen->UnlockPalette(2);
+    controller().PaintPalettes.Bind(*screen);
+    controller().UnlockPalette(2);
     EXPECT_TRUE(screen->Palettes[2]->Unlocked);
     FlushSaves();
     EXPECT_TRUE(ReadRecord("UnlocksData.json")["Palette_Unlocks"][2].get<bool>());

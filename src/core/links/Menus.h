@@ -18,6 +18,8 @@ class PaletteMenu {
 public:
     // Shows each palette locked or open as the unlock record says.
     virtual void UpdatePalettesUI() = 0;
+    // Makes the palette in view, and its chosen colour, the brush's when the palette is open.
+    virtual void SelectPaletteInView() = 0;
     // The soft edges of the colour strip, on while the paint screen is open.
     virtual void SetPaletteSoftMasks(bool enabled) = 0;
 
