@@ -11,6 +11,8 @@ BW_PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libbullet-dev libbullet-extras-dev nlohmann-json3-dev libstb-dev libmeshoptimizer-dev libglm-dev
   fonts-comfortaa libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  # Names in any script: FreeType reads the colour emoji font, and the Noto fonts cover what Comfortaa lacks.
+  libfreetype-dev fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
 )
 
 bw_log() { printf '[brindlewick] %s\n' "$*" >&2; }

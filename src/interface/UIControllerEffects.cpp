@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -34,6 +35,13 @@ Routine EaseOver(float seconds, Step step) {
         step(SmoothStep01(t));
         co_await NextFrame();
     }
+}
+
+std::shared_ptr<Texture> PictureOf(const Graphic& graphic) {
+    if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) return raw->texture;
+    if (const auto* image = dynamic_cast<const Image*>(&graphic))
+        return image->sprite ? image->sprite->texture : nullptr;
+    return nullptr;
 }
 
 }  // namespace
@@ -121,8 +129,10 @@ Routine UIController::MoveToCenterIcon(Ref<RectTransform> rect, float duration) 
         if (rect) rect->anchoredPosition = start * (1.0f - s);
     };
     co_await EaseOver(duration, fly);
-    Ref<RawImage> image = rect ? rect->GetComponent<RawImage>() : nullptr;
-    if (image) CurrentToyIconTex = image->texture;
+    // The gallery's icons are raw pictures, the toy menu's cards images: either is the toy's picture for
+    // the repeat offer.
+    Ref<Graphic> image = rect ? rect->GetComponent<Graphic>() : nullptr;
+    if (image) CurrentToyIconTex = PictureOf(*image);
     const glm::vec4 color = image ? image->color : glm::vec4(1.0f);
     const glm::vec4 clear(glm::vec3(color), 0.0f);
     auto grow = [rect](float s) {

@@ -184,7 +184,8 @@ void DrawList2D::Text(const Font& font, std::string_view utf8, const glm::vec4& 
     if (!layout.atlas || layout.glyphs.empty()) return;
     Batch(&layout.atlas);
     const glm::u8vec4 color = ToBytes(style.color);
-    for (const GlyphQuad& glyph : layout.glyphs) AddQuad(glyph.rect, glyph.uv, color);
+    const glm::u8vec4 asDrawn = ToBytes(glm::vec4(1.0f, 1.0f, 1.0f, style.color.a));
+    for (const GlyphQuad& glyph : layout.glyphs) AddQuad(glyph.rect, glyph.uv, glyph.color ? asDrawn : color);
 }
 
 }  // namespace bw

@@ -1,158 +1,344 @@
 #include "platform/render/Font.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <map>
 #include <unordered_map>
 
-#define STB_RECT_PACK_IMPLEMENTATION
-#define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_rect_pack.h>
-#include <stb_truetype.h>
-
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 namespace bw {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFallbackGlyph = U'?';
 constexpr int kMaxAtlasSizePx = 200;  // larger text scales the biggest atlas up
-constexpr int kMaxAtlasSide = 4096;
+constexpr int kFirstAtlasSide = 256;
+constexpr int kMaxAtlasSide = 2048;
+constexpr int kGlyphPadding = 1;  // empty pixels between glyphs, so filtering never bleeds a neighbour in
 
-struct GlyphRange {
-    char32_t first;
-    int count;
+// Where Debian puts the Noto fonts (fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji). Tried in this
+// order for a character the game's own font lacks; the rest of the Noto folder after them.
+constexpr const char* kNotoFolder = "/usr/share/fonts/truetype/noto";
+constexpr const char* kNotoCjkFolder = "/usr/share/fonts/opentype/noto";
+
+// Marks that shape their neighbours (joiners, variation selectors, tags): nothing to draw, no width.
+bool IsInvisibleMark(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x2060 && c <= 0x2064) || (c >= 0xFE00 && c <= 0xFE0F) ||
+           c == 0xFEFF || (c >= 0xE0000 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        if (FT_Init_FreeType(&made) != 0) log::Error("Font: FreeType cannot start");
+        return made;
+    }();
+    return library;
+}
+
+// One font file, opened when first needed. Faces live as long as the program.
+struct Face {
+    std::string path;
+    int index = 0;
+    FT_Face face = nullptr;
+    bool tried = false;
+    bool color = false;       // bitmap strikes only (the colour emoji): scaled from its one size
+    float unitsPerEm = 1.0f;  // or the strike's pixels per em
+
+    FT_Face Open() {
+        if (tried) return face;
+        tried = true;
+        if (!Library() || FT_New_Face(Library(), path.c_str(), index, &face) != 0) {
+            face = nullptr;
+            return nullptr;
+        }
+        color = FT_HAS_COLOR(face) && !FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0;
+        if (color) {
+            FT_Select_Size(face, 0);
+            unitsPerEm = static_cast<float>(face->available_sizes[0].y_ppem) / 64.0f;
+        } else {
+            unitsPerEm = static_cast<float>(face->units_per_EM);
+        }
+        return face;
+    }
 };
-// Latin text with the usual typographic punctuation and the euro sign.
-constexpr GlyphRange kRanges[] = {{32, 95}, {160, 96}, {0x2010, 0x18}, {0x20AC, 1}};
 
+// The Noto files for one weight, in the order they are tried.
+std::vector<std::string> NotoFiles(bool bold) {
+    const std::string weight = bold ? "-Bold" : "-Regular";
+    std::vector<std::string> files = {std::string(kNotoFolder) + "/NotoSans" + weight + ".ttf",
+                                      std::string(kNotoCjkFolder) + "/NotoSansCJK" + weight + ".ttc",
+                                      std::string(kNotoFolder) + "/NotoColorEmoji.ttf"};
+    std::vector<std::string> rest;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(kNotoFolder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(weight + ".") != std::string::npos) rest.push_back(entry.path().string());
+    }
+    // Sans faces first, then the rest, each set alphabetically.
+    std::sort(rest.begin(), rest.end(), [](const std::string& a, const std::string& b) {
+        const bool sansA = a.find("/NotoSans") != std::string::npos;
+        const bool sansB = b.find("/NotoSans") != std::string::npos;
+        return sansA != sansB ? sansA : a < b;
+    });
+    for (std::string& file : rest) {
+        if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(std::move(file));
+    }
+    if (bold) {
+        // Scripts without a bold face are still drawn, in their regular one.
+        for (std::string& file : NotoFiles(false)) files.push_back(std::move(file));
+    }
+    return files;
+}
+
+// The fonts behind the game's own, for one weight: which face has a character, found once per character.
+class FallbackChain {
+public:
+    static FallbackChain& For(bool bold) {
+        static FallbackChain regular(false), boldChain(true);
+        return bold ? boldChain : regular;
+    }
+    // Null when no font has it.
+    Face* FaceFor(char32_t c) {
+        if (auto it = found_.find(c); it != found_.end()) return it->second;
+        Face* hit = nullptr;
+        for (Face& face : faces_) {
+            FT_Face opened = face.Open();
+            if (opened && FT_Get_Char_Index(opened, c) != 0) {
+                hit = &face;
+                break;
+            }
+        }
+        found_.emplace(c, hit);
+        return hit;
+    }
+
+private:
+    explicit FallbackChain(bool bold) {
+        for (std::string& path : NotoFiles(bold)) faces_.push_back(Face{std::move(path)});
+    }
+    std::vector<Face> faces_;
+    std::unordered_map<char32_t, Face*> found_;
+};
+
+// What is known of a character without drawing it.
+struct GlyphInfo {
+    Face* face = nullptr;  // null: nothing to draw
+    FT_UInt index = 0;
+    float advanceEm = 0.0f;
+};
+
+// A glyph drawn into an atlas, in pixels of the atlas's size; the atlas's rows run top down here.
+struct AtlasGlyph {
+    int x = 0, y = 0, width = 0, height = 0;
+    float left = 0.0f, top = 0.0f;  // from the pen on the baseline to the bitmap's top-left corner
+    bool color = false;
+};
+
+// Coverage (white, alpha) or colour glyphs on a shelf packing that grows when full.
 struct Atlas {
     TexturePtr texture;
-    std::unordered_map<char32_t, stbtt_packedchar> glyphs;
+    std::unordered_map<char32_t, AtlasGlyph> glyphs;
+    int side = 0;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    bool full = false;
+
+    // A place for a w × h block, growing the texture when needed; false when it cannot grow further.
+    bool Place(int w, int h, int& x, int& y) {
+        if (shelfX + w + kGlyphPadding > side) {
+            shelfY += shelfHeight + kGlyphPadding;
+            shelfX = 0;
+            shelfHeight = 0;
+        }
+        while (shelfY + h + kGlyphPadding > side) {
+            if (side * 2 > kMaxAtlasSide) return false;
+            Grow();
+        }
+        x = shelfX + kGlyphPadding;
+        y = shelfY + kGlyphPadding;
+        shelfX += w + kGlyphPadding;
+        shelfHeight = std::max(shelfHeight, h);
+        return true;
+    }
+    void Grow() {
+        const int next = side == 0 ? kFirstAtlasSide : side * 2;
+        auto grown = std::make_shared<Texture>();
+        grown->name = texture ? texture->name : "font atlas";
+        grown->Resize(next, next);
+        for (int r = 0; texture && r < side; ++r) {
+            // Rows are stored bottom up: the old top-down rows move to the new top.
+            const uint8_t* from = texture->pixels.data() + static_cast<size_t>(r) * side * 4;
+            uint8_t* to = grown->pixels.data() + (static_cast<size_t>(r + next - side) * next) * 4;
+            std::copy(from, from + static_cast<size_t>(side) * 4, to);
+        }
+        side = next;
+        texture = std::move(grown);
+    }
+    void Put(int x, int y, glm::u8vec4 pixel) { texture->SetPixel(x, side - 1 - y, pixel); }
 };
 
-size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 0;
+// A colour bitmap (premultiplied BGRA) shrunk or grown to the wanted size by averaging the source pixels
+// each target pixel covers.
+void PutScaledColor(Atlas& atlas, const FT_Bitmap& bitmap, int x0, int y0, int w, int h) {
+    const float sx = static_cast<float>(bitmap.width) / static_cast<float>(w);
+    const float sy = static_cast<float>(bitmap.rows) / static_cast<float>(h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            glm::vec4 sum(0.0f);
+            int count = 0;
+            const int ax = static_cast<int>(x * sx), bx = std::max(ax + 1, static_cast<int>((x + 1) * sx));
+            const int ay = static_cast<int>(y * sy), by = std::max(ay + 1, static_cast<int>((y + 1) * sy));
+            for (int v = ay; v < by && v < static_cast<int>(bitmap.rows); ++v) {
+                const uint8_t* row = bitmap.buffer + static_cast<ptrdiff_t>(v) * bitmap.pitch;
+                for (int u = ax; u < bx && u < static_cast<int>(bitmap.width); ++u, ++count) {
+                    const uint8_t* p = row + static_cast<ptrdiff_t>(u) * 4;
+                    sum += glm::vec4(p[2], p[1], p[0], p[3]);
+                }
+            }
+            if (count == 0) continue;
+            sum /= static_cast<float>(count);
+            const float a = sum.a;
+            const glm::vec3 straight = a > 0.0f ? glm::vec3(sum) * (255.0f / a) : glm::vec3(0.0f);
+            const glm::vec3 c = glm::clamp(straight, 0.0f, 255.0f);
+            atlas.Put(x0 + x, y0 + y,
+                      {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b),
+                       static_cast<uint8_t>(a)});
+        }
+    }
+}
+
+void PutCoverage(Atlas& atlas, const FT_Bitmap& bitmap, int x0, int y0) {
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+        const uint8_t* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
+        for (unsigned x = 0; x < bitmap.width; ++x) {
+            atlas.Put(x0 + static_cast<int>(x), y0 + static_cast<int>(y), {255, 255, 255, row[x]});
+        }
+    }
 }
 
 }  // namespace
 
-std::u32string DecodeUtf8(std::string_view utf8) {
-    std::u32string out;
-    out.reserve(utf8.size());
-    size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const size_t length = SequenceLength(lead);
-        if (length == 0 || i + length > utf8.size()) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (size_t k = 1; k < length; ++k) {
-            const auto cont = static_cast<unsigned char>(utf8[i + k]);
-            valid = valid && (cont >> 6) == 0x2;
-            c = (c << 6) | (cont & 0x3F);
-        }
-        out.push_back(valid ? c : kReplacement);
-        i += valid ? length : 1;
-    }
-    return out;
-}
-
 struct Font::Impl {
-    std::vector<unsigned char> data;
-    stbtt_fontinfo info{};
-    float ascent = 0.0f, descent = 0.0f, lineGap = 0.0f;  // font units
-    float unitsPerEm = 1.0f;
+    Face own;
+    FallbackChain* fallbacks = nullptr;
+    float ascent = 0.0f, descent = 0.0f, lineGap = 0.0f;  // em fractions
+    mutable std::unordered_map<char32_t, GlyphInfo> infos;
+    mutable std::unordered_map<uint64_t, float> kerning;  // em fractions, own face's pairs
     mutable std::map<int, Atlas> atlases;
 
-    float Scale(float sizePx) const { return sizePx / unitsPerEm; }
-    bool HasGlyph(char32_t c) const { return stbtt_FindGlyphIndex(&info, static_cast<int>(c)) != 0; }
-    const Atlas& AtlasFor(int sizePx) const;
-    bool Bake(int sizePx, int side, Atlas& atlas) const;
+    const GlyphInfo& Info(char32_t c) const;
+    float Kerning(const GlyphInfo& left, const GlyphInfo& right) const;
+    const AtlasGlyph* Drawn(char32_t c, int sizePx) const;
+    bool Render(const GlyphInfo& info, int sizePx, Atlas& atlas, AtlasGlyph& out) const;
 };
 
-bool Font::Impl::Bake(int sizePx, int side, Atlas& atlas) const {
-    std::vector<unsigned char> coverage(static_cast<size_t>(side) * static_cast<size_t>(side));
-    stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, coverage.data(), side, side, 0, 1, nullptr)) return false;
-    std::vector<std::vector<stbtt_packedchar>> chars;
-    std::vector<stbtt_pack_range> ranges;
-    for (const GlyphRange& r : kRanges) chars.emplace_back(static_cast<size_t>(r.count));
-    for (size_t i = 0; i < std::size(kRanges); ++i) {
-        stbtt_pack_range range{};
-        range.font_size = STBTT_POINT_SIZE(static_cast<float>(sizePx));
-        range.first_unicode_codepoint_in_range = static_cast<int>(kRanges[i].first);
-        range.num_chars = kRanges[i].count;
-        range.chardata_for_range = chars[i].data();
-        ranges.push_back(range);
+const GlyphInfo& Font::Impl::Info(char32_t c) const {
+    if (auto it = infos.find(c); it != infos.end()) return it->second;
+    GlyphInfo info;
+    if (!IsInvisibleMark(c)) {
+        Face* face = FT_Get_Char_Index(own.face, c) != 0 ? const_cast<Face*>(&own) : fallbacks->FaceFor(c);
+        if (face == nullptr && c != kFallbackGlyph) {
+            const GlyphInfo missing = Info(kFallbackGlyph);  // shown as a question mark
+            return infos.emplace(c, missing).first->second;
+        }
+        if (face != nullptr) {
+            info.face = face;
+            info.index = FT_Get_Char_Index(face->face, c);
+            const FT_Int32 flags = face->color ? FT_LOAD_COLOR : FT_LOAD_NO_SCALE;
+            if (face->color) FT_Select_Size(face->face, 0);
+            if (FT_Load_Glyph(face->face, info.index, flags) == 0) {
+                const float advance = static_cast<float>(face->face->glyph->advance.x);
+                info.advanceEm = (face->color ? advance / 64.0f : advance) / face->unitsPerEm;
+            }
+        }
     }
-    const int packed = stbtt_PackFontRanges(&pack, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
-    stbtt_PackEnd(&pack);
-    if (!packed) return false;
+    return infos.emplace(c, info).first->second;
+}
 
-    auto texture = std::make_shared<Texture>();
-    texture->name = "font atlas " + std::to_string(sizePx) + "px";
-    texture->Resize(side, side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const unsigned char a =
-                coverage[static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)];
-            texture->SetPixel(x, side - 1 - y, {255, 255, 255, a});
-        }
+float Font::Impl::Kerning(const GlyphInfo& left, const GlyphInfo& right) const {
+    if (left.face != &own || right.face != &own || !FT_HAS_KERNING(own.face)) return 0.0f;
+    const uint64_t key = (static_cast<uint64_t>(left.index) << 32) | right.index;
+    if (auto it = kerning.find(key); it != kerning.end()) return it->second;
+    FT_Vector delta{};
+    FT_Get_Kerning(own.face, left.index, right.index, FT_KERNING_UNSCALED, &delta);
+    return kerning.emplace(key, static_cast<float>(delta.x) / own.unitsPerEm).first->second;
+}
+
+bool Font::Impl::Render(const GlyphInfo& info, int sizePx, Atlas& atlas, AtlasGlyph& out) const {
+    FT_Face face = info.face->face;
+    const bool color = info.face->color;
+    if (color) {
+        FT_Select_Size(face, 0);
+    } else {
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(sizePx));
     }
-    atlas.texture = texture;
-    for (size_t i = 0; i < std::size(kRanges); ++i) {
-        for (int k = 0; k < kRanges[i].count; ++k) {
-            const char32_t c = kRanges[i].first + static_cast<char32_t>(k);
-            if (HasGlyph(c)) atlas.glyphs.emplace(c, chars[i][static_cast<size_t>(k)]);
-        }
+    if (FT_Load_Glyph(face, info.index, color ? FT_LOAD_COLOR : FT_LOAD_RENDER) != 0) return false;
+    if (face->glyph->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        return false;
     }
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    // A colour strike is drawn at its own size and shrunk to the text's.
+    const float scale = color ? static_cast<float>(sizePx) / info.face->unitsPerEm : 1.0f;
+    out.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(bitmap.width) * scale)));
+    out.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(bitmap.rows) * scale)));
+    out.left = static_cast<float>(face->glyph->bitmap_left) * scale;
+    out.top = static_cast<float>(face->glyph->bitmap_top) * scale;
+    out.color = color && bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
+    if (bitmap.width == 0 || bitmap.rows == 0) {
+        out.width = out.height = 0;
+        return true;
+    }
+    if (!atlas.Place(out.width, out.height, out.x, out.y)) return false;
+    if (out.color) {
+        PutScaledColor(atlas, bitmap, out.x, out.y, out.width, out.height);
+    } else if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+        PutCoverage(atlas, bitmap, out.x, out.y);
+    }
+    atlas.texture->MarkChanged();
     return true;
 }
 
-const Atlas& Font::Impl::AtlasFor(int sizePx) const {
-    if (auto it = atlases.find(sizePx); it != atlases.end()) return it->second;
-    Atlas atlas;
-    int side = 256;
-    while (side <= kMaxAtlasSide && !Bake(sizePx, side, atlas)) side *= 2;
-    if (!atlas.texture) log::Error("Font: cannot fit a " + std::to_string(sizePx) + "px atlas");
-    return atlases.emplace(sizePx, std::move(atlas)).first->second;
+const AtlasGlyph* Font::Impl::Drawn(char32_t c, int sizePx) const {
+    Atlas& atlas = atlases[sizePx];
+    if (!atlas.texture) {
+        atlas.Grow();
+        atlas.texture->name = "font atlas " + std::to_string(sizePx) + "px";
+    }
+    if (auto it = atlas.glyphs.find(c); it != atlas.glyphs.end()) return &it->second;
+    const GlyphInfo& info = Info(c);
+    AtlasGlyph glyph;
+    if (info.face == nullptr) return nullptr;
+    if (!Render(info, sizePx, atlas, glyph)) {
+        if (!atlas.full) log::Warning("Font: the " + std::to_string(sizePx) + "px atlas is full");
+        atlas.full = true;
+        return nullptr;
+    }
+    return &atlas.glyphs.emplace(c, glyph).first->second;
 }
 
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        log::Error("Font: cannot open " + path);
-        return nullptr;
-    }
     auto impl = std::make_unique<Impl>();
-    impl->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    const int offset = stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset)) {
-        log::Error("Font: not a TrueType font: " + path);
+    impl->own.path = path;
+    FT_Face face = std::filesystem::exists(path) ? impl->own.Open() : nullptr;
+    if (face == nullptr || !FT_IS_SCALABLE(face)) {
+        log::Error("Font: cannot open " + path + " as an outline font");
         return nullptr;
     }
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&impl->info, &ascent, &descent, &gap);
-    impl->ascent = static_cast<float>(ascent);
-    impl->descent = static_cast<float>(descent);
-    impl->lineGap = static_cast<float>(gap);
-    impl->unitsPerEm = 1.0f / stbtt_ScaleForMappingEmToPixels(&impl->info, 1.0f);
+    const float em = impl->own.unitsPerEm;
+    impl->ascent = static_cast<float>(face->ascender) / em;
+    impl->descent = static_cast<float>(face->descender) / em;
+    impl->lineGap = static_cast<float>(face->height - face->ascender + face->descender) / em;
+    const bool bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0 || path.find("Bold") != std::string::npos;
+    impl->fallbacks = &FallbackChain::For(bold);
     return std::shared_ptr<Font>(new Font(std::move(impl)));
 }
 
@@ -164,19 +350,14 @@ std::shared_ptr<Font> Font::Get(std::string_view name) {
     return font;
 }
 
-float Font::LineHeight(float sizePx) const {
-    return (impl_->ascent - impl_->descent + impl_->lineGap) * impl_->Scale(sizePx);
-}
+float Font::LineHeight(float sizePx) const { return (impl_->ascent - impl_->descent + impl_->lineGap) * sizePx; }
 
-float Font::Ascent(float sizePx) const { return impl_->ascent * impl_->Scale(sizePx); }
+float Font::Ascent(float sizePx) const { return impl_->ascent * sizePx; }
 
 float Font::Advance(char32_t c, char32_t next, float sizePx) const {
-    if (!impl_->HasGlyph(c)) c = kFallbackGlyph;
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(c), &advance, &bearing);
-    const int kern =
-        next ? stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(c), static_cast<int>(next)) : 0;
-    return static_cast<float>(advance + kern) * impl_->Scale(sizePx);
+    const GlyphInfo& info = impl_->Info(c);
+    const float kern = next ? impl_->Kerning(info, impl_->Info(next)) : 0.0f;
+    return (info.advanceEm + kern) * sizePx;
 }
 
 float Font::Width(const std::u32string& text, size_t begin, size_t end, float sizePx) const {
@@ -217,27 +398,31 @@ std::vector<TextLine> Font::BreakLines(const std::u32string& text, float sizePx,
     return lines;
 }
 
-glm::vec2 Font::MeasureText(std::string_view utf8, float sizePx, float maxWidth) const {
-    const std::vector<TextLine> lines = BreakLines(DecodeUtf8(utf8), sizePx, maxWidth);
+glm::vec2 Font::MeasureText(std::string_view text, float sizePx, float maxWidth) const {
+    const std::vector<TextLine> lines = BreakLines(utf8::Decode(text), sizePx, maxWidth);
     float width = 0.0f;
     for (const TextLine& line : lines) width = std::max(width, line.width);
-    const float height = LineHeight(sizePx) * static_cast<float>(lines.size() - 1) +
-                         (impl_->ascent - impl_->descent) * impl_->Scale(sizePx);
+    const float height =
+        LineHeight(sizePx) * static_cast<float>(lines.size() - 1) + (impl_->ascent - impl_->descent) * sizePx;
     return {width, height};
 }
 
-TextLayout Font::Layout(std::string_view utf8, const glm::vec4& rect, const TextStyle& style) const {
+TextLayout Font::Layout(std::string_view text, const glm::vec4& rect, const TextStyle& style) const {
     TextLayout layout;
     if (style.sizePx <= 0.0f) return layout;
-    const std::u32string text = DecodeUtf8(utf8);
-    layout.lines = BreakLines(text, style.sizePx, style.wrap ? rect.z : 0.0f);
+    const std::u32string codePoints = utf8::Decode(text);
+    layout.lines = BreakLines(codePoints, style.sizePx, style.wrap ? rect.z : 0.0f);
     const int atlasSize = std::clamp(static_cast<int>(std::lround(style.sizePx)), 1, kMaxAtlasSizePx);
-    const Atlas& atlas = impl_->AtlasFor(atlasSize);
+    // Every glyph is in the atlas before any is placed: adding one may grow the atlas and move the others.
+    for (char32_t c : codePoints) {
+        if (c != U' ' && c != U'\n') impl_->Drawn(c, atlasSize);
+    }
+    const Atlas& atlas = impl_->atlases[atlasSize];
     layout.atlas = atlas.texture;
     if (!atlas.texture) return layout;
 
     const float lineStep = LineHeight(style.sizePx) * style.lineSpacing;
-    const float glyphHeight = (impl_->ascent - impl_->descent) * impl_->Scale(style.sizePx);
+    const float glyphHeight = (impl_->ascent - impl_->descent) * style.sizePx;
     layout.size.y = lineStep * static_cast<float>(layout.lines.size() - 1) + glyphHeight;
     for (const TextLine& line : layout.lines) layout.size.x = std::max(layout.size.x, line.width);
 
@@ -248,27 +433,28 @@ TextLayout Font::Layout(std::string_view utf8, const glm::vec4& rect, const Text
 
     const float quadScale = style.sizePx / static_cast<float>(atlasSize);
     const bool snap = std::abs(quadScale - 1.0f) < 1e-3f;  // pixel-aligned glyphs stay crisp
-    const float side = static_cast<float>(atlas.texture->width);
+    const float side = static_cast<float>(atlas.side);
     float baseline = std::round(blockTop - Ascent(style.sizePx));
     for (const TextLine& line : layout.lines) {
         float pen = rect.x;
         if (style.align == TextAlign::Center) pen += (rect.z - line.width) * 0.5f;
         if (style.align == TextAlign::Right) pen += rect.z - line.width;
         for (size_t i = line.begin; i < line.end; ++i) {
-            char32_t c = text[i];
+            const char32_t c = codePoints[i];
             auto it = atlas.glyphs.find(c);
             if (it == atlas.glyphs.end()) it = atlas.glyphs.find(kFallbackGlyph);
-            if (it != atlas.glyphs.end() && c != U' ') {
-                const stbtt_packedchar& g = it->second;
-                float x0 = pen + g.xoff * quadScale;
-                float y1 = baseline - g.yoff * quadScale;
+            if (it != atlas.glyphs.end() && c != U' ' && it->second.width > 0) {
+                const AtlasGlyph& g = it->second;
+                float x0 = pen + g.left * quadScale;
+                float y1 = baseline + g.top * quadScale;
                 if (snap) x0 = std::round(x0), y1 = std::round(y1);
-                const float w = static_cast<float>(g.x1 - g.x0) * quadScale;
-                const float h = static_cast<float>(g.y1 - g.y0) * quadScale;
-                layout.glyphs.push_back(
-                    {{x0, y1 - h, w, h}, {g.x0 / side, 1.0f - g.y1 / side, g.x1 / side, 1.0f - g.y0 / side}});
+                const float w = static_cast<float>(g.width) * quadScale;
+                const float h = static_cast<float>(g.height) * quadScale;
+                const glm::vec4 uv{g.x / side, 1.0f - (g.y + g.height) / side, (g.x + g.width) / side,
+                                   1.0f - g.y / side};
+                layout.glyphs.push_back({{x0, y1 - h, w, h}, uv, g.color});
             }
-            pen += Advance(c, i + 1 < line.end ? text[i + 1] : 0, style.sizePx);
+            pen += Advance(c, i + 1 < line.end ? codePoints[i + 1] : 0, style.sizePx);
         }
         baseline -= std::round(lineStep);
     }

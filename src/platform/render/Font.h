@@ -27,6 +27,7 @@ struct TextStyle {
 struct GlyphQuad {
     glm::vec4 rect{0.0f};
     glm::vec4 uv{0.0f};
+    bool color = false;  // a colour glyph (emoji): drawn as it is, only the text's opacity applies
 };
 
 // A line of text as code point indices [begin, end) and its width in pixels.
@@ -40,13 +41,12 @@ struct TextLayout {
     std::vector<GlyphQuad> glyphs;
     std::vector<TextLine> lines;
     glm::vec2 size{0.0f};  // width of the widest line, height of the block
-    TexturePtr atlas;      // white RGB, coverage in alpha; valid while the font lives
+    TexturePtr atlas;      // white with coverage in alpha, colour glyphs as they are; valid while the font lives
 };
 
-// Code points of UTF-8 text; a broken sequence becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view utf8);
-
-// A TrueType font with one glyph atlas per pixel size, baked on first use. Main thread only.
+// An outline font with one glyph atlas per pixel size, each glyph drawn into it the first time it is
+// shown. A character the font lacks comes from the system's Noto fonts (colour emoji included), or shows
+// as "?" when none has it. Main thread only.
 class Font {
 public:
     ~Font();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Utf8.h"
 #include "platform/render/Font.h"
 #include "support/LogCapture.h"
 
@@ -31,7 +32,7 @@ TEST_F(FontTest, MeasureGrowsWithTextAndLines) {
 }
 
 TEST_F(FontTest, WrapsAtSpacesWithinTheWidth) {
-    const std::u32string text = DecodeUtf8("Cut the soap toy with the knife");
+    const std::u32string text = utf8::Decode("Cut the soap toy with the knife");
     const float width = font->MeasureText("Cut the soap", kSize).x + 1.0f;
     const std::vector<TextLine> lines = font->BreakLines(text, kSize, width);
     ASSERT_GE(lines.size(), 3u);
@@ -45,7 +46,7 @@ TEST_F(FontTest, WrapsAtSpacesWithinTheWidth) {
 }
 
 TEST_F(FontTest, AWordWiderThanTheLineIsCut) {
-    const std::u32string text = DecodeUtf8("Unbelievable");
+    const std::u32string text = utf8::Decode("Unbelievable");
     const float width = font->MeasureText("Unbel", kSize).x;
     const std::vector<TextLine> lines = font->BreakLines(text, kSize, width);
     ASSERT_GT(lines.size(), 1u);
@@ -94,20 +95,26 @@ TEST(FontLoadTest, MissingOrBrokenFilesAreLoggedNotFatal) {
     EXPECT_EQ(log.Problems("Font"), 2);
 }
 
-TEST(Utf8Test, DecodesAndReplacesBrokenSequences) {
-    const struct {
-        std::string in;
-        std::u32string out;
-    } cases[] = {
-        {"abc", U"abc"},
-        {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},  // two-byte
-        {"\xE2\x82\xAC", U"\u20AC"},              // three-byte euro
-        {"\xF0\x9F\x98\x80", U"\U0001F600"},      // four-byte
-        {"a\xFFz", U"a\uFFFDz"},                  // invalid lead byte
-        {"\xC3", U"\uFFFD"},                      // truncated
-        {"\xE2\x28\xA1", U"\uFFFD(\uFFFD"},       // bad continuation
-    };
-    for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.in), c.out) << c.in;
+// Japanese, Cyrillic and an emoji are drawn from the fallback fonts, the emoji in its own colours; a
+// character no font has is a question mark; a variation selector is not drawn at all.
+TEST_F(FontTest, CharactersTheFontLacksComeFromTheFallbacks) {
+    const glm::vec4 rect(0, 0, 2000, 200);
+    TextStyle style;
+    style.sizePx = kSize;
+    auto glyphs = [&](const char* text) { return font->Layout(text, rect, style).glyphs; };
+    const auto japanese = glyphs("日本");
+    ASSERT_EQ(japanese.size(), 2u);
+    EXPECT_GT(japanese[0].rect.z, kSize * 0.5f) << "a full-width glyph, not a narrow question mark";
+    EXPECT_FALSE(japanese[0].color);
+    EXPECT_EQ(glyphs("Жук").size(), 3u);
+    const auto emoji = glyphs("\U0001F389\uFE0F");
+    ASSERT_EQ(emoji.size(), 1u);
+    EXPECT_TRUE(emoji[0].color);
+    EXPECT_NEAR(emoji[0].rect.w, kSize, kSize * 0.4f) << "the colour strike is scaled to the text's size";
+    const auto unknown = glyphs("\U000F0001");  // private use: in no font
+    const auto question = glyphs("?");
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_EQ(unknown[0].rect, question[0].rect);
 }
 
 }  // namespace
