@@ -3,12 +3,15 @@
 #include <array>
 
 #include "core/GameController.h"
+#include "interface/components/Shake.h"
 #include "interface/UIController.h"
 #include "levelend/LevelRepeat.h"
 #include "levelend/SummaryAndScoring.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TableAndLightingThemer.h"
 
@@ -77,10 +80,28 @@ void AdmobManager::PurchaseItemUsingCoins(int identifier) {
     const int total = GameController::COINS - GC->CoinsDeltaPurchaseOrSell;
     if (total < 0) {
         if (Snd) Snd->PlayOneShot(Snd->NotEnoughCoins);
+        ShakePrice();
         return;
     }
     GC->UpdateCoins(total);
     StartRoutine(RewardSwitchCases());
+}
+
+CanvasGroup* AdmobManager::BoxFor(TypeOfRewardAd type) const {
+    switch (type) {
+        case TypeOfRewardAd::ToyUnlock: return ToyUnlockBox.Get();
+        case TypeOfRewardAd::KniveUnlock: return KnifeUnlockBox.Get();
+        case TypeOfRewardAd::SkyUnlock: return EnvUnlockBox.Get();
+        case TypeOfRewardAd::PaletteUnlock: return PaletteUnlockBox.Get();
+        case TypeOfRewardAd::PlatformUnlock: return PlatformUnlockBox.Get();
+        default: return nullptr;
+    }
+}
+
+// The price the player cannot pay shakes, beside the sound.
+void AdmobManager::ShakePrice() const {
+    CanvasGroup* box = BoxFor(CurrentRewardType);
+    if (Shake* price = box ? box->gameObject().GetComponentInChildren<Shake>() : nullptr) price->Play();
 }
 
 Routine AdmobManager::RewardSwitchCases() {

@@ -99,6 +99,9 @@ protected:
 
 private:
     void Grant(TypeOfRewardAd type);
+    // The locked-item box that sells this kind of item, or null.
+    CanvasGroup* BoxFor(TypeOfRewardAd type) const;
+    void ShakePrice() const;
     void Unlocked(const AudioClipPtr& clip, CanvasGroup* box, TypeOfRewardAd type);
 };
 

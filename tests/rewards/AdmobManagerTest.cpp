@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/GameController.h"
@@ -81,6 +82,28 @@ TEST_F(AdmobManagerTest, CoinPurchaseGrantsOnlyWhatThePlayerCanAfford) {
                   c.granted ? std::vector<std::string>{"WatchedAdAndUnlocked_Knife_3"} : std::vector<std::string>{});
     }
     EXPECT_EQ(ReadRecord("StatData.json")["COINS"], 0);
+}
+
+// A price the player cannot pay shakes and settles back; nothing is bought.
+TEST_F(AdmobManagerTest, APriceThePlayerCannotPayShakes) {
+    GameController::COINS = 40;
+    Tap("NewToyButton");
+    Advance(1.0);
+    Tap("Sweetheart");  // a locked toy of 100 coins
+    Advance(0.6);
+    const auto& price = static_cast<const RectTransform&>(Object("BuyToyWithCoinsButton").transform());
+    const float rest = price.anchoredPosition.x;
+    Tap("BuyToyWithCoinsButton");
+    float widest = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        Advance(kFrame);
+        widest = std::max(widest, std::abs(price.anchoredPosition.x - rest));
+    }
+    EXPECT_GT(widest, 5.0f);
+    Advance(1.0);
+    EXPECT_EQ(price.anchoredPosition.x, rest);
+    EXPECT_EQ(GameController::COINS, 40);
+    EXPECT_FALSE(GameController::UnlocksData_Current->Soap_Unlocks[2]);
 }
 
 TEST_F(AdmobManagerTest, WithAdsOffAWatchControlGrantsAfterAFrameAndAFewHundredthsWithoutAnyBreak) {

@@ -16,6 +16,7 @@
 #include "cutting/ToyCurrentData.h"
 #include "interface/NoTips.h"
 #include "interface/UIController.h"
+#include "interface/components/Shake.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
@@ -217,6 +218,7 @@ void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {
                                  Box::At({0.5f, 0.0f}, {0.0f, 240.0f}, {560.0f, 130.0f}), "", kLemon, [admob] {
                                      if (admob) admob->PurchaseItemUsingCoins(static_cast<int>(Reward::PaletteUnlock));
                                  });
+    buy.gameObject().AddComponent<Shake>();  // when the coins are not enough
     screen.BuyBtnCostTxt_Palette = buy.transform().Find("Label")->GetComponent<Text>();
     kit.Picture(&buy.transform(), "Coin", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {90.0f, 90.0f}),
                 Pictures::Icon(IconId::Coin), kWhite)

@@ -14,6 +14,7 @@
 #include "cutting/SpawnManager.h"
 #include "interface/NoTips.h"
 #include "interface/UIController.h"
+#include "interface/components/Shake.h"
 #include "platform/core/Assert.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -148,6 +149,7 @@ void BuildUnlockBox(SceneWiring& w, MenuParts& parts) {
                                  "", kLemon, [ads] {
                                      if (ads) ads->PurchaseItemUsingCoins(static_cast<int>(Reward::ToyUnlock));
                                  });
+    buy.gameObject().AddComponent<Shake>();  // when the coins are not enough
     Text& cost = *buy.transform().Find("Label")->GetComponent<Text>();
     parts.shelf.BuyBtnCostTxt_Toy = &cost;
     kit.Picture(&buy.transform(), "Coin", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {90.0f, 90.0f}),
