@@ -55,6 +55,11 @@ void SummaryAndScoring::SetRandomGameEndBoxUI() {
     } else if (Mascot) {
         Mascot->texture = MascotTex[static_cast<size_t>(Random::Range(0, static_cast<int>(MascotTex.size())))];
     }
+    // A glass level ends with a glass line, not a soap pun.
+    if (GC && GC->SpawnMgr) {
+        const auto& own = DialoguesByMode[static_cast<size_t>(GC->SpawnMgr->CurrentMode)];
+        if (!own.empty()) GameEndDialogues = own;
+    }
     if (GameEndDialogues.empty()) {
         log::Error("Summary has no closing lines to choose from");
     } else if (GameEndMessage) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
+#include "core/GameModes.h"
 #include "core/links/Knife.h"
 #include "core/links/LevelSummary.h"
 #include "core/links/Link.h"
@@ -31,6 +33,8 @@ public:
     Ref<AudioSource> CountingSoundSource;
     Ref<Button> AdX8Button, AdX15Button;
     std::vector<TexturePtr> MascotTex;
+    // The closing lines of the material that was played, by game mode; GameEndDialogues is the set in use.
+    std::array<std::vector<std::string>, kGameModeCount> DialoguesByMode;
     std::vector<std::string> GameEndDialogues;
     int CoinThresholdForx15Offer = 10;
     RoutineHandle LevelTimerCR, CountingSoundCR;

@@ -37,11 +37,16 @@ using Reward = AdmobManager::TypeOfRewardAd;
 constexpr float kCountingPitch = 1.6f;
 constexpr float kFinishSettleSeconds = 0.25f;  // a panel's close
 
-const std::array<const char*, 12> kClosingLines{
-    "What a clean cut", "That was soap-erb",      "Slice of the day",         "You cut like a pro",
-    "Smooth as butter", "The pieces loved it",    "Crisp and satisfying",     "Another toy, perfectly cut",
-    "So calm, so tidy", "That sounded wonderful", "A masterpiece of slicing", "Nothing left but crumbs",
-};
+// Closing lines for any material, and each material's own.
+const std::array<const char*, 5> kAnyLevelLines{"What a clean cut", "You cut like a pro", "So calm, so tidy",
+                                                "That sounded wonderful", "A masterpiece of slicing"};
+const std::array<std::array<const char*, 4>, kGameModeCount> kModeLines{{
+    {"That was soap-erb", "Smooth as butter", "Squeaky clean work", "Bubbles of joy"},
+    {"Sand-sational", "Nothing left but crumbs", "Crumbly and perfect", "A castle well carved"},
+    {"Slime-tastic", "Wobbly and wonderful", "The pieces loved it", "Squishy satisfaction"},
+    {"Smashing work", "Crystal clear cutting", "Shards of glory", "Crisp and satisfying"},
+    {"Snap, right in two", "Clean as a whistle", "Another toy, perfectly cut", "Slice of the day"},
+}};
 
 // Built before the scene's roots wake, so these live for the scene.
 struct LevelEndParts {
@@ -271,7 +276,13 @@ void BuildSummary(SceneWiring& w, LevelEndParts& parts) {
     for (int mood = 0; mood < kMascotMoodCount; ++mood) {
         summary.MascotTex.push_back(Pictures::Mascot(static_cast<MascotMood>(mood))->texture);
     }
-    summary.GameEndDialogues.assign(kClosingLines.begin(), kClosingLines.end());
+    for (int mode = 0; mode < kGameModeCount; ++mode) {
+        std::vector<std::string>& lines = summary.DialoguesByMode[static_cast<size_t>(mode)];
+        lines.assign(kAnyLevelLines.begin(), kAnyLevelLines.end());
+        lines.insert(lines.end(), kModeLines[static_cast<size_t>(mode)].begin(),
+                     kModeLines[static_cast<size_t>(mode)].end());
+    }
+    summary.GameEndDialogues = summary.DialoguesByMode.front();
     summary.GameEndMessage =
         &w.kit.Label(card, "GameEndMessage", Box::Row(1.0f, -160.0f, 120.0f, 50.0f), "", kBodySize, kInkSoft);
     BuildSummaryValues(w, summary, card);

@@ -172,6 +172,24 @@ void BuildStrips(SceneWiring& w, PaintParts& parts, Transform* root) {
     });
 }
 
+// "Leave without saving?": going back from a painted toy throws the paint away only when the player says so.
+CanvasGroup& BuildLeaveBox(SceneWiring& w, std::function<void()> leave) {
+    UiKit& kit = w.kit;
+    CanvasGroup& box = kit.Popup(&w.safeArea, "LEAVEPAINTING", {900.0f, 700.0f}, "Leave without saving?");
+    Transform* card = box.transform().Find("Card");
+    kit.Label(card, "LeavePaintingText", Box::Row(1.0f, -190.0f, 140.0f, 60.0f),
+              "Your paint is kept only when you play the toy.", kBodySize, kInkSoft);
+    Ref<CanvasGroup> panel = &box;
+    kit.TextButton(card, "KeepPaintingButton", Box::At({0.5f, 0.0f}, {-200.0f, 70.0f}, {370.0f, 130.0f}),
+                   "Keep painting", kMint, [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); });
+    kit.TextButton(card, "LeavePaintingButton", Box::At({0.5f, 0.0f}, {200.0f, 70.0f}, {370.0f, 130.0f}), "Leave",
+                   kPink, [ui = &w.ui, panel, leave = std::move(leave)] {
+                       ui->CloseNormalPanel(panel.Get());
+                       leave();
+                   });
+    return box;
+}
+
 void BuildControls(SceneWiring& w, PaintParts& parts, CanvasGroup& panel) {
     UiKit& kit = w.kit;
     Transform* root = &panel.transform();
@@ -180,10 +198,10 @@ void BuildControls(SceneWiring& w, PaintParts& parts, CanvasGroup& panel) {
     Ref<Painter> painter = &parts.painter;
     w.ui.PlayAfterPaintBtn =
         &kit.TextButton(root, "PlayAfterPaintBtn", Box::At({1.0f, 1.0f}, {-40.0f, -250.0f}, {300.0f, 130.0f}), "Play!",
-                        kMint, [spawner = w.spawner, ui = &w.ui, gc = &w.gc, self, painter] {
-                            // No second press while the panel closes: one save, one level.
-                            if (self) self->interactable = false;
-                            ui->CloseNormalPanel(self.Get());
+                        kMint, [spawner = w.spawner, gc = &w.gc, self, painter] {
+                            // A cut to the level: the paint screen goes at once rather than fading over the
+                            // level's own screen, and no second press makes a second save.
+                            MyUtils::DisableCG(self.Get());
                             if (painter) painter->SetEnabled(false);
                             gc->SetGame();
                             spawner->DonePainting();
@@ -191,15 +209,25 @@ void BuildControls(SceneWiring& w, PaintParts& parts, CanvasGroup& panel) {
     kit.Picture(&w.ui.PlayAfterPaintBtn->transform(), "PlayIcon", Box::At({0.0f, 0.5f}, {20.0f, 0.0f}, {80.0f, 80.0f}),
                 Pictures::Icon(IconId::Play), kWhite)
         .raycastTarget = false;
-    w.ui.BackToSelectToyBtn = &kit.IconButton(
-        root, "BackToSelectToyBtn", Box::At({0.0f, 1.0f}, {40.0f, -250.0f}, {120.0f, 120.0f}),
-        Pictures::Icon(IconId::Back), kLilac, [spawner = w.spawner, ui = &w.ui, gc = &w.gc, self, painter] {
-            if (self) self->interactable = false;
-            if (painter) painter->SetEnabled(false);
-            spawner->ClearObjects();
-            ui->CloseNormalPanel(self.Get());
-            ui->OpenNormalPanel(gc->TOYSELECT.Get());
-        });
+    // Back to the toy menu; the toy and its paint go.
+    auto leave = [spawner = w.spawner, ui = &w.ui, gc = &w.gc, self, painter] {
+        if (self) self->interactable = false;
+        if (painter) painter->SetEnabled(false);
+        spawner->ClearObjects();
+        ui->CloseNormalPanel(self.Get());
+        ui->OpenNormalPanel(gc->TOYSELECT.Get());
+    };
+    Ref<CanvasGroup> ask = &BuildLeaveBox(w, leave);
+    w.ui.BackToSelectToyBtn =
+        &kit.IconButton(root, "BackToSelectToyBtn", Box::At({0.0f, 1.0f}, {40.0f, -250.0f}, {120.0f, 120.0f}),
+                        Pictures::Icon(IconId::Back), kLilac, [spawner = w.spawner, ui = &w.ui, ask, leave] {
+                            // Paint not yet saved is asked about first.
+                            if (spawner->SaveIfModified) {
+                                ui->OpenNormalPanel(ask.Get());
+                            } else {
+                                leave();
+                            }
+                        });
 }
 
 void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {
