@@ -61,6 +61,20 @@ uniform float _gameTime;
 
 vec3 ToLinear(vec3 c) { return pow(max(c, 0.0), vec3(2.2)); }
 vec3 ToGamma(vec3 c) { return pow(max(c, 0.0), vec3(1.0 / 2.2)); }
+// Linear light to the screen: a little exposure, a soft shoulder for the highlights, then a gentle S-curve and
+// a touch of colour, so the toys keep their depth instead of washing out in the sky's bright ambient light.
+const float kExposure = 1.0;
+const float kShoulder = 0.12;
+const float kContrast = 0.7;
+const float kSaturation = 1.15;
+vec3 ToDisplay(vec3 c) {
+    c *= kExposure;
+    c = c / (1.0 + c * kShoulder);
+    vec3 g = clamp(ToGamma(c), 0.0, 1.0);
+    g = mix(g, g * g * (3.0 - 2.0 * g), kContrast);
+    float luma = dot(g, vec3(0.299, 0.587, 0.114));
+    return clamp(mix(vec3(luma), g, kSaturation), 0.0, 1.0);
+}
 
 vec3 Gradient(vec3 dir, vec3 top, vec3 horizon, vec3 ground) {
     float t = clamp(dir.y, -1.0, 1.0);
@@ -179,7 +193,7 @@ void main() {
     vec3 envFresnel = max(f0 + (max(vec3(smoothness), f0) - f0) * pow(1.0 - ndv, 5.0), vec3(_Reflectivity));
 
     vec3 diffuse = base * (1.0 - _Metallic);
-    vec3 color = diffuse * (AmbientAt(n) * 0.55 + u_sunColor * ndl * shadow * 0.9);
+    vec3 color = diffuse * (AmbientAt(n) * 0.45 + u_sunColor * ndl * shadow);
     color += specular * u_sunColor * shadow;
     color += env * envFresnel * mix(0.6, 1.0, shadow);
 
@@ -195,7 +209,7 @@ void main() {
     color += ToLinear(_SparkleColor.rgb) * glint * pow(ndh, 8.0) * shadow * 2.0;
 #endif
     color += ToLinear(_EmisColor.rgb);
-    fragColor = vec4(ToGamma(ApplyFog(color)), _Color.a * texel.a * v_color.a);
+    fragColor = vec4(ToDisplay(ApplyFog(color)), _Color.a * texel.a * v_color.a);
 }
 )";
 
@@ -219,7 +233,7 @@ void main() {
     vec3 specular = u_sunColor * Highlight(ndh, roughness) * max(dot(n, l), 0.0) * 0.2 * Shadow(n, dot(n, l));
     vec3 color = mix(through * (0.55 + 0.45 * AmbientAt(n)), reflection, fresnel) + specular;
     float alpha = clamp(mix(_Color.a, 1.0, fresnel) + length(specular), 0.0, 1.0);
-    fragColor = vec4(ToGamma(ApplyFog(color)), alpha);
+    fragColor = vec4(ToDisplay(ApplyFog(color)), alpha);
 }
 )";
 
