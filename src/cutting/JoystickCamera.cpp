@@ -104,6 +104,18 @@ glm::vec3 JoystickCamera::GetAngledPos_H() {
     }
     const float height = Knife ? Knife->targetY_HorizontalMode : 0.0f;
     if (!Cam) return {0.0f, height, 0.0f};
+    // Where the view's ray through ViewportPos meets the knife's height: the knife rests where it is seen
+    // there, whole, rather than straight below a point that may lie near the camera.
+    const glm::ivec4 vp = Cam->PixelViewport();
+    const glm::vec2 pixel = glm::vec2(vp.x, vp.y) + glm::vec2(ViewportPos) * glm::vec2(vp.z, vp.w);
+    const Ray ray = Cam->ScreenPointToRay(pixel);
+    if (ray.direction.y < -1e-4f) {
+        const float t = (height - ray.origin.y) / ray.direction.y;
+        if (t > 0.0f) {
+            const glm::vec3 point = ray.origin + ray.direction * t;
+            return {point.x, height, point.z};
+        }
+    }
     const glm::vec3 point = ViewportToWorldPoint(*Cam, ViewportPos);
     return {point.x, height, point.z};
 }

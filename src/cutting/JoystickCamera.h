@@ -35,8 +35,9 @@ public:
     RoutineHandle PaintingCamMoveCR;
     Ref<KnifeControl> Knife;
     Ref<UIController> UI;
-    // Viewport point (x, y in 0..1, depth in units) of the horizontal knife's rest position.
-    glm::vec3 ViewportPos{0.75f, 0.85f, 9.5f};
+    // Viewport point (x, y in 0..1) where the resting horizontal knife is seen, below the toy and clear of
+    // the joystick; the depth (units) is used only when the view cannot see the knife's height there.
+    glm::vec3 ViewportPos{0.42f, 0.31f, 9.5f};
     float CutComparePointHeight = 0.0f;
     bool InPaintingMode = false;
     bool UpdateSSCamera = false;
@@ -49,7 +50,7 @@ public:
     // Updates now and every frame while the joystick is held.
     void UpdateCameraHold();
     void PaintingMode(bool EnablePaintCam);
-    // The horizontal knife's rest point: under ViewportPos of the view, at the knife's target height.
+    // The horizontal knife's rest point: seen at ViewportPos of the view, at the knife's target height.
     glm::vec3 GetAngledPos_H();
     // Folds into [-360, 360], then clamps to [min, max].
     static float ClampAngle(float angle, float min, float max);
