@@ -22,6 +22,8 @@ namespace {
 
 constexpr float kLevelCompleteDelaySeconds = 2.0f;
 constexpr float kCameraSwitchSeconds = 0.5f;
+// The shape the menus are laid out for (the interface keeps them in a column of it).
+constexpr float kPortraitWidthToHeight = 9.0f / 16.0f;
 constexpr int kGuideLineOn = 1;
 
 }  // namespace
@@ -136,7 +138,10 @@ void GameController::MainCamDelayedDisable() {
 
 Routine GameController::MainCamDelayedDisableCR() {
     co_await WaitSeconds(kCameraSwitchSeconds);
-    if (GameMainCamera) GameMainCamera->SetEnabled(false);
+    // The menus cover a portrait screen; a wider window shows the scene beside them, so it keeps drawing.
+    const glm::vec2 screen(Application::screenSize);
+    const bool sceneBesideMenus = screen.x > screen.y * kPortraitWidthToHeight;
+    if (GameMainCamera && !sceneBesideMenus) GameMainCamera->SetEnabled(false);
 }
 
 void GameController::StopDelayedDisabledCR() { MainCamDelayedDisable_CR.Stop(); }
