@@ -51,6 +51,8 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
         {"--play", [](AppOptions& o, const std::string& v) { return !v.empty() && (o.playToy = v, true); }},
         {"--contact-sheet",
          [](AppOptions& o, const std::string& v) { return !v.empty() && (o.contactSheetFile = v, true); }},
+        {"--screen-tour",
+         [](AppOptions& o, const std::string& v) { return !v.empty() && (o.screenTourDir = v, true); }},
         {"--export-sounds",
          [](AppOptions& o, const std::string& v) { return !v.empty() && (o.exportSoundsDir = v, true); }},
     };
@@ -106,7 +108,9 @@ const char* AppUsage() {
            "  --autoplay               let the bot play (with --levels N, --mode MODE)\n"
            "  --play MODE:INDEX        start a level with a toy (developer flag)\n"
            "  --export-sounds DIR      write every sound of the game as DIR/NAME.wav and exit\n"
-           "  --contact-sheet FILE     render every toy, knife, table and sky into one PNG and exit\n";
+           "  --contact-sheet FILE     render every toy, knife, table and sky into one PNG and exit\n"
+           "  --screen-tour DIR        picture every screen into DIR as a new player reaches it, check each\n"
+           "                           screen's layout, and exit (1 when a control is misplaced)\n";
 }
 
 }  // namespace bw

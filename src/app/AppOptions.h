@@ -23,6 +23,7 @@ struct AppOptions {
     std::string playToy;  // MODE:INDEX
     std::string exportSoundsDir;
     std::string contactSheetFile;
+    std::string screenTourDir;  // --screen-tour: a picture of every screen into this folder, and the layout check
     bool showHelp = false;
 };
 

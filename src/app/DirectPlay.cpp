@@ -6,6 +6,7 @@
 #include "cutting/GameModeRules.h"
 #include "cutting/SpawnManager.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 
 namespace bw {
 
@@ -38,6 +39,9 @@ bool StartToyLevel(const ToyLevelRequest& request) {
     // A soap toy's level waits until its cutter has set itself up.
     if (request.mode == GameModes::Soap) spawner->UserToyDataLoadComplete = false;
     gc->SetGame();
+    // From the menus, where the world's camera may have been switched off.
+    if (gc->GameMainCamera) gc->GameMainCamera->SetEnabled(true);
+    gc->StopDelayedDisabledCR();
     spawner->SpawnObject(request.mode, request.index, 0, false);
     spawner->ShowToy();
     return true;

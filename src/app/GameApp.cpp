@@ -1,10 +1,14 @@
 #include "app/GameApp.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "app/Autoplay.h"
 #include "app/GameRenderer.h"
 #include "app/IconCapture.h"
+#include "app/InterfaceCheck.h"
+#include "app/ScreenTour.h"
 #include "app/StateDump.h"
 #include "app/WindowInput.h"
 #include "content/scene/GameSceneBuilder.h"
@@ -57,7 +61,7 @@ GameApp::~GameApp() {
 
 void GameApp::Start() {
     // A picture for the command line is drawn off-screen, after the start-up fade has played.
-    if (!options_.screenshotFile.empty()) {
+    if (!options_.screenshotFile.empty() || !options_.screenTourDir.empty()) {
         options_.headless = true;
         if (!options_.frames && !options_.seconds && options_.scriptFile.empty()) options_.seconds = kScreenshotSeconds;
     }
@@ -69,8 +73,9 @@ void GameApp::Start() {
     Time::Reset();
     audio_ = std::make_unique<AudioSystem>(AudioSystem::ChooseBackend(options_.headless));
     Services services = Services::Local(options_.headless);
-    // A player sees the sponsor breaks drawn by the game; headless runs keep the recording ads.
-    if (!options_.headless) services.ads = std::make_unique<SponsorBreakAds>();
+    // A player sees the sponsor breaks drawn by the game, and so does the screen tour; other headless runs
+    // keep the recording ads.
+    if (!options_.headless || !options_.screenTourDir.empty()) services.ads = std::make_unique<SponsorBreakAds>();
     Services::Install(std::move(services));
     input_ = std::make_unique<InputSystem>();
     engine_ = std::make_unique<Engine>();
@@ -161,6 +166,7 @@ int GameApp::Run() {
         }
     }
     if (autoplayRefused_) return 2;
+    if (!options_.screenTourDir.empty()) return RunScreenTour();
     int exitCode = window_ ? RunWindowed() : RunHeadless();
     if (autoplay_ && !autoplay_->AllFinished()) exitCode = 1;
     if (exitCode != 0 || options_.screenshotFile.empty()) return exitCode;
@@ -168,6 +174,30 @@ int GameApp::Run() {
     if (Screenshot(options_.screenshotFile, error)) return 0;
     log::Error(error);
     return 1;
+}
+
+int GameApp::RunScreenTour() {
+    std::error_code made;
+    std::filesystem::create_directories(options_.screenTourDir, made);
+    int pictures = 0;
+    int problems = 0;
+    ScreenTour tour(*this, [&](const std::string& screen) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d-", ++pictures);
+        const std::string file = (std::filesystem::path(options_.screenTourDir) / (number + screen + ".png")).string();
+        std::string error;
+        if (!Screenshot(file, error)) log::Error(error);
+        for (const std::string& problem : CheckInterfaceLayout(engine_->scene())) {
+            log::Error(screen + ": " + problem);
+            ++problems;
+        }
+    });
+    std::string why;
+    const bool walked = tour.Run(why);
+    if (!walked) log::Error("screen tour stopped: " + why);
+    log::Info("screen tour: " + std::to_string(pictures) + " screens in " + options_.screenTourDir + ", " +
+              std::to_string(problems) + " layout problems");
+    return walked && problems == 0 ? 0 : 1;
 }
 
 int GameApp::RunHeadless() {

@@ -60,6 +60,7 @@ private:
     void WireIconPictures();
     int RunHeadless();
     int RunWindowed();
+    int RunScreenTour();
     bool KeepRunning(long long frames, double frameSeconds, int& exitCode);
     bool StepScript(double frameSeconds, int& exitCode);
     // --autoplay: puts the bot in the scene; false (logged) when the options cannot be played.

@@ -1,0 +1,175 @@
+#include "app/ScreenTour.h"
+
+#include <array>
+
+#include "app/Autoplay.h"
+#include "app/DirectPlay.h"
+#include "app/GameApp.h"
+#include "core/GameController.h"
+#include "core/UnlocksData.h"
+#include "cutting/SpawnManager.h"
+#include "interface/UIController.h"
+#include "platform/core/Application.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace bw {
+namespace {
+
+constexpr double kPanelSeconds = 0.8;  // a panel's opening or closing, and a little
+constexpr double kLevelStartSeconds = 3.0;
+constexpr double kRepeatOfferSeconds = 2.5;
+constexpr double kSummarySeconds = 4.5;  // the counters have counted up
+constexpr float kCutSeconds = 0.6f;
+constexpr int kCutSteps = 20;
+
+struct ModeTab {
+    const char* tab;
+    const char* screen;
+};
+constexpr std::array<ModeTab, kGameModeCount> kModeTabs{{{"ToyModeSoap", "soap"},
+                                                         {"ToyModeSand", "sand"},
+                                                         {"ToyModeSlime", "slime"},
+                                                         {"ToyModeGlass", "glass"},
+                                                         {"ToyModePlastic", "plastic"}}};
+
+bool Shows(const Ref<CanvasGroup>& panel) { return panel && panel->alpha() > 0.0f; }
+
+}  // namespace
+
+bool ScreenTour::Tap(const std::string& name) {
+    if (!app_.Tap(name, error_)) return false;
+    Wait(kPanelSeconds);
+    return true;
+}
+
+bool ScreenTour::TapWhenShown(const std::string& name, double seconds) {
+    for (double t = 0.0; t < seconds; t += 0.1) {
+        if (EventSystem::Current() && EventSystem::Current()->FindTappable(name)) return Tap(name);
+        Wait(0.1);
+    }
+    return Tap(name);
+}
+
+void ScreenTour::Wait(double seconds) { app_.Advance(seconds); }
+
+bool ScreenTour::Run(std::string& why) {
+    if (!Tour()) {
+        why = error_;
+        return false;
+    }
+    return true;
+}
+
+bool ScreenTour::Tour() {
+    Wait(1.5);
+    See("first-start");
+    if (!TapWhenShown("NameInput")) return false;
+    app_.Type("Tourist");
+    Wait(0.2);
+    if (!Tap("NameDoneButton")) return false;
+    Wait(3.0);
+    See("gallery-empty");
+    if (!Menus() || !ToyMenu() || !Painting() || !Level("soap", true)) return false;
+    Wait(1.5);  // the gallery loads the new toy's picture
+    See("gallery-full");
+    if (!Popup("GalleryCell0Sell", "sell-toy", "KeepToyButton")) return false;
+    for (size_t m = 1; m < kModeTabs.size(); ++m) {
+        if (!StartToyLevel({static_cast<GameModes>(m), 0}) || !Level(kModeTabs[m].screen, false)) {
+            error_ = std::string("the ") + kModeTabs[m].screen + " level did not go back to the gallery: " + error_;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScreenTour::Popup(const std::string& opener, const std::string& screen, const std::string& closer) {
+    if (!TapWhenShown(opener)) return false;
+    See(screen);
+    return Tap(closer);
+}
+
+bool ScreenTour::Menus() {
+    return Popup("SettingsButton", "settings", "SETTINGSCloseButton") &&
+           Popup("DailyTasksButton", "daily-tasks", "DAILYTASKSCloseButton") &&
+           Popup("ShareToFriendButton", "share", "SHAREGAMECloseButton") &&
+           Popup("StarChestButton", "star-chest", "STARCHESTBOXCloseButton");
+}
+
+bool ScreenTour::ToyMenu() {
+    if (!Tap("NewToyButton")) return false;
+    for (auto it = kModeTabs.rbegin(); it != kModeTabs.rend(); ++it) {
+        if (!Tap(it->tab)) return false;
+        See(std::string("toy-menu-") + it->screen);
+    }
+    // A toy not yet bought, and the sponsor break that would unlock it.
+    if (!Tap("Sweetheart")) return false;
+    See("locked-toy");
+    if (!Tap("UnlockToyVideoButton")) return false;
+    See("sponsor-break");
+    return Tap("SponsorCloseButton") && Tap("LOCKEDTOYCloseButton");
+}
+
+bool ScreenTour::Painting() {
+    if (!Tap("Bath Duck")) return false;
+    for (double t = 0.0; t < 5.0 && !EventSystem::Current()->FindTappable("PlayAfterPaintBtn"); t += 0.1) Wait(0.1);
+    Wait(1.0);  // the camera eases into the painting view
+    See("painting");
+    const std::vector<glm::vec2> spots = AutoplayBot::SlotTapPoints(1);
+    if (!spots.empty()) {
+        app_.PointerDown(spots.front());
+        Wait(0.05);
+        app_.PointerUp(spots.front());
+        Wait(kPanelSeconds);
+    }
+    if (!Popup("BackToSelectToyBtn", "leave-painting", "KeepPaintingButton")) return false;
+    const auto& unlocks = GameController::UnlocksData_Current->Palette_Unlocks;
+    const auto locked = std::find(unlocks.begin(), unlocks.end(), false);
+    if (locked != unlocks.end()) {
+        const int id = static_cast<int>(locked - unlocks.begin());
+        SpawnManager::Instance->UI->BottomColBtnsSV->SnapTo(id);  // the player's swipe
+        Wait(kPanelSeconds);
+        if (!Popup("Palette" + std::to_string(id), "locked-palette", "LOCKEDPALETTECloseButton")) return false;
+    }
+    return Tap("PlayAfterPaintBtn");
+}
+
+void ScreenTour::Cut() {
+    const glm::vec2 screen(Application::screenSize);
+    const glm::vec2 from{screen.x * 0.45f, screen.y * 0.3f};
+    const glm::vec2 to{screen.x * 0.55f, screen.y * 0.62f};
+    app_.PointerDown(from);
+    for (int i = 1; i <= kCutSteps; ++i) {
+        Wait(kCutSeconds / kCutSteps);
+        app_.PointerMove(glm::mix(from, to, static_cast<float>(i) / kCutSteps));
+    }
+    app_.PointerUp(to);
+    Wait(1.0);
+}
+
+bool ScreenTour::Level(const std::string& mode, bool offers) {
+    GameController& gc = *GameController::Instance;
+    Wait(kLevelStartSeconds);
+    See("level-" + mode + "-start");
+    Cut();
+    See("level-" + mode + "-mid-cut");
+    gc.BeginLevelCompleteProcess();
+    Wait(0.5);
+    See("level-" + mode + "-end");
+    Wait(kRepeatOfferSeconds);
+    if (offers) See("repeat-offer");
+    if (!Tap("RepeatContinueButton")) return false;
+    Wait(kSummarySeconds);
+    if (offers) See("summary");
+    if (!Tap("SummaryContinueButton")) return false;
+    if (Shows(gc.COIN_x15_END_OFFER)) {
+        if (offers) See("coin-offer");
+        if (!Tap("X15DeclineButton")) return false;
+    }
+    Wait(1.5);
+    if (!Shows(gc.GALLERY)) error_ = "the gallery did not open after the " + mode + " level";
+    return Shows(gc.GALLERY);
+}
+
+}  // namespace bw
