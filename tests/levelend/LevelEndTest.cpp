@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"
 #include "support/TestLinks.h"
@@ -158,6 +161,50 @@ TEST_F(LevelEndTest, RepeatOfferCountsDownFromNineThenOpensTheSummary) {
     Advance(0.6);
     EXPECT_EQ(gc.SUMMARYBOX->alpha(), 1.0f);
     EXPECT_EQ(gc.LEVELREPEAT->alpha(), 0.0f);
+}
+
+// A double tap on "No thanks": the first tap opens the summary; the second lands on the offer as it leaves,
+// or where the summary has no control, and does nothing.
+TEST_F(LevelEndTest, ASecondTapOnTheLeavingOfferDoesNothing) {
+    GameController& gc = controller();
+    PlayLevel(3.0, 10, 10, 1);
+    gc.BeginLevelCompleteProcess();
+    Advance(3.5);
+    const glm::vec2 decline =
+        static_cast<const RectTransform&>(Object("RepeatContinueButton").transform()).WorldRect().center();
+    EventSystem& events = *EventSystem::Current();
+    for (int tap = 0; tap < 2; ++tap) {
+        events.PointerDown(1, decline);
+        Advance(kFrame);
+        events.PointerUp(1, decline);
+        Advance(0.12);
+        if (tap == 0) {
+            EXPECT_GT(gc.LEVELREPEAT->alpha(), 0.0f) << "still leaving";
+            EXPECT_EQ(events.FindTappable("RepeatContinueButton"), nullptr) << "a leaving control takes no taps";
+        }
+    }
+    Advance(1.0);
+    EXPECT_EQ(gc.SUMMARYBOX->alpha(), 1.0f) << "the summary stays";
+    EXPECT_EQ(gc.LEVELREPEAT->alpha(), 0.0f);
+    EXPECT_EQ(GameController::gameState, GameState::LEVELCOMPLETE) << "not back in the gallery";
+}
+
+// The closing line comes from the played material's own set.
+TEST_F(LevelEndTest, ClosingLineComesFromTheMaterialsOwnLines) {
+    TestSpawner& spawner = Spawner();
+    for (GameModes mode : {GameModes::GlassCeramic, GameModes::Soap}) {
+        spawner.CurrentMode = mode;
+        const std::vector<std::string>& own = summary().DialoguesByMode[static_cast<size_t>(mode)];
+        for (int round = 0; round < 6; ++round) {
+            summary().SetRandomGameEndBoxUI();
+            const std::string shown = TextOf(summary().GameEndMessage);
+            EXPECT_TRUE(std::any_of(own.begin(), own.end(), [&](const std::string& line) {
+                return shown.starts_with(line);
+            })) << shown;
+        }
+    }
+    const auto& glass = summary().DialoguesByMode[static_cast<size_t>(GameModes::GlassCeramic)];
+    EXPECT_EQ(std::count(glass.begin(), glass.end(), "That was soap-erb"), 0);
 }
 
 TEST_F(LevelEndTest, TakingTheOfferReplaysTheSameToyAtDoubleSizeAndTheNextEndGoesToTheSummary) {
