@@ -10,6 +10,9 @@
 #include "cutting/SpawnManager.h"
 #include "interface/UIController.h"
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScrollRect.h"
@@ -21,8 +24,7 @@ constexpr double kPanelSeconds = 0.8;  // a panel's opening or closing, and a li
 constexpr double kLevelStartSeconds = 3.0;
 constexpr double kRepeatOfferSeconds = 2.5;
 constexpr double kSummarySeconds = 4.5;  // the counters have counted up
-constexpr float kCutSeconds = 0.6f;
-constexpr int kCutSteps = 20;
+constexpr double kCutSeconds = 4.0;
 
 struct ModeTab {
     const char* tab;
@@ -135,17 +137,14 @@ bool ScreenTour::Painting() {
     return Tap("PlayAfterPaintBtn");
 }
 
+// The bot cuts for a while, as a player would, then lets go.
 void ScreenTour::Cut() {
-    const glm::vec2 screen(Application::screenSize);
-    const glm::vec2 from{screen.x * 0.45f, screen.y * 0.3f};
-    const glm::vec2 to{screen.x * 0.55f, screen.y * 0.62f};
-    app_.PointerDown(from);
-    for (int i = 1; i <= kCutSteps; ++i) {
-        Wait(kCutSeconds / kCutSteps);
-        app_.PointerMove(glm::mix(from, to, static_cast<float>(i) / kCutSteps));
-    }
-    app_.PointerUp(to);
-    Wait(1.0);
+    GameObject& cutter = *app_.engine().scene().CreateObject("TourCutter");
+    cutter.AddComponent<AutoplayBot>()->CutCurrentLevel(app_);
+    Wait(kCutSeconds);
+    app_.engine().scene().Destroy(&cutter);
+    app_.PointerUp(glm::vec2(Application::screenSize) * 0.5f);
+    Wait(0.5);
 }
 
 bool ScreenTour::Level(const std::string& mode, bool offers) {

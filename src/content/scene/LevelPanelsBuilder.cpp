@@ -142,13 +142,25 @@ void BuildGameHud(SceneWiring& w) {
     BuildInLevelControls(w, &game.transform());
 }
 
+Transform* CardOf(CanvasGroup& popup) { return popup.transform().Find("Card"); }
+
 CanvasGroup& LevelEndPopup(SceneWiring& w, const char* name, const char* title, float height) {
+    // A little below the middle, so the mascot peeking over the card stays clear of the top bar.
+    constexpr float kBelowMiddle = 80.0f;
     CanvasGroup& popup = w.kit.Popup(&w.safeArea, name, {920.0f, height}, title);
     popup.gameObject().AddComponent<SetChildAnimators>();
+    static_cast<RectTransform*>(CardOf(popup))->anchoredPosition.y = -kBelowMiddle;
     return popup;
 }
 
-Transform* CardOf(CanvasGroup& popup) { return popup.transform().Find("Card"); }
+// "No thanks" in the card's top corner: the next box opens where this one was, and a double tap on it must
+// not reach the controls at the foot of the next.
+Button& DeclineButton(SceneWiring& w, Transform* card, const char* name, std::function<void()> onClick) {
+    Button& decline = w.kit.TextButton(card, name, Box::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {230.0f, 90.0f}),
+                                       "No thanks", kLilac, std::move(onClick));
+    decline.transform().Find("Label")->GetComponent<Text>()->fontSize = kSmallSize;
+    return decline;
+}
 
 // The mascot peeks over the card's top edge, clear of the title below it.
 Box MascotBox() { return Box::At({0.5f, 1.0f}, {0.0f, 190.0f}, {240.0f, 240.0f}); }
@@ -195,7 +207,7 @@ void BuildRepeatPreview(SceneWiring& w, LevelRepeat& repeat, Transform* card) {
 
 void BuildLevelRepeat(SceneWiring& w, LevelEndParts& parts) {
     GameController& gc = w.gc;
-    CanvasGroup& popup = LevelEndPopup(w, "LEVELREPEAT", "Twice as big?", 1150.0f);
+    CanvasGroup& popup = LevelEndPopup(w, "LEVELREPEAT", "Twice as big?", 1060.0f);
     gc.LEVELREPEAT = &popup;
     gc.LevelRepeatAnimator = popup.GetComponent<Animator>();
     LevelRepeat& repeat = *popup.gameObject().AddComponent<LevelRepeat>();
@@ -217,13 +229,8 @@ void BuildLevelRepeat(SceneWiring& w, LevelEndParts& parts) {
     repeat.RepeatButton =
         &WatchButton(w, card, "RepeatButton", Box::At({0.5f, 0.0f}, {0.0f, 80.0f}, {600.0f, 140.0f}), "Play x2", kMint,
                      [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::LevelRepeat)); });
-    // In the card's top corner, far from the summary's controls that appear where the offer was: a
-    // double tap on it cannot reach them.
-    Button& decline =
-        w.kit.TextButton(card, "RepeatContinueButton", Box::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {230.0f, 90.0f}),
-                         "No thanks", kLilac, [gc = &gc] { gc->ShowGameSummary(); });
-    decline.transform().Find("Label")->GetComponent<Text>()->fontSize = kSmallSize;
-    parts.ads.InterstitialButtons_EveryThrice.emplace_back(&decline);
+    parts.ads.InterstitialButtons_EveryThrice.emplace_back(
+        &DeclineButton(w, card, "RepeatContinueButton", [gc = &gc] { gc->ShowGameSummary(); }));
 }
 
 Text& SummaryRow(SceneWiring& w, Transform* list, int row, IconId icon, const char* label, const char* valueName) {
@@ -299,7 +306,7 @@ void BuildSummary(SceneWiring& w, LevelEndParts& parts) {
 
 void BuildCoinOffer(SceneWiring& w, LevelEndParts& parts) {
     GameController& gc = w.gc;
-    CanvasGroup& popup = LevelEndPopup(w, "COIN_x15_END_OFFER", "Coin shower!", 1000.0f);
+    CanvasGroup& popup = LevelEndPopup(w, "COIN_x15_END_OFFER", "Coin shower!", 900.0f);
     gc.COIN_x15_END_OFFER = &popup;
     Transform* card = CardOf(popup);
     MascotPicture(w, card, MascotMood::Cheer);
@@ -312,10 +319,9 @@ void BuildCoinOffer(SceneWiring& w, LevelEndParts& parts) {
     AdmobManager& ads = parts.ads;
     SummaryAndScoring& summary = *ads.SummaryMgr;
     summary.AdX15Button = &WatchButton(
-        w, card, "AdX15Button", Box::At({0.5f, 0.0f}, {0.0f, 180.0f}, {640.0f, 140.0f}), "x15 coins", kMint,
+        w, card, "AdX15Button", Box::At({0.5f, 0.0f}, {0.0f, 110.0f}, {640.0f, 140.0f}), "x15 coins", kMint,
         [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::X15CoinsOffer)); });
-    w.kit.TextButton(card, "X15DeclineButton", Box::At({0.5f, 0.0f}, {0.0f, 45.0f}, {420.0f, 110.0f}), "No thanks",
-                     kLilac, [summary = &summary] { summary->FinalizePanelX15(false); });
+    DeclineButton(w, card, "X15DeclineButton", [summary = &summary] { summary->FinalizePanelX15(false); });
 }
 
 LevelEndParts MakeLevelEndParts(SceneWiring& w) {
