@@ -27,16 +27,8 @@ struct WindowSize {
 class ScreenTourTest : public GameFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void StartOnWindow() {
-        AppOptions options;
-        options.headless = true;
-        options.dataDir = (folder / "").string();
-        options.frameSeconds = kFrame;
-        options.windowWidth = GetParam().width;
-        options.windowHeight = GetParam().height;
-        app = std::make_unique<GameApp>(options);
-        app->Start();
+        StartGameOnWindow(GetParam().width, GetParam().height);
         Services::Get().ads = std::make_unique<SponsorBreakAds>();
-        app->Frame(kFrame);
         AdmobManager::instance->ShowBanner();
     }
     std::vector<std::string> Problems() const { return CheckInterfaceLayout(app->engine().scene()); }

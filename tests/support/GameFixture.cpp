@@ -32,13 +32,15 @@ GameFixture::~GameFixture() {
     ResetRunStatics();
 }
 
-void GameFixture::StartGame() {
+void GameFixture::StartGameOnWindow(int width, int height) {
     app.reset();
     ResetRunStatics();
     AppOptions options;
     options.headless = true;
     options.dataDir = (folder / "").string();
     options.frameSeconds = kFrame;
+    options.windowWidth = width;
+    options.windowHeight = height;
     app = std::make_unique<GameApp>(options);
     app->Start();
     // The same draws on every run, so a test plays the same game each time.

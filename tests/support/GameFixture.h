@@ -21,7 +21,9 @@ protected:
     ~GameFixture() override;
 
     // Builds the game scene over whatever the data folder holds now; runs one frame.
-    void StartGame();
+    void StartGame() { StartGameOnWindow(720, 1280); }
+    // The same on a screen of this many pixels.
+    void StartGameOnWindow(int width, int height);
     // Starts a game whose records are loaded (a new player unless files were written first).
     void StartAndLoad();
     void Advance(double seconds);

@@ -26,15 +26,7 @@ struct WindowSize {
 class InLevelLayoutTest : public GameFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void StartLevelOnWindow() {
-        AppOptions options;
-        options.headless = true;
-        options.dataDir = (folder / "").string();
-        options.frameSeconds = kFrame;
-        options.windowWidth = GetParam().width;
-        options.windowHeight = GetParam().height;
-        app = std::make_unique<GameApp>(options);
-        app->Start();
-        app->Frame(kFrame);
+        StartGameOnWindow(GetParam().width, GetParam().height);
         for (int i = 0; i < 10 && !controller().RecordsLoaded(); ++i) {
             FlushSaves();
             Advance(kFrame);
