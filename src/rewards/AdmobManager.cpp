@@ -3,13 +3,13 @@
 #include <array>
 
 #include "core/GameController.h"
-#include "interface/components/Shake.h"
 #include "interface/UIController.h"
+#include "interface/components/Shake.h"
 #include "levelend/LevelRepeat.h"
 #include "levelend/SummaryAndScoring.h"
 #include "platform/core/Log.h"
-#include "platform/services/Services.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "presentation/SoundManager.h"
@@ -89,12 +89,18 @@ void AdmobManager::PurchaseItemUsingCoins(int identifier) {
 
 CanvasGroup* AdmobManager::BoxFor(TypeOfRewardAd type) const {
     switch (type) {
-        case TypeOfRewardAd::ToyUnlock: return ToyUnlockBox.Get();
-        case TypeOfRewardAd::KniveUnlock: return KnifeUnlockBox.Get();
-        case TypeOfRewardAd::SkyUnlock: return EnvUnlockBox.Get();
-        case TypeOfRewardAd::PaletteUnlock: return PaletteUnlockBox.Get();
-        case TypeOfRewardAd::PlatformUnlock: return PlatformUnlockBox.Get();
-        default: return nullptr;
+        case TypeOfRewardAd::ToyUnlock:
+            return ToyUnlockBox.Get();
+        case TypeOfRewardAd::KniveUnlock:
+            return KnifeUnlockBox.Get();
+        case TypeOfRewardAd::SkyUnlock:
+            return EnvUnlockBox.Get();
+        case TypeOfRewardAd::PaletteUnlock:
+            return PaletteUnlockBox.Get();
+        case TypeOfRewardAd::PlatformUnlock:
+            return PlatformUnlockBox.Get();
+        default:
+            return nullptr;
     }
 }
 
