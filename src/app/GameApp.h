@@ -19,7 +19,7 @@ class GameRenderer;
 class Window;
 class InputSystem;
 class PhysicsWorld;
-class Texture;
+struct Texture;
 
 // The running game: data folder, backends, the game scene and its frame loop. Headless runs use the null
 // backends and a simulated clock that advances by the options' frame step.

@@ -4,7 +4,7 @@
 namespace bw {
 
 class CanvasGroup;
-class Texture;
+struct Texture;
 
 // The panel operations the controller uses: every screen is a canvas group with an animator, shown and
 // hidden only through these. The interface controller is the one implementation.

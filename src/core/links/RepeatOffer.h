@@ -5,7 +5,7 @@
 
 namespace bw {
 
-class Texture;
+struct Texture;
 
 // The offer, after a toy's first completion, to play it again at double size. The level end implements it.
 class RepeatOffer {

@@ -2,7 +2,7 @@
 
 namespace bw {
 
-class Texture;
+struct Texture;
 
 // Pictures the game takes of its own scene. The program implements it where its renderer lives.
 class SceneCapture {
