@@ -53,6 +53,7 @@ public:
         std::ofstream(folder_ / "StatData.json") << R"({"SET_NAME":true})";
         AppOptions options;
         options.headless = true;
+        options.skipIntro = true;
         options.dataDir = (folder_ / "").string();
         options.frameSeconds = kFrame;
         app_ = std::make_unique<GameApp>(options);

@@ -22,6 +22,7 @@ void BM_MenuFrame(benchmark::State& state) {
     std::filesystem::remove_all(data);
     AppOptions options;
     options.headless = true;
+    options.skipIntro = true;
     options.dataDir = data.string();
     GameApp app(options);
     app.Start();

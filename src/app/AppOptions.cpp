@@ -64,6 +64,8 @@ const std::map<std::string, FlagSetter>& BoolFlags() {
         {"--headless", [](AppOptions& o) { o.headless = true; }},
         {"--fullscreen", [](AppOptions& o) { o.fullscreen = true; }},
         {"--autoplay", [](AppOptions& o) { o.autoplay = true; }},
+        {"--skip-intro", [](AppOptions& o) { o.skipIntro = true; }},
+        {"--fps", [](AppOptions& o) { o.showFrameRate = true; }},
         {"--help", [](AppOptions& o) { o.showHelp = true; }},
         {"-h", [](AppOptions& o) { o.showHelp = true; }},
     };
@@ -107,6 +109,8 @@ const char* AppUsage() {
            "  --fullscreen             full-screen window\n"
            "  --autoplay               let the bot play (with --levels N, --mode MODE)\n"
            "  --play MODE:INDEX        start a level with a toy (developer flag)\n"
+           "  --skip-intro             start in the game scene, without the loading scene (developer flag)\n"
+           "  --fps                    show the frame rate in a corner (developer flag)\n"
            "  --export-sounds DIR      write every sound of the game as DIR/NAME.wav and exit\n"
            "  --contact-sheet FILE     render every toy, knife, table and sky into one PNG and exit\n"
            "  --screen-tour DIR        picture every screen into DIR as a new player reaches it, check each\n"

@@ -20,7 +20,9 @@ struct AppOptions {
     bool autoplay = false;
     int autoplayLevels = 1;
     std::string autoplayMode;
-    std::string playToy;  // MODE:INDEX
+    std::string playToy;     // MODE:INDEX
+    bool skipIntro = false;  // straight into the game scene, without the start-up scene
+    bool showFrameRate = false;
     std::string exportSoundsDir;
     std::string contactSheetFile;
     std::string screenTourDir;  // --screen-tour: a picture of every screen into this folder, and the layout check

@@ -198,6 +198,7 @@ Routine AutoplayBot::Run() {
         co_return;
     }
     co_await NamePlayer();
+    co_await CloseWelcome();
     for (int number = 1; number <= levels_; ++number) co_await PlayLevel(number);
     done_ = true;
 }
@@ -215,6 +216,13 @@ Routine AutoplayBot::NamePlayer() {
     if (found.empty() || !TapNow(found)) co_return;
     // The name panel closes and the gallery opens before the first level.
     co_await WaitSeconds(3.5f);
+}
+
+Routine AutoplayBot::CloseWelcome() {
+    std::string found;
+    std::vector<std::string> welcome{"WelcomeCard"};
+    co_await WaitForTappable(welcome, kWelcomeSeconds, found);
+    if (!found.empty()) TapNow(found);
 }
 
 Routine AutoplayBot::PlayLevel(int number) {

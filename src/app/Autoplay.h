@@ -74,6 +74,8 @@ protected:
 private:
     Routine Run();
     Routine NamePlayer();
+    // A player new to the tips meets the welcome first; a tap anywhere moves it on.
+    Routine CloseWelcome();
     Routine PlayLevel(int number);
     // From the gallery through the toy menu to the painter; `picked` is false when a control never appeared.
     Routine PickToy(const DefaultToyButton& toy, bool& picked);
@@ -91,6 +93,7 @@ private:
     Routine WaitForTappable(const std::vector<std::string>& names, float seconds, std::string& found);
 
     static constexpr float kTapSeconds = 3.0f;     // how long an expected control may take to appear
+    static constexpr float kWelcomeSeconds = 0.5f;  // the welcome opens with the gallery, or not at all
     static constexpr float kSettleSeconds = 1.0f;  // the knife glides home, a cut piece falls, a view eases
 
     bool TapNow(const std::string& name);

@@ -12,6 +12,7 @@
 #include "app/StateDump.h"
 #include "app/WindowInput.h"
 #include "content/scene/GameSceneBuilder.h"
+#include "content/scene/IntroSceneBuilder.h"
 #include "core/GameController.h"
 #include "core/links/SceneLinks.h"
 #include "customise/Screenshot.h"
@@ -83,11 +84,37 @@ void GameApp::Start() {
     physics_ = std::make_unique<PhysicsWorld>();
     engine_->AddSystem(physics_.get());
     if (!options_.headless) OpenWindow();
-    engine_->LoadScene(BuildGameScene());
-    WireIconPictures();
-    CheckSceneLinks(engine_->scene());
     if (!options_.playToy.empty()) pendingPlay_ = ParsePlayRequest(options_.playToy);
-    if (options_.autoplay) autoplayRefused_ = !StartAutoplay();
+    LoadFirstScene();
+}
+
+void GameApp::LoadFirstScene() {
+    const GameSceneOptions game{.showFrameRate = options_.showFrameRate};
+    engine_->SetBuildScenes({MakeIntroSceneBuild, [game] { return MakeGameSceneBuild(game); }});
+    engine_->SetSceneLoadedListener([this](Scene& scene) { OnSceneLoaded(scene); });
+    // The developer's shortcuts and the bot go straight into the game.
+    const bool intro = !options_.skipIntro && options_.playToy.empty() && !options_.autoplay;
+    engine_->LoadScene(intro ? BuildIntroScene() : BuildGameScene(game));
+}
+
+void GameApp::OnSceneLoaded(Scene& scene) {
+    if (scene.FindObjectOfType<GameController>(true) == nullptr) return;
+    WireIconPictures();
+    CheckSceneLinks(scene);
+    if (options_.autoplay && !autoplay_ && !autoplayRefused_) autoplayRefused_ = !StartAutoplay();
+}
+
+void GameApp::LogStartUpTimes() {
+    const auto since = [this] {
+        return std::to_string(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count());
+    };
+    if (framesRun_ == 1) log::Info("start-up: first frame (" + engine_->scene().name() + ") after " + since() + " ms");
+    const GameController* gc = GameController::Instance.Get();
+    if (!galleryReadyLogged_ && gc != nullptr && gc->RecordsLoaded()) {
+        galleryReadyLogged_ = true;
+        log::Info("start-up: gallery ready after " + since() + " ms, frame " + std::to_string(framesRun_));
+    }
 }
 
 bool GameApp::StartAutoplay() {
@@ -143,6 +170,8 @@ void GameApp::Frame(float seconds) {
     }
     engine_->Frame(seconds);
     elapsed_ += seconds;
+    ++framesRun_;
+    LogStartUpTimes();
     const GameController* gc = GameController::Instance.Get();
     // After the start-up has shown its menus, so that none of them opens over the level.
     if (pendingPlay_ && gc != nullptr && gc->RecordsLoaded() && Time::timeSinceLevelLoad > kPlayAfterSeconds) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@ class GameRenderer;
 class Window;
 class InputSystem;
 class PhysicsWorld;
+class Scene;
 struct Texture;
 
 // The running game: data folder, backends, the game scene and its frame loop. Headless runs use the null
@@ -57,6 +59,11 @@ public:
 
 private:
     void OpenWindow();
+    // The program's two scenes: the start-up scene first (unless skipped), the game scene built behind it.
+    void LoadFirstScene();
+    void OnSceneLoaded(Scene& scene);
+    // One line each, at the first frame and when the game scene's gallery can be used: start-up's figures.
+    void LogStartUpTimes();
     void WireIconPictures();
     int RunHeadless();
     int RunWindowed();
@@ -78,6 +85,9 @@ private:
     std::optional<ToyLevelRequest> pendingPlay_;  // --play, started once the records are loaded
     Ref<AutoplayBot> autoplay_;
     bool autoplayRefused_ = false;  // --autoplay with a --mode that is not a mode
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    long long framesRun_ = 0;
+    bool galleryReadyLogged_ = false;
 };
 
 }  // namespace bw

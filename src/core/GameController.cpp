@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
@@ -57,11 +58,19 @@ void GameController::ToggleValueChangedCutGuideLine(bool enabled) {
 void GameController::SetGame() {
     MyUtils::HideAllCGs(canvases, GAME.Get());
     gameState = GameState::GAME;
+    ActivateKnife();
 }
 
 void GameController::SetGameFromGallery() {
     MyUtils::HideAllCGsExcept(canvases, GAME.Get(), GALLERY.Get());
     gameState = GameState::GAME;
+    ActivateKnife();
+}
+
+// Every way into a level passes here, so the level's tips start here too.
+void GameController::ActivateKnife() {
+    if (Knife) Knife->gameObject().SetActive(true);
+    Tuts->Show_GamePlay();
 }
 
 void GameController::BeginLevelCompleteProcess() {
@@ -69,6 +78,7 @@ void GameController::BeginLevelCompleteProcess() {
     UI->CloseNormalPanel(GAME.Get());
     SetLevelComplete();
     if (levelCompleteSound) levelCompleteSound->Play();
+    if (confettiBurstParticles) confettiBurstParticles->Play();
 }
 
 void GameController::SetLevelComplete() {
@@ -77,6 +87,7 @@ void GameController::SetLevelComplete() {
         SaveStatData();
     }
     gameState = GameState::LEVELCOMPLETE;
+    if (levelCompleteParticles) levelCompleteParticles->Play();
     StartRoutine(LevelCompleteCoroutine());
 }
 
@@ -123,6 +134,7 @@ void GameController::ShowGameSummary() {
 }
 
 void GameController::ShowGalleryAfterGameEndingFinal() {
+    RatingMgr->CheckRateBoxAfterGameEnd();
     if (GameObject* played = SpawnMgr->CurrentToy()) scene().Destroy(played);
     if (LevelRepeatAnimator) LevelRepeatAnimator->Play(StringConstants::IdleAnimStr);
     SummaryMgr->StopCountingSound();
@@ -162,6 +174,8 @@ void GameController::ListLinks(LinkCheck& check) const {
     check.Need(SummaryMgr, "GameController", "SummaryMgr");
     check.Need(PaintPalettes, "GameController", "PaintPalettes");
     check.Need(Toys, "GameController", "Toys");
+    check.Need(Tuts, "GameController", "Tuts");
+    check.Need(RatingMgr, "GameController", "RatingMgr");
 }
 
 }  // namespace bw

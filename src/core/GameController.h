@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BuildSettings.h"
 #include "core/GameState.h"
 #include "core/StatData.h"
 #include "core/UnlocksData.h"
@@ -13,8 +14,10 @@
 #include "core/links/Link.h"
 #include "core/links/Menus.h"
 #include "core/links/Panels.h"
+#include "core/links/RatingPrompt.h"
 #include "core/links/RepeatOffer.h"
 #include "core/links/Spawner.h"
+#include "core/links/Tutorial.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -30,6 +33,7 @@ class GameObject;
 class Button;
 class Image;
 class InputField;
+class ParticleSystem;
 class RectTransform;
 class Text;
 class Toggle;
@@ -68,6 +72,7 @@ public:
     RoutineHandle ExpBarFill_CR;
     RoutineHandle GameProgressBarFill_CR;
     RoutineHandle MainCamDelayedDisable_CR;
+    RoutineHandle Notice_CR;
 
     int EXPVariancePerLevel = 3000;
 
@@ -86,10 +91,18 @@ public:
     // The paint screen's palettes and the two toy menus, refreshed with the records.
     Link<PaletteMenu> PaintPalettes;
     Link<ToyMenus> Toys;
+    Link<Tutorial> Tuts;
+    Link<RatingPrompt> RatingMgr;
+    // The knife control: its object is active only while a level is played.
+    Ref<Component> Knife;
     Ref<AudioSource> levelCompleteSound;
+    Ref<ParticleSystem> confettiBurstParticles, levelCompleteParticles;
 
     // Panels.
     Ref<CanvasGroup> GAME, LEVELREPEAT, GALLERY, TOYSELECT, SUMMARYBOX, COIN_x15_END_OFFER, SHAREGAME, STARCHESTBOX;
+    // A short message over the menus (the share's confirmation, a mail program that would not open).
+    Ref<CanvasGroup> NOTICE;
+    Ref<Text> NoticeTxt;
     // Single controls.
     Ref<CanvasGroup> PlayCardsButton, SpinWheelButton, Cards24Icon, Wheel24Icon, ShareToFriendButton;
     Ref<CanvasGroup> NonKS_LevelProgressBarCG, NonKS_LevelProgressFillerEdgeCG, KS_PiecesCutCG;
@@ -126,6 +139,7 @@ public:
     Ref<Toggle> CuttingLine_Toggle;
     Ref<GameObject> GuideLineProjector;
     Ref<GameObject> DefaultToyButtonsParent;
+    std::string PrivacyPolicyURL = BuildSettings::PrivacyPolicyURL();
 
     Ref<Text> coinsText, levelText, expText, bestScoreText, currentScoreText, NameTxt, StarsCollectedTxt;
     Ref<Text> LevelUpAnimMsgTxt, LevelUpAnimNumberTxt, KS_PiecesCutTxt;
@@ -178,6 +192,19 @@ public:
     static std::string PlayerNameProblem(const std::string& typed);
     static constexpr size_t kPlayerNameLength = 12;
 
+    // Sharing, contact and analytics.
+    static constexpr int kShareReward = 50;
+    static constexpr float kNoticeSeconds = 2.5f;
+    void ShareGameLink();
+    // result: the share sheet's answer; only ShareSheet::kShared pays, and only once.
+    void AwardCoinsForSharing(int result);
+    // False (and a notice) when no mail program could be opened.
+    bool ContactByEmail();
+    void VisitPrivacyPolicy();
+    // Logs the event named by the text, each space turned into "_".
+    void FirebaseLogEvent(const std::string& NameOfElementToLog);
+    void ShowNotice(const std::string& text);
+
     // Cameras.
     void MainCamDelayedDisable();
     void StopDelayedDisabledCR();
@@ -224,6 +251,8 @@ private:
     void PayDailyTask(int task);
     void ApplyLoadedTotals();
     Routine MainCamDelayedDisableCR();
+    Routine CloseNoticeLater();
+    void ActivateKnife();
 };
 
 // The rule of the level's display and the counters: a + (b - a) s with s clamped to 0..1, and 3t^2 - 2t^3

@@ -78,6 +78,7 @@ void GameController::SetPlayerName() {
 }
 
 Routine GameController::DisablePlayerNameBox() {
+    if (!NoInitialTutorials) Tuts->Show_WelcomeGallery();
     co_await WaitSeconds(kNameBoxCloseSeconds);
     if (InitialNameBoxObj) InitialNameBoxObj->SetActive(false);
 }

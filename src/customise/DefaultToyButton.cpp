@@ -1,7 +1,5 @@
 #include "customise/DefaultToyButton.h"
 
-#include <algorithm>
-
 #include "core/GameController.h"
 #include "core/StringConstants.h"
 #include "core/TextFormat.h"
@@ -10,7 +8,6 @@
 #include "interface/UIController.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/Services.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -18,16 +15,6 @@
 #include "rewards/AdmobManager.h"
 
 namespace bw {
-namespace {
-
-// Event names carry no spaces.
-std::string EventName(const std::string& toyName) {
-    std::string event = TextFormat(StringConstants::Firebase_LogStr, toyName);
-    std::replace(event.begin(), event.end(), ' ', '_');
-    return event;
-}
-
-}  // namespace
 
 void DefaultToyButton::Awake() { NameOfToy = gameObject().name; }
 
@@ -64,7 +51,7 @@ void DefaultToyButton::StartPainting() {
     if (GC->GameMainCamera) GC->GameMainCamera->SetEnabled(true);
     GC->StopDelayedDisabledCR();
     Spwn->SpawnObject(ToyMode, Identifier, 0, false);
-    Services::Get().analytics->LogEvent(EventName(NameOfToy));
+    GC->FirebaseLogEvent(TextFormat(StringConstants::Firebase_LogStr, NameOfToy));
 }
 
 void DefaultToyButton::OfferUnlock() {

@@ -83,6 +83,7 @@ glm::vec3 KnifeControl::CenteredTouch(glm::vec2 touchPosition) const {
 }
 
 void KnifeControl::BeginDrag(glm::vec2 touchPosition) {
+    if (Tut->TipsEnabled && Tut->Gameplay_SlideKnife_Shown) Tut->Hide_GamePlay_SlideKnife();
     if (UI) UI->FadeOutAllControls(true);
     if (VerticalSlideDirection) {
         if (additionnalCollider) additionnalCollider->SetActive(false);

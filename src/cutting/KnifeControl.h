@@ -7,6 +7,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/links/Knife.h"
+#include "core/links/Link.h"
+#include "core/links/Tutorial.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -31,7 +33,7 @@ struct Touch;
 // blade, which then follows the finger down and cuts below the toy's trigger height. Horizontal direction:
 // the flat blade follows the finger across the table (and scrapes soap cells loose in soap levels).
 // Positions are world units, angles Euler degrees, finger positions pixels.
-class KnifeControl : public Component, public KnifeLook {
+class KnifeControl : public Component, public KnifeLook, public HasLinks {
 public:
     enum class SwipeDirection_VerticalMode { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
 
@@ -41,6 +43,8 @@ public:
     Ref<SpawnManager> SpwnMgr;
     Ref<GameController> GC;
     Ref<ProjectorLineAnimator> ProjLine;
+    // The knife's moves close the tips that ask for them.
+    Link<Tutorial> Tut;
     glm::vec3 knifeCorrection{0.0f};
     float rotationScalingFactor = 1.0f;
     Ref<Transform> ExitPointCheckObj;  // far end of the blade
@@ -156,6 +160,8 @@ public:
     void BeginDrag(glm::vec2 touchPosition);
     void ContinueDrag(glm::vec2 touchPosition);
 
+    void ListLinks(LinkCheck& check) const override;
+
 protected:
     void Start() override;
     void Update() override;
@@ -170,6 +176,8 @@ private:
     void ShiftSideways(bool right);
     void ShiftHeight(bool up);
     void AfterShift(int planeStep);
+    // The tip of the move buttons for the current direction, once the player has used them.
+    void CloseMoveTip();
     void TurnTowards(glm::vec3 angles, float factor);
     glm::vec3 CenteredTouch(glm::vec2 touchPosition) const;
     Routine SmoothMove(glm::vec3 target, float seconds);

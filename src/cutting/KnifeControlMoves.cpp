@@ -32,6 +32,7 @@ bool StepAllowed(float outward, float distance, float limit, float spacing, bool
 }  // namespace
 
 void KnifeControl::SwitchKnifeDirection(bool isVerticalDir) {
+    if (TutorialSwitchTrigger && Tut->TipsEnabled && !Tut->Gameplay_Switch_Shown) Tut->Hide_GamePlay_Switch();
     VerticalSlideDirection = isVerticalDir;
     SmoothMoveCR.Stop();
     JoystickCamera* cam = SpawnManager::OrbitCamera();
@@ -52,8 +53,23 @@ Routine KnifeControl::UpdateCameraAfterSwitch() {
     if (JoystickCamera* cam = SpawnManager::OrbitCamera()) cam->UpdateCameraShort();
 }
 
-void KnifeControl::MoveForward() { MoveForwardTutorial(); }
-void KnifeControl::MoveBackward() { MoveBackwardTutorial(); }
+void KnifeControl::MoveForward() {
+    CloseMoveTip();
+    MoveForwardTutorial();
+}
+
+void KnifeControl::MoveBackward() {
+    CloseMoveTip();
+    MoveBackwardTutorial();
+}
+
+void KnifeControl::CloseMoveTip() {
+    if (!Tut->TipsEnabled) return;
+    if (VerticalSlideDirection && !Tut->Gameplay_V_Shown) Tut->Hide_GamePlay_V();
+    if (!VerticalSlideDirection && !Tut->Gameplay_H_Shown) Tut->Hide_GamePlay_H();
+}
+
+void KnifeControl::ListLinks(LinkCheck& check) const { check.Need(Tut, "KnifeControl", "Tut"); }
 
 void KnifeControl::MoveForwardTutorial() {
     if (VerticalSlideDirection) {

@@ -19,6 +19,8 @@ namespace {
 
 class SoundManagerTest : public GameFixture {
 protected:
+    SoundManagerTest() { withTips = true; }
+
     SoundManager& sound() const { return *SoundManager::instance; }
     NullAudioBackend& heard() const { return *AudioSystem::Current()->nullBackend(); }
     int Plays(const AudioClipPtr& clip) const {

@@ -8,6 +8,8 @@
 #include "platform/core/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "core/StringConstants.h"
+#include "platform/storage/Preferences.h"
 #include "platform/storage/SaveSystem.h"
 
 namespace bw {
@@ -35,12 +37,17 @@ GameFixture::~GameFixture() {
 void GameFixture::StartGameOnWindow(int width, int height) {
     app.reset();
     ResetRunStatics();
+    if (!withTips && !Preferences::HasKey(StringConstants::TipStr)) {
+        Preferences::SetInt(StringConstants::TipStr, 0);
+        Preferences::Save();
+    }
     AppOptions options;
     options.headless = true;
     options.dataDir = (folder / "").string();
     options.frameSeconds = kFrame;
     options.windowWidth = width;
     options.windowHeight = height;
+    options.skipIntro = true;
     app = std::make_unique<GameApp>(options);
     app->Start();
     // The same draws on every run, so a test plays the same game each time.

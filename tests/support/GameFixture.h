@@ -42,6 +42,9 @@ protected:
 
     TempDataFolder folder;
     std::unique_ptr<GameApp> app;
+    // Off: the game starts as for a player who switched the tips off (unless the test stored the switch),
+    // so that a welcome does not take the first taps of a test about something else.
+    bool withTips = false;
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr uint32_t kSeed = 20261222;
 };

@@ -28,18 +28,29 @@ public:
     void CameraPaintingMode(bool painting) override { PaintingView = painting; }
 };
 
-// Tips whose flags a test sets; the calls are counted.
+// Tips whose flags a test sets; the calls a test looks at are counted, the others do nothing.
 class TestTips : public Component, public Tutorial {
 public:
-    int HowToPaintShows = 0, PlayAfterPaintHides = 0, EndGameShows = 0;
+    int HowToPaintShows = 0, PlayAfterPaintShows = 0, PlayAfterPaintHides = 0, EndGameShows = 0;
 
     void SetTipsInSettings(bool enabled) override { TipsEnabled = enabled; }
+    void Show_WelcomeGallery() override {}
+    void Show_MakeNew() override {}
+    void Show_ChooseToy() override {}
+    void Hide_ChooseToy() override {}
     void Show_HowToPaint() override { ++HowToPaintShows; }
+    void Show_PlayAfterPaint() override { ++PlayAfterPaintShows; }
     void Hide_PlayAfterPaint() override { ++PlayAfterPaintHides; }
+    void Show_GamePlay() override {}
+    void Hide_GamePlay_V() override {}
+    void Hide_GamePlay_H() override {}
+    void Hide_GamePlay_Switch() override {}
+    void Hide_GamePlay_SlideKnife() override {}
     void Show_GamePlay_EndGame() override {
         ++EndGameShows;
         Gameplay_EndGame_Shown = true;
     }
+    void Hide_GamePlay_EndGame() override {}
 };
 
 }  // namespace bw

@@ -1,17 +1,22 @@
 #include "content/scene/GameSceneBuilder.h"
 
+#include <array>
+#include <optional>
+
 #include "content/pictures/Pictures.h"
 #include "content/scene/SceneWiring.h"
 #include "content/scene/SoundWiring.h"
 #include "content/scene/UiStyle.h"
 #include "content/scene/WorldBuilder.h"
+#include "content/sounds/SoundBank.h"
 #include "core/GameController.h"
-#include "interface/NoTips.h"
+#include "interface/TutorialManager.h"
 #include "interface/UIController.h"
 #include "interface/components/PortraitColumn.h"
 #include "interface/components/SafeArea.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoad.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -23,23 +28,13 @@ namespace bw {
 namespace {
 
 // Roots stay inactive while the scene is put together, so that no component wakes up half wired; they
-// wake in creation order once everything is set.
-class HeldRoots {
-public:
-    template <class T = Transform>
-    GameObject& Create(Scene& scene, std::string name) {
-        GameObject& root = *scene.CreateObjectWith<T>(std::move(name));
-        root.SetActive(false);
-        roots_.push_back(&root);
-        return root;
-    }
-    void Release() {
-        for (GameObject* root : roots_) root->SetActive(true);
-    }
-
-private:
-    std::vector<GameObject*> roots_;
-};
+// wake in creation order when the engine loads the scene.
+template <class T = Transform>
+GameObject& HeldRoot(Scene& scene, std::string name) {
+    GameObject& root = *scene.CreateObjectWith<T>(std::move(name));
+    scene.HoldRoot(root);
+    return root;
+}
 
 // The interface's roots: the safe area, the portrait column in it (the whole of a phone's screen, the
 // middle of a landscape window) and, in the column, the screens, which lay out above the banner.
@@ -48,8 +43,8 @@ struct InterfaceRoots {
     RectTransform& screens;
 };
 
-InterfaceRoots BuildCanvas(Scene& scene, HeldRoots& roots, GameController& gc) {
-    GameObject& canvasObject = roots.Create<RectTransform>(scene, "GameCanvas");
+InterfaceRoots BuildCanvas(Scene& scene, GameController& gc) {
+    GameObject& canvasObject = HeldRoot<RectTransform>(scene, "GameCanvas");
     Canvas& canvas = *canvasObject.AddComponent<Canvas>();
     canvas.referenceResolution = {ui_style::kReferenceWidth, ui_style::kReferenceHeight};
     // The whole reference layout fits: a landscape window scales by its height, not a blend of both sides.
@@ -66,45 +61,97 @@ InterfaceRoots BuildCanvas(Scene& scene, HeldRoots& roots, GameController& gc) {
     return {column, kit.Node(&column, "Screens", Box::Fill())};
 }
 
+class GameSceneBuild : public SceneBuild {
+public:
+    explicit GameSceneBuild(GameSceneOptions options) : options_(options) {
+        // The slow assets are made on worker threads while the first parts are built: the sixty toy
+        // cards of the menu and every sound.
+        Pictures::PaintToyCardsAhead();
+        SoundBank::Shared().PrepareInBackground();
+    }
+
+    bool Step() override {
+        if (next_ < kParts.size()) kParts[next_++](*this);
+        return next_ == kParts.size();
+    }
+    float Progress() const override { return static_cast<float>(next_) / static_cast<float>(kParts.size()); }
+    std::unique_ptr<Scene> TakeScene() override { return std::move(scene_); }
+
+private:
+    using Part = void (*)(GameSceneBuild&);
+
+    static void Begin(GameSceneBuild& b) {
+        b.scene_ = std::make_unique<Scene>("Game");
+        Scene& scene = *b.scene_;
+        HeldRoot(scene, "EventSystem").AddComponent<EventSystem>();
+        GameObject& root = HeldRoot(scene, "GameController");
+        // Added first so their Awake runs before the controller's start-up reads the switches.
+        SoundManager& snd = *root.AddComponent<SoundManager>();
+        UIController& ui = *root.AddComponent<UIController>();
+        GameController& gc = *root.AddComponent<GameController>();
+        gc.Snd.Bind(snd);
+        gc.UI.Bind(ui);
+        TutorialManager& tips = *root.AddComponent<TutorialManager>();
+        // Until the frame-rate sampler exists: full quality.
+        FullQuality& quality = *root.AddComponent<FullQuality>();
+        BuildWorld(scene, HeldRoot(scene, "World"), gc, ui);
+        const InterfaceRoots interface = BuildCanvas(scene, gc);
+        b.wiring_.emplace(
+            SceneWiring{UiKit(scene), gc, ui, snd, interface.screens, interface.column, &tips, &quality});
+        b.wiring_->root = &root;
+    }
+    static void Sounds(GameSceneBuild& b) {
+        SceneWiring& w = *b.wiring_;
+        WireSounds(*b.scene_, *w.root, w.snd, w.gc);
+    }
+    template <void (*Build)(SceneWiring&)>
+    static void With(GameSceneBuild& b) {
+        Build(*b.wiring_);
+    }
+    static void FrameRate(GameSceneBuild& b) {
+        if (b.options_.showFrameRate) BuildFrameRateDisplay(*b.wiring_);
+    }
+
+    // In this order: later parts reach what the earlier ones built, and the links are bound last.
+    static constexpr std::array<Part, 20> kParts{
+        &Begin,
+        &Sounds,
+        &With<BuildLevelPanels>,
+        &With<BuildTableAndKnife>,
+        &With<BuildCuttingPhysics>,
+        &With<BuildCuttingControls>,
+        &With<BuildLevelEffects>,
+        &With<BuildMenuPanels>,
+        &With<BuildGalleryGrid>,
+        &With<BuildPaintPanel>,
+        &With<BuildToyMenu>,
+        &With<BuildSettingsPanel>,
+        &With<BuildTopBar>,
+        &With<BuildNameBox>,
+        &With<BuildRatingPrompt>,
+        &With<BuildSharingAndContact>,
+        &With<BuildTutorial>,
+        &FrameRate,
+        &With<BuildSponsorBreak>,
+        &With<BindLinks>,
+    };
+
+    GameSceneOptions options_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<SceneWiring> wiring_;
+    size_t next_ = 0;
+};
+
 }  // namespace
 
-std::unique_ptr<Scene> BuildGameScene() {
-    // The toy menu shows sixty painted cards; they are painted while the rest of the scene is built.
-    Pictures::PaintToyCardsAhead();
-    auto scene = std::make_unique<Scene>("Game");
-    HeldRoots roots;
-    roots.Create(*scene, "EventSystem").AddComponent<EventSystem>();
-    GameObject& root = roots.Create(*scene, "GameController");
-    // Added first so their Awake runs before the controller's start-up reads the switches.
-    SoundManager& snd = *root.AddComponent<SoundManager>();
-    UIController& ui = *root.AddComponent<UIController>();
-    GameController& gc = *root.AddComponent<GameController>();
-    gc.Snd.Bind(snd);
-    gc.UI.Bind(ui);
-    // Until the tips and the frame-rate sampler exist: no tips, full quality.
-    NoTips& tips = *root.AddComponent<NoTips>();
-    FullQuality& quality = *root.AddComponent<FullQuality>();
-    snd.Tuts.Bind(tips);
-    WireSounds(*scene, root, snd, gc);
-    BuildWorld(*scene, roots.Create(*scene, "World"), gc, ui);
+std::unique_ptr<SceneBuild> MakeGameSceneBuild(GameSceneOptions options) {
+    return std::make_unique<GameSceneBuild>(options);
+}
 
-    const InterfaceRoots interface = BuildCanvas(*scene, roots, gc);
-    SceneWiring wiring{UiKit(*scene), gc, ui, snd, interface.screens, interface.column, &tips, &quality};
-    BuildLevelPanels(wiring);
-    BuildTableAndKnife(wiring);
-    BuildCuttingPhysics(wiring);
-    BuildCuttingControls(wiring);
-    BuildMenuPanels(wiring);
-    BuildGalleryGrid(wiring);
-    BuildPaintPanel(wiring);
-    BuildToyMenu(wiring);
-    BuildSettingsPanel(wiring);
-    BuildTopBar(wiring);
-    BuildNameBox(wiring);
-    BuildSponsorBreak(wiring);
-    BindLinks(wiring);
-    roots.Release();
-    return scene;
+std::unique_ptr<Scene> BuildGameScene(GameSceneOptions options) {
+    GameSceneBuild build(options);
+    while (!build.Step()) {}
+    return build.TakeScene();
 }
 
 }  // namespace bw

@@ -10,6 +10,7 @@
 #include "core/GameController.h"
 #include "core/MyUtils.h"
 #include "core/StringConstants.h"
+#include "interface/TutorialManager.h"
 #include "interface/UIController.h"
 #include "interface/components/SetChildAnimators.h"
 #include "levelend/LevelRepeat.h"
@@ -125,9 +126,13 @@ void BuildInLevelControls(SceneWiring& w, Transform* root) {
     // Over the whole screen, so the cutting controls keep their own places in it.
     ui.PlaneControls = &Group(kit.Node(root, "PlaneControls", Box::Fill()));
 
-    // At the foot of the screen (above the banner), below the cutting controls.
+    // At the foot of the screen (above the banner), below the cutting controls. Using it is the end-game
+    // tip's step done.
     Button& finish = kit.TextButton(root, "FinishLevelButton", Box::At({0.5f, 0.0f}, {0.0f, 30.0f}, {440.0f, 130.0f}),
-                                    "Finish", kPink, [gc = &w.gc] { gc->BeginLevelCompleteProcess(); });
+                                    "Finish", kPink, [gc = &w.gc, tips = w.tips] {
+                                        tips->Hide_GamePlay_EndGame();
+                                        gc->BeginLevelCompleteProcess();
+                                    });
     ui.FinishLevelButton = finish.gameObject().AddComponent<CanvasGroup>();
     // Shown once the level may be finished.
     MyUtils::DisableCG(ui.FinishLevelButton.Get());

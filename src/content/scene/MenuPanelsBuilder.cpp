@@ -4,6 +4,7 @@
 #include "content/scene/UiStyle.h"
 #include "core/GameController.h"
 #include "core/MyUtils.h"
+#include "interface/TutorialManager.h"
 #include "interface/UIController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -53,9 +54,10 @@ void BuildGallery(SceneWiring& w) {
     Transform* root = &gallery.transform();
     kit.Label(root, "GalleryTitle", Box::Row(1.0f, -30.0f, 110.0f, 40.0f), "My Toys", kTitleSize, kInk).bold = true;
     kit.TextButton(root, "NewToyButton", Box::Row(0.0f, 240.0f, 150.0f, 140.0f), "Paint a new toy", kPink,
-                   [ui = &w.ui, gc = &w.gc] {
+                   [ui = &w.ui, gc = &w.gc, tips = w.tips] {
                        ui->CloseNormalPanel(gc->GALLERY.Get());
                        ui->OpenNormalPanel(gc->TOYSELECT.Get());
+                       tips->Show_ChooseToy();
                    });
     gc.ShareToFriendButton = &RoundButton(w, root, "ShareToFriendButton", -220.0f, IconId::Share, kSky,
                                           [ui = &w.ui, gc = &w.gc] { ui->OpenNormalPanel(gc->SHAREGAME.Get()); });

@@ -14,8 +14,9 @@
 #include "customise/ToyMaterialProcessor.h"
 #include "cutting/SpawnManager.h"
 #include "cutting/ToyCurrentData.h"
-#include "interface/NoTips.h"
+#include "interface/TutorialManager.h"
 #include "interface/UIController.h"
+#include "interface/components/SetChildSoftMasks.h"
 #include "interface/components/Shake.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
@@ -24,11 +25,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/SoftMask.h"
+#include "platform/ui/SoftMaskable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -257,6 +261,19 @@ void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {
                    });
 }
 
+// The strips' edges fade their buttons out instead of cutting them off; the screen switches the soft edges on
+// while it is open.
+void AddSoftEdges(PaintScreen& screen, GameObject& host, std::initializer_list<ScrollRect*> strips) {
+    SetChildSoftMasks& masks = *host.AddComponent<SetChildSoftMasks>();
+    for (ScrollRect* strip : strips) {
+        masks.SoftMasks.emplace_back(strip->gameObject().AddComponent<SoftMask>());
+        for (Graphic* graphic : strip->content->gameObject().GetComponentsInChildren<Graphic>(true)) {
+            masks.SoftMaskables.emplace_back(graphic->gameObject().AddComponent<SoftMaskable>());
+        }
+    }
+    screen.ColPaletteSoftMasks = &masks;
+}
+
 // The name the player gives the toy being painted; it shows from the first stroke on, empty each time.
 void BuildToyNameField(SceneWiring& w, CanvasGroup& panel, SpawnManager& spawner) {
     InputField& field = w.kit.TextInput(&panel.transform(), "UserNameForToyInput",
@@ -282,6 +299,7 @@ void BuildPaintPanel(SceneWiring& w) {
     toy_materials::EquipProcessor(processor);
     PaintParts parts{screen, painter, brush, processor};
     brush.MatProc = &processor;
+    brush.Tut.Bind(*w.tips);
     screen.GC = &w.gc;
     screen.PaintMgr = &painter;
     painter.GC = &w.gc;
@@ -298,6 +316,7 @@ void BuildPaintPanel(SceneWiring& w) {
     spawner.MatProcr = &processor;
     BuildToyNameField(w, panel, spawner);
     BuildStrips(w, parts, &panel.transform());
+    AddSoftEdges(screen, host, {painter.TopPaletteBtnsSV.Get(), painter.BottomColBtnsSV.Get()});
     BuildControls(w, parts, panel);
     BuildLockedPalette(w, screen);
     w.gc.PaintPalettes.Bind(screen);

@@ -8,12 +8,14 @@ class CanvasGroup;
 class FullQuality;
 class GameController;
 class KnifeControl;
-class NoTips;
+class GameObject;
 class PaintScreen;
+class RateGame;
 class RectTransform;
 class SoundManager;
 class SpawnManager;
 class ToyShelf;
+class TutorialManager;
 class UIController;
 
 // What the parts of the game scene's builder share: the kit, the components they wire and the interface root.
@@ -27,13 +29,18 @@ struct SceneWiring {
     // The column itself, for what stands over the screens: the banner and the sponsor break.
     RectTransform& column;
     // The tips and the graphics quality every part that shows or draws toys reaches.
-    NoTips* tips = nullptr;
+    TutorialManager* tips = nullptr;
     FullQuality* quality = nullptr;
+    // The controller's object, where the scene-wide components sit.
+    GameObject* root = nullptr;
     // Filled as the parts are built, for the parts built after them.
     SpawnManager* spawner = nullptr;
     KnifeControl* knife = nullptr;
     ToyShelf* shelf = nullptr;
     PaintScreen* paintScreen = nullptr;
+    CanvasGroup* settings = nullptr;
+    CanvasGroup* inGameOffers = nullptr;
+    RateGame* rating = nullptr;
 };
 
 // The round close control at a popup's corner, named after the popup ("SETTINGSCloseButton").
@@ -52,6 +59,16 @@ void BuildTableAndKnife(SceneWiring& w);
 void BuildCuttingPhysics(SceneWiring& w);
 // The in-level controls: joystick, move buttons, direction switch and the guide line.
 void BuildCuttingControls(SceneWiring& w);
+// The level's confetti and sparkles, and the in-level offer buttons' group.
+void BuildLevelEffects(SceneWiring& w);
+// After the settings: the rating prompt, then the share form's controls, the contact and privacy controls
+// and the notice that confirms them.
+void BuildRatingPrompt(SceneWiring& w);
+void BuildSharingAndContact(SceneWiring& w);
+// Last of the interface, on top of the screens it explains: the tips, each pointing at its control.
+void BuildTutorial(SceneWiring& w);
+// The developer's frame-rate read-out.
+void BuildFrameRateDisplay(SceneWiring& w);
 // Binds the typed links that run between parts built apart; after everything is built.
 void BindLinks(SceneWiring& w);
 // After the menu panels: the gallery's grid and sell box, then the paint screen, then the toy menu.

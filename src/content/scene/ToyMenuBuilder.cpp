@@ -12,7 +12,7 @@
 #include "customise/Painter.h"
 #include "customise/ToyShelf.h"
 #include "cutting/SpawnManager.h"
-#include "interface/NoTips.h"
+#include "interface/TutorialManager.h"
 #include "interface/UIController.h"
 #include "interface/components/Shake.h"
 #include "platform/core/Assert.h"
@@ -94,7 +94,9 @@ void BuildCard(SceneWiring& w, MenuParts& parts, Transform* grid, GameModes mode
     toy.InitializeUnlockable(false);
     parts.shelf.DefaultToys.emplace_back(&toy);
     Ref<DefaultToyButton> self = &toy;
-    card.gameObject().AddComponent<Button>()->onClick.AddListener([self] {
+    card.gameObject().AddComponent<Button>()->onClick.AddListener([self, tips = w.tips] {
+        // A toy tapped while the choose-toy tip is open closes it.
+        tips->Hide_ChooseToy();
         if (self) self->OnClickDefToyBtn();
     });
 }

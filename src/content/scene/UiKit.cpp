@@ -4,6 +4,7 @@
 #include "content/scene/UiStyle.h"
 #include "core/MyUtils.h"
 #include "core/StringConstants.h"
+#include "interface/components/ToggleSlider.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/PanelAnimations.h"
 #include "platform/scene/GameObject.h"
@@ -19,6 +20,26 @@
 namespace bw {
 
 using namespace ui_style;
+
+namespace {
+
+constexpr glm::vec2 kTrackSize{180.0f, 90.0f};
+constexpr float kKnobTravel = 45.0f;  // from the track's middle, either way
+
+// A switch row's toggle holds the state its listeners follow; the slider shows it. Code may set the toggle
+// without telling anyone, so the slider follows the toggle rather than its change event.
+class SwitchLook : public Component {
+public:
+    Ref<Toggle> toggle;
+    Ref<ToggleSlider> slider;
+
+protected:
+    void Update() override {
+        if (toggle && slider && slider->state() != toggle->isOn()) slider->SetState(toggle->isOn());
+    }
+};
+
+}  // namespace
 
 Box Box::Fill(float margin) {
     return Box{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-2.0f * margin, -2.0f * margin}, {0.5f, 0.5f}};
@@ -145,14 +166,28 @@ Toggle& UiKit::Switch(Transform* parent, std::string name, const Box& box, std::
                           std::move(label), kBodySize, kInk);
     caption.alignment = TextAnchor::MiddleLeft;
     caption.raycastTarget = true;  // the whole row switches, label included
-    Image& track =
-        Picture(&row, "Track", Box::At({1.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 90.0f}), Pictures::Pill(), kTrack);
-    Image& on = Picture(&track.transform(), "On", Box::Fill(), Pictures::Pill(), kMint);
-    Picture(&on.transform(), "Knob", Box::At({1.0f, 0.5f}, {-8.0f, 0.0f}, {74.0f, 74.0f}), Pictures::Circle(), kWhite);
-    // On the row, so that the label goes with the switch when it is hidden; taps on the track reach it.
+    Image& track = Picture(&row, "Track", Box::At({1.0f, 0.5f}, {0.0f, 0.0f}, kTrackSize), Pictures::Pill(), kTrack);
+    Image& knob = Picture(&track.transform(), "Knob", Box::At({0.5f, 0.5f}, {kKnobTravel, 0.0f}, {74.0f, 74.0f}),
+                          Pictures::Circle(), kWhite);
+    knob.raycastTarget = false;
+    // On the row, so that the label goes with the switch when it is hidden. The slider comes first: it takes
+    // the row's clicks, slides the knob and sets the toggle, whose listeners do the work.
+    ToggleSlider& slider = *row.gameObject().AddComponent<ToggleSlider>();
+    slider.sliderImage = &track;
+    slider.knobImage = &knob;
+    slider.normalColor = kTrack;
+    slider.toggledColor = kMint;
+    slider.xOffset = kKnobTravel;
     Toggle& toggle = *row.gameObject().AddComponent<Toggle>();
-    toggle.graphic = &on;
     toggle.SetIsOnWithoutNotify(true);
+    slider.SetState(true);
+    slider.isMove = false;
+    slider.OnToggle.AddListener([t = Ref<Toggle>(&toggle)](bool on) {
+        if (t) t->SetIsOn(on);
+    });
+    SwitchLook& look = *row.gameObject().AddComponent<SwitchLook>();
+    look.toggle = &toggle;
+    look.slider = &slider;
     if (onChange) toggle.onValueChanged.AddListener(std::move(onChange));
     return toggle;
 }

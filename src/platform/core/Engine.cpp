@@ -1,8 +1,10 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/time/Time.h"
 
@@ -30,7 +32,33 @@ Scene& Engine::LoadScene(std::unique_ptr<Scene> scene) {
     scene_ = std::move(scene);
     RoutineScheduler::SetCurrent(&scene_->routines());
     Time::timeSinceLevelLoad = 0.0;
+    scene_->ReleaseHeldRoots();
+    if (sceneLoaded_) sceneLoaded_(*scene_);
     return *scene_;
+}
+
+std::shared_ptr<AsyncSceneLoad> Engine::LoadSceneAsync(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildScenes_.size()) || !buildScenes_[buildIndex]) {
+        log::Error("no scene with build index " + std::to_string(buildIndex));
+        return nullptr;
+    }
+    pending_ = PendingScene{buildScenes_[buildIndex](), std::make_shared<AsyncSceneLoad>()};
+    return pending_->operation;
+}
+
+void Engine::ActivatePendingScene() {
+    if (!pending_ || !pending_->complete || !pending_->operation->allowSceneActivation) return;
+    PendingScene done = std::move(*pending_);
+    pending_.reset();
+    LoadScene(done.build->TakeScene());
+    done.operation->progress_ = 1.0f;
+    done.operation->done_ = true;
+}
+
+void Engine::StepPendingScene() {
+    if (!pending_ || pending_->complete) return;
+    pending_->complete = pending_->build->Step();
+    pending_->operation->progress_ = pending_->build->Progress() * AsyncSceneLoad::kHeldProgress;
 }
 
 void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
@@ -69,6 +97,7 @@ void Engine::CallStarts(const std::vector<Component*>& active) {
 }
 
 // One frame, in this order (and nothing else changes the order):
+//   0. a scene loaded in the background that is complete and allowed replaces the current one
 //   1. input: systems poll their devices (touches, keys, window events)
 //   2. fixed steps due by the accumulated scaled time: FixedUpdate of every component, then one physics
 //      step with its contact and trigger calls
@@ -79,10 +108,12 @@ void Engine::CallStarts(const std::vector<Component*>& active) {
 //   7. the main-thread queue: completions of saves, loads, slices and icon writes
 //   8. deferred destroys (OnDisable already ran at Destroy; OnDestroy runs here)
 //   9. render
+//  10. one step of a scene being loaded in the background
 // Objects created during a step get their Start in the next frame. Destroyed objects are skipped from
 // the moment Destroy is called but their memory lives until step 8, so pointers held within a frame are
 // safe; across frames hold a Ref.
 void Engine::Frame(float realSeconds) {
+    ActivatePendingScene();
     AdvanceClock(realSeconds);
     for (EngineSystem* s : systems_) s->PollInput();
     RunFixedSteps();
@@ -100,6 +131,7 @@ void Engine::Frame(float realSeconds) {
     MainThreadQueue::Main().Drain();
     scene_->FlushDestroyed();
     for (EngineSystem* s : systems_) s->Render(*scene_);
+    StepPendingScene();
 }
 
 void Engine::SetPaused(bool paused) {

@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoad.h"
 
 namespace bw {
 
@@ -22,9 +25,20 @@ public:
     Engine();
     ~Engine();
 
+    using SceneRecipe = std::function<std::unique_ptr<SceneBuild>()>;
+
     Scene& scene() { return *scene_; }
-    // Replaces the current scene (the old one is destroyed first) and restarts the scene clock.
+    // Replaces the current scene (the old one is destroyed first), restarts the scene clock, wakes the new
+    // scene's held roots and tells the scene-loaded listener.
     Scene& LoadScene(std::unique_ptr<Scene> scene);
+    // The program's scenes by build index, as LoadSceneAsync finds them.
+    void SetBuildScenes(std::vector<SceneRecipe> recipes) { buildScenes_ = std::move(recipes); }
+    // Builds scene `buildIndex` one step after each frame while the current scene runs; once it is complete
+    // and its activation allowed, it replaces the current scene at the start of a frame. A second request
+    // replaces a pending one. Null (logged) for an index without a scene.
+    std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(int buildIndex);
+    // Called after every LoadScene, once the new scene's roots are awake.
+    void SetSceneLoadedListener(std::function<void(Scene&)> listener) { sceneLoaded_ = std::move(listener); }
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
 
@@ -40,8 +54,19 @@ private:
     void AdvanceClock(float realSeconds);
     void RunFixedSteps();
     void CallStarts(const std::vector<Component*>& active);
+    void ActivatePendingScene();
+    void StepPendingScene();
+
+    struct PendingScene {
+        std::unique_ptr<SceneBuild> build;
+        std::shared_ptr<AsyncSceneLoad> operation;
+        bool complete = false;
+    };
 
     std::unique_ptr<Scene> scene_;
+    std::vector<SceneRecipe> buildScenes_;
+    std::optional<PendingScene> pending_;
+    std::function<void(Scene&)> sceneLoaded_;
     std::vector<EngineSystem*> systems_;
     double fixedAccumulator_ = 0.0;
 };

@@ -28,6 +28,19 @@ GameObject* Scene::CreateObject(std::string objectName, Transform* parent) {
     return Create(std::move(objectName), std::make_unique<Transform>(), parent);
 }
 
+void Scene::HoldRoot(GameObject& root) {
+    root.SetActive(false);
+    heldRoots_.emplace_back(&root);
+}
+
+void Scene::ReleaseHeldRoots() {
+    std::vector<Ref<GameObject>> held;
+    held.swap(heldRoots_);
+    for (const Ref<GameObject>& root : held) {
+        if (root) root->SetActive(true);
+    }
+}
+
 GameObject* Scene::CloneTree(const GameObject& original, Transform* parent) {
     auto transformCopy = original.transform().Clone();
     std::unique_ptr<Transform> transform(static_cast<Transform*>(transformCopy.release()));

@@ -7,6 +7,7 @@
 
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 
 namespace bw {
@@ -30,6 +31,12 @@ public:
     GameObject* CreateObjectWith(std::string objectName, Transform* parent = nullptr) {
         return Create(std::move(objectName), std::make_unique<T>(), parent);
     }
+    // A root that is built inactive and woken with the others when the engine makes this scene current, so
+    // that no component wakes half wired or while another scene still runs.
+    void HoldRoot(GameObject& root);
+    // Activates the held roots in the order they were held (the engine does it when loading the scene).
+    void ReleaseHeldRoots();
+
     // Copies an object tree: every component that can Clone(), transforms, names, flags. The copy is
     // awoken as a whole, after it is complete.
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
@@ -77,6 +84,7 @@ private:
     std::string name_;
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned_;
     std::vector<Transform*> roots_;
+    std::vector<Ref<GameObject>> heldRoots_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     RoutineScheduler routines_;

@@ -14,6 +14,8 @@ public:
 
     virtual ~Ads() = default;
 
+    // Gets the service ready at start-up; nothing waits for it.
+    virtual void Initialize() {}
     // `done` (may be empty) runs once, when the break is over.
     void ShowRewarded(RewardedCallback done);
     void ShowInterstitial();

@@ -29,6 +29,13 @@ std::string UtcNow() {
 
 }  // namespace
 
+Analytics::DependencyStatus LocalAnalytics::CheckAndFixDependencies() {
+    std::error_code error;
+    std::filesystem::create_directories(DataFolder::Path(), error);
+    std::ofstream out(DataFolder::Path() / kFileName, std::ios::app | std::ios::binary);
+    return out ? DependencyStatus::Available : DependencyStatus::Unavailable;
+}
+
 void LocalAnalytics::LogEvent(const std::string& name) {
     if (name.empty()) {
         log::Warning("analytics: an event without a name was dropped");

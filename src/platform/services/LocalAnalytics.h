@@ -10,6 +10,8 @@ class LocalAnalytics : public Analytics {
 public:
     static constexpr const char* kFileName = "Analytics.jsonl";
 
+    // The data folder exists (made if missing) and the events file can be appended to.
+    DependencyStatus CheckAndFixDependencies() override;
     void LogEvent(const std::string& name) override;
 
 private:

@@ -32,6 +32,11 @@ std::string LocalPushNotifications::UserId() {
     return userId_;
 }
 
+void LocalPushNotifications::Start(const std::string& appId, OpenedCallback onOpened) {
+    onOpened_ = std::move(onOpened);
+    log::Info("push: notifications stay on this device (application " + appId + ")");
+}
+
 void LocalPushNotifications::RequestDeviceIds(IdsCallback callback) {
     PostDeviceIds(std::move(callback), DeviceIds{UserId(), ""});
 }

@@ -11,6 +11,7 @@ class LocalPushNotifications : public PushNotifications {
 public:
     static constexpr const char* kFileName = "DeviceId.txt";
 
+    void Start(const std::string& appId, OpenedCallback onOpened) override;
     void RequestDeviceIds(IdsCallback callback) override;
     void PostNotification(const std::string& title, const std::string& message) override;
 
@@ -18,6 +19,7 @@ private:
     std::string UserId();
 
     std::string userId_;  // read or made on first request
+    OpenedCallback onOpened_;
 };
 
 }  // namespace bw

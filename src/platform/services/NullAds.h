@@ -11,7 +11,10 @@ class NullAds : public Ads {
 public:
     enum class Shown { Rewarded, Interstitial, BannerShown, BannerHidden };
 
+    void Initialize() override { ++initializations; }
+
     std::vector<Shown> shown;
+    int initializations = 0;
     AdResult rewardedResult = AdResult::Completed;
     bool ready = true;
     bool bannerVisible = false;

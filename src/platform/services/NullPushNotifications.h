@@ -14,6 +14,10 @@ struct PostedNotification {
 // Records the notifications and hands out `ids` on the main thread.
 class NullPushNotifications : public PushNotifications {
 public:
+    void Start(const std::string& appId, OpenedCallback onOpened) override {
+        startedAppId = appId;
+        this->onOpened = std::move(onOpened);
+    }
     void RequestDeviceIds(IdsCallback callback) override {
         ++idRequests;
         PostDeviceIds(std::move(callback), ids);
@@ -22,6 +26,8 @@ public:
         notifications.push_back({title, message});
     }
 
+    std::string startedAppId;  // empty until started
+    OpenedCallback onOpened;
     DeviceIds ids{"null-user", "null-token"};
     int idRequests = 0;
     std::vector<PostedNotification> notifications;

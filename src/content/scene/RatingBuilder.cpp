@@ -1,0 +1,131 @@
+// The rating prompt over everything: five stars, the feedback note for a low rating, and the notice that
+// the game was rated already.
+#include <string>
+
+#include "content/pictures/Pictures.h"
+#include "content/scene/SceneWiring.h"
+#include "content/scene/UiStyle.h"
+#include "core/GameController.h"
+#include "interface/RateGame.h"
+#include "interface/UIController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace bw {
+namespace {
+
+using namespace ui_style;
+
+constexpr float kStarSize = 130.0f;
+constexpr float kStarGap = 16.0f;
+
+Image& Card(UiKit& kit, Transform* parent, const char* name, glm::vec2 size, MascotMood mood) {
+    Image& card = kit.Rounded(parent, name, Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, size), kPanel, kPanelRadius, true);
+    card.gameObject().SetActive(false);
+    kit.Picture(&card.transform(), "Mascot", Box::At({0.5f, 1.0f}, {0.0f, 150.0f}, {280.0f, 280.0f}),
+                Pictures::Mascot(mood), kWhite)
+        .raycastTarget = false;
+    return card;
+}
+
+void BuildStars(SceneWiring& w, RateGame& rate, Transform* card) {
+    UiKit& kit = w.kit;
+    const float width = RateGame::kStars * kStarSize + (RateGame::kStars - 1) * kStarGap;
+    Ref<RateGame> prompt = &rate;
+    for (int i = 0; i < RateGame::kStars; ++i) {
+        const float x = -width * 0.5f + kStarSize * 0.5f + static_cast<float>(i) * (kStarSize + kStarGap);
+        Image& star = kit.Picture(card, "Star" + std::to_string(i + 1),
+                                  Box::At({0.5f, 0.5f}, {x, -40.0f}, {kStarSize, kStarSize}),
+                                  Pictures::Icon(IconId::StarOutline), kWhite);
+        // The star's filled look is its child, shown for the chosen rating and the stars below it.
+        kit.Picture(&star.transform(), "Filled", Box::Fill(), Pictures::Icon(IconId::Star), kWhite).raycastTarget =
+            false;
+        Button& button = *star.gameObject().AddComponent<Button>();
+        button.onClick.AddListener([prompt, stars = i + 1] {
+            if (prompt) prompt->RateApplication(stars);
+        });
+        rate.starButton.emplace_back(&button);
+    }
+}
+
+void BuildStarsPanel(SceneWiring& w, RateGame& rate, Transform* root) {
+    UiKit& kit = w.kit;
+    Ref<RateGame> prompt = &rate;
+    Image& card = Card(kit, root, "RateStarsPanel", {920.0f, 1040.0f}, MascotMood::Happy);
+    rate.mainStarsPanel = &card.gameObject();
+    Transform* c = &card.transform();
+    kit.Label(c, "RateTitle", Box::Row(1.0f, -160.0f, 100.0f, 40.0f), "Enjoying Brindlewick?", kHeadingSize, kInk)
+        .bold = true;
+    rate.RateMessageTxt = &kit.Label(c, "RateMessage", Box::Row(1.0f, -270.0f, 220.0f, 60.0f), "", kBodySize, kInkSoft);
+    BuildStars(w, rate, c);
+    rate.acceptButton = &kit.TextButton(c, "RateAcceptButton", Box::At({0.5f, 0.0f}, {0.0f, 250.0f}, {520.0f, 130.0f}),
+                                        "Rate", kPink, [prompt] {
+                                            if (prompt) prompt->AcceptRating();
+                                        });
+    kit.TextButton(c, "RateLaterButton", Box::At({0.0f, 0.0f}, {60.0f, 70.0f}, {300.0f, 110.0f}), "Later", kLilac,
+                   [prompt] {
+                       if (prompt) prompt->RateLater();
+                   });
+    Toggle& never = kit.Switch(c, "NeverAskAgainToggle", Box::At({1.0f, 0.0f}, {-50.0f, 70.0f}, {440.0f, 110.0f}),
+                               "Don't ask", [prompt](bool on) {
+                                   if (prompt) prompt->NeverAskAgain(on);
+                               });
+    never.SetIsOnWithoutNotify(false);
+    rate.NeverAskAgainToggle = &never;
+}
+
+void BuildFeedbackPanel(SceneWiring& w, RateGame& rate, Transform* root) {
+    UiKit& kit = w.kit;
+    Ref<RateGame> prompt = &rate;
+    Image& card = Card(kit, root, "RateFeedbackPanel", {900.0f, 820.0f}, MascotMood::Think);
+    rate.badFeedbadPanel = &card.gameObject();
+    Transform* c = &card.transform();
+    kit.Label(c, "FeedbackTitle", Box::Row(1.0f, -160.0f, 100.0f, 40.0f), "Thank you!", kHeadingSize, kInk).bold = true;
+    kit.Label(c, "FeedbackText", Box::Row(1.0f, -270.0f, 220.0f, 60.0f),
+              "What would make the game better for you? We read every note.", kBodySize, kInkSoft);
+    kit.TextButton(c, "FeedbackMailButton", Box::At({0.5f, 0.0f}, {0.0f, 210.0f}, {520.0f, 130.0f}), "Write to us",
+                   kSky, [gc = &w.gc] { gc->ContactByEmail(); });
+    kit.TextButton(c, "FeedbackCloseButton", Box::At({0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 110.0f}), "Close", kLilac,
+                   [prompt] {
+                       if (prompt) prompt->CloseBadFeedbackPanel();
+                   });
+}
+
+void BuildAlreadyRated(SceneWiring& w, RateGame& rate) {
+    UiKit& kit = w.kit;
+    CanvasGroup& notice =
+        kit.Panel(&w.safeArea, "AlreadyRatedPanel", Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 300.0f}), kPanel);
+    Transform* card = notice.transform().Find("Card");
+    card->GetComponent<Image>()->raycastTarget = false;
+    kit.Label(card, "AlreadyRatedText", Box::Fill(40.0f), "You rated Brindlewick already. Thank you!", kBodySize, kInk)
+        .raycastTarget = false;
+    rate.AlreadyRatedPanel = &notice;
+}
+
+}  // namespace
+
+void BuildRatingPrompt(SceneWiring& w) {
+    UiKit& kit = w.kit;
+    RectTransform& root = kit.Node(&w.safeArea, "RatingPrompt", Box::Fill());
+    RateGame& rate = *root.gameObject().AddComponent<RateGame>();
+    rate.UI = &w.ui;
+    rate.GC = &w.gc;
+    Ref<RateGame> prompt = &rate;
+    Image& blocker = kit.Picture(&root, "RateRaycastBlocker", Box::Fill(-200.0f), nullptr, kShade);
+    blocker.gameObject().AddComponent<Button>()->onClick.AddListener([prompt] {
+        if (prompt) prompt->CloseThroughRaycastBlocker();
+    });
+    blocker.gameObject().SetActive(false);
+    rate.RaycastBlocker = &blocker.gameObject();
+    BuildStarsPanel(w, rate, &root);
+    BuildFeedbackPanel(w, rate, &root);
+    BuildAlreadyRated(w, rate);
+    w.rating = &rate;
+}
+
+}  // namespace bw
