@@ -92,9 +92,9 @@ private:
     // Waits up to `seconds` for any of the named elements to be tappable; `found` is its name or empty.
     Routine WaitForTappable(const std::vector<std::string>& names, float seconds, std::string& found);
 
-    static constexpr float kTapSeconds = 3.0f;     // how long an expected control may take to appear
+    static constexpr float kTapSeconds = 3.0f;      // how long an expected control may take to appear
     static constexpr float kWelcomeSeconds = 0.5f;  // the welcome opens with the gallery, or not at all
-    static constexpr float kSettleSeconds = 1.0f;  // the knife glides home, a cut piece falls, a view eases
+    static constexpr float kSettleSeconds = 1.0f;   // the knife glides home, a cut piece falls, a view eases
 
     bool TapNow(const std::string& name);
     // A screen point above the toy that no interface element covers, for the finger to start from.

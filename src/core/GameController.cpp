@@ -67,10 +67,8 @@ void GameController::SetGameFromGallery() {
     ActivateKnife();
 }
 
-// Every way into a level passes here, so the level's tips start here too.
 void GameController::ActivateKnife() {
     if (Knife) Knife->gameObject().SetActive(true);
-    Tuts->Show_GamePlay();
 }
 
 void GameController::BeginLevelCompleteProcess() {

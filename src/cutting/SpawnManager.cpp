@@ -274,4 +274,6 @@ void SpawnManager::ReadyLogistics() {
     if (GC) GC->UpdateCurrentScoreText();
 }
 
+void SpawnManager::ListLinks(LinkCheck& check) const { check.Need(Tuts, "SpawnManager", "Tuts"); }
+
 }  // namespace bw

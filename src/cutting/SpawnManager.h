@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/GameModes.h"
+#include "core/links/Link.h"
 #include "core/links/Spawner.h"
+#include "core/links/Tutorial.h"
 #include "platform/render/Mesh.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -43,7 +45,7 @@ using ToyTemplate = std::function<GameObject&(Transform& parent)>;
 // Puts a toy on the table and readies it for cutting: the model set by game mode, the per-toy settings
 // handed to the knife, the orbit camera and the sound sources, the paint of a saved toy, the star.
 // Everything a level creates lives under this component's object and goes with the next spawn.
-class SpawnManager : public Component, public Spawner {
+class SpawnManager : public Component, public Spawner, public HasLinks {
 public:
     using GameModes = bw::GameModes;
 
@@ -53,6 +55,8 @@ public:
     Ref<GameController> GC;
     Ref<KnifeControl> Knf;
     Ref<UIController> UI;
+    // The level's tips start once the toy is ready and its controls are shown.
+    Link<Tutorial> Tuts;
     // Set by the graphics-quality sampler: low-quality models and longer physics steps.
     bool LowestResQuality = false;
     Ref<ToyMaterialProcessor> MatProcr;
@@ -116,6 +120,8 @@ public:
     void ShowToy();
     // Called by the star check 0.25 s after a scoring cut, while the star still exists.
     std::function<void(GameObject& star)> StarVisibilityCheck;
+
+    void ListLinks(LinkCheck& check) const override;
 
 protected:
     void Awake() override;

@@ -65,6 +65,7 @@ Routine SpawnManager::GetToyReadyForPlay(GameModes mode, Ref<ObjectCameraSetup> 
         SetActive(MoveFrontButton, mode != GameModes::Soap);
     }
     if (UI) UI->FadeOutAllControls(false);
+    Tuts->Show_GamePlay();
     if (mode == GameModes::KineticSand) co_await FreeSandPieces();
     if (Snd) Snd->PlayRandomizedOneShot(Snd->StartGameClips, nullptr, 1.0f);
     ReadyCutting(mode);

@@ -53,8 +53,8 @@ protected:
 
 TEST_F(HeadlessRunTest, FirstStartWritesOnlyTheStatisticsAndShowsTheGallery) {
     // Through the loading scene, as a player: its bar is full after 200 frames, then Play goes on.
-    scratch.Write("start.txt", "# first look\nwait 3.5\ntap IntroPlay\nwait 1\ndump " +
-                                   (scratch / "state.json").string() + "\n");
+    scratch.Write("start.txt",
+                  "# first look\nwait 3.5\ntap IntroPlay\nwait 1\ndump " + (scratch / "state.json").string() + "\n");
     std::string output;
     ASSERT_EQ(RunGame("--headless --seconds 6 --data-dir " + (data / "").string() + " --script " +
                           (scratch / "start.txt").string(),

@@ -45,22 +45,6 @@ protected:
     SpawnManager& spawner() const { return *SpawnManager::Instance; }
     ToyCurrentData& toyOnTable() const { return *spawner().CurrentToyToSaveIfSaving; }
 
-    static bool Tappable(const std::string& name) {
-        const EventSystem* events = EventSystem::Current();
-        return events != nullptr && events->FindTappable(name) != nullptr;
-    }
-    // Plays on until a tap on the element gets through (it may still be fading in or covered).
-    void TapWhenShown(const std::string& name, double seconds = 10.0) {
-        std::string error;
-        for (double t = 0.0; t < seconds; t += 0.1) {
-            if (app->Tap(name, error)) {
-                Advance(kFrame * 3);
-                return;
-            }
-            Advance(0.1);
-        }
-        ADD_FAILURE() << error;
-    }
     void Touch(glm::vec2 at) {
         app->PointerDown(at);
         Advance(kFrame);

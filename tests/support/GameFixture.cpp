@@ -3,14 +3,15 @@
 #include "platform/random/Random.h"
 
 #include "core/GameController.h"
+#include "core/StringConstants.h"
 #include "cutting/SpawnManager.h"
 #include "interface/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "core/StringConstants.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveSystem.h"
+#include "platform/ui/EventSystem.h"
 
 namespace bw {
 namespace {
@@ -71,6 +72,23 @@ void GameFixture::Tap(const std::string& name) {
     std::string error;
     ASSERT_TRUE(app->Tap(name, error)) << error;
     Advance(kFrame * 3);
+}
+
+void GameFixture::TapWhenShown(const std::string& name, double seconds) {
+    std::string error;
+    for (double t = 0.0; t < seconds; t += 0.1) {
+        if (app->Tap(name, error)) {
+            Advance(kFrame * 3);
+            return;
+        }
+        Advance(0.1);
+    }
+    ADD_FAILURE() << error;
+}
+
+bool GameFixture::Tappable(const std::string& name) {
+    const EventSystem* events = EventSystem::Current();
+    return events != nullptr && events->FindTappable(name) != nullptr;
 }
 
 GameController& GameFixture::controller() const { return *GameController::Instance; }

@@ -29,6 +29,10 @@ protected:
     void Advance(double seconds);
     // Clicks the visible, interactable element with this object name; fails the test if there is none.
     void Tap(const std::string& name);
+    // Plays on until a tap on the element gets through (it may still be fading in or covered); fails the test
+    // after `seconds`.
+    void TapWhenShown(const std::string& name, double seconds = 10.0);
+    static bool Tappable(const std::string& name);
 
     GameController& controller() const;
     UIController& ui() const;

@@ -34,6 +34,7 @@ void BindLinks(SceneWiring& w) {
     w.snd.Tuts.Bind(tips);
     w.knife->Tut.Bind(tips);
     tips.Spwn.Bind(spawner);
+    spawner.Tuts.Bind(tips);
     repeat->Spw.Bind(spawner);
     summary->KnfSnd.Bind(*knifeContact);
     // The level's clock starts when the spawn manager has readied the toy.

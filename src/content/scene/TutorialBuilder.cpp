@@ -52,7 +52,8 @@ constexpr float kSlideSwayUnits = 110.0f;  // the hand on the knife slides it to
 constexpr float kSlideRadiansPerSecond = 2.5f;
 constexpr float kPressSeconds = 0.3f;
 constexpr float kPressedScale = 0.8f;
-constexpr glm::vec2 kBelow{0.0f, -1.0f}, kAbove{0.0f, 1.0f}, kLeft{-1.0f, 0.0f};
+constexpr glm::vec2 kBelow{0.0f, -1.0f}, kAbove{0.0f, 1.0f}, kLeft{-1.0f, 0.0f}, kRight{1.0f, 0.0f};
+constexpr float kBesideToyGap = 200.0f;  // about half a toy's width on the paint screen
 
 // The hand picture points up; the others are it turned in quarter turns.
 SpritePtr HandPointing(glm::vec2 direction) {
@@ -282,7 +283,9 @@ void BuildPaintingTips(SceneWiring& w, TutorialManager& tips) {
     CanvasGroup& paint = TipPanel(w, screen, "PlayAfterPainting", card, MascotMood::Cheer,
                                   "Now tap the toy to paint it, then press Play.");
     tips.PlayAfterPaintingCG = &paint;
-    PointAtScene(w, paint.transform(), "Pointer", w.spawner->transform(), glm::vec3(0.0f, 0.3f, 0.0f), kBelow);
+    // Beside the toy rather than on it: the hand must not hide what is to be painted.
+    PointAtScene(w, paint.transform(), "Pointer", w.spawner->transform(), glm::vec3(0.0f, 0.5f, 0.0f), kRight)
+        .Gap = kBesideToyGap;
 
     GameObject& blocker = Blocker(w, screen, "PlayAfterPaintBlocker");
     Cover(w, blocker.transform(), *RectOf(&w.ui.BackToSelectToyBtn->gameObject()));
