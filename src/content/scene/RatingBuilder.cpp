@@ -39,7 +39,7 @@ void BuildStars(SceneWiring& w, RateGame& rate, Transform* card) {
     Ref<RateGame> prompt = &rate;
     for (int i = 0; i < RateGame::kStars; ++i) {
         const float x = -width * 0.5f + kStarSize * 0.5f + static_cast<float>(i) * (kStarSize + kStarGap);
-        Image& star = kit.Picture(card, "Star" + std::to_string(i + 1),
+        Image& star = kit.Picture(card, "RateStar" + std::to_string(i + 1),
                                   Box::At({0.5f, 0.5f}, {x, -40.0f}, {kStarSize, kStarSize}),
                                   Pictures::Icon(IconId::StarOutline), kWhite);
         // The star's filled look is its child, shown for the chosen rating and the stars below it.
