@@ -54,6 +54,7 @@ constexpr float kPressSeconds = 0.3f;
 constexpr float kPressedScale = 0.8f;
 constexpr glm::vec2 kBelow{0.0f, -1.0f}, kAbove{0.0f, 1.0f}, kLeft{-1.0f, 0.0f}, kRight{1.0f, 0.0f};
 constexpr float kBesideToyGap = 200.0f;  // about half a toy's width on the paint screen
+constexpr float kAboveKnifeGap = 40.0f;  // clear of the blade's upper edge
 
 // The hand picture points up; the others are it turned in quarter turns.
 SpritePtr HandPointing(glm::vec2 direction) {
@@ -284,8 +285,8 @@ void BuildPaintingTips(SceneWiring& w, TutorialManager& tips) {
                                   "Now tap the toy to paint it, then press Play.");
     tips.PlayAfterPaintingCG = &paint;
     // Beside the toy rather than on it: the hand must not hide what is to be painted.
-    PointAtScene(w, paint.transform(), "Pointer", w.spawner->transform(), glm::vec3(0.0f, 0.5f, 0.0f), kRight)
-        .Gap = kBesideToyGap;
+    PointAtScene(w, paint.transform(), "Pointer", w.spawner->transform(), glm::vec3(0.0f, 0.5f, 0.0f), kRight).Gap =
+        kBesideToyGap;
 
     GameObject& blocker = Blocker(w, screen, "PlayAfterPaintBlocker");
     Cover(w, blocker.transform(), *RectOf(&w.ui.BackToSelectToyBtn->gameObject()));
@@ -327,7 +328,8 @@ void BuildLevelTips(SceneWiring& w, TutorialManager& tips) {
     CanvasGroup& slide = TipPanel(w, game, "GamePlay_SlideKnife", card, MascotMood::Happy,
                                   "Slide your finger on the screen to move the knife through the toy.");
     TipPointer& onKnife =
-        PointAtScene(w, slide.transform(), "KnifeHand", w.knife->transform(), glm::vec3(0.0f), kBelow);
+        PointAtScene(w, slide.transform(), "KnifeHand", w.knife->transform(), glm::vec3(0.0f), kAbove);
+    onKnife.Gap = kAboveKnifeGap;
     if (auto* sway = onKnife.transform().Find("Hand")->gameObject().GetComponent<SinMove>()) {
         sway->magnitude = {kSlideSwayUnits, 0.0f};
         sway->frequency = kSlideRadiansPerSecond;
