@@ -50,7 +50,7 @@ void BuildSettingsControls(SceneWiring& w) {
                     if (rate) rate->RateGameFromSettings();
                 }),
            "Rate Us Button");
-    Logged(pill("ContactUsButton", 0.0f, "Write to us", [gc = &w.gc] { gc->ContactByEmail(); }), "Contact Us Button");
+    Logged(pill("ContactUsButton", 0.0f, "Contact", [gc = &w.gc] { gc->ContactByEmail(); }), "Contact Us Button");
     Logged(pill("PrivacyPolicyButton", step, "Privacy", [gc = &w.gc] { gc->VisitPrivacyPolicy(); }),
            "Privacy Policy Button");
 }
