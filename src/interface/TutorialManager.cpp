@@ -227,22 +227,22 @@ void TutorialManager::Show_GamePlay_SlideKnife() {
     MarkShown(Gameplay_SlideKnife_Shown, SC::GamePlay_SlideKnife_Pref_Shown_Str, true);
 }
 
-void TutorialManager::Hide_GamePlay_V() {
-    CloseStep(GamePlay_V_CG.Get());
-    MarkShown(Gameplay_V_Shown, SC::GamePlay_V_Pref_Shown_Str, true);
+void TutorialManager::FinishLevelStep(CanvasGroup* panel, bool& flag, const char* key) {
+    CloseStep(panel);
+    MarkShown(flag, key, true);
     PickGameplayTutorial();
+}
+
+void TutorialManager::Hide_GamePlay_V() {
+    FinishLevelStep(GamePlay_V_CG.Get(), Gameplay_V_Shown, SC::GamePlay_V_Pref_Shown_Str);
 }
 
 void TutorialManager::Hide_GamePlay_H() {
-    CloseStep(GamePlay_H_CG.Get());
-    MarkShown(Gameplay_H_Shown, SC::GamePlay_H_Pref_Shown_Str, true);
-    PickGameplayTutorial();
+    FinishLevelStep(GamePlay_H_CG.Get(), Gameplay_H_Shown, SC::GamePlay_H_Pref_Shown_Str);
 }
 
 void TutorialManager::Hide_GamePlay_Switch() {
-    CloseStep(GamePlay_Switch_CG.Get());
-    MarkShown(Gameplay_Switch_Shown, SC::GamePlay_Switch_Pref_Shown_Str, true);
-    PickGameplayTutorial();
+    FinishLevelStep(GamePlay_Switch_CG.Get(), Gameplay_Switch_Shown, SC::GamePlay_Switch_Pref_Shown_Str);
 }
 
 void TutorialManager::Hide_GamePlay_SlideKnife() {

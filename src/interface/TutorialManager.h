@@ -85,6 +85,8 @@ private:
     // The same, leaving the preferences to be saved by the caller.
     static void SetShown(bool& flag, const char* key, bool shown);
     std::vector<CanvasGroup*> GameplaySteps() const;
+    // A step of the level done: closed, remembered, and the next one opened.
+    void FinishLevelStep(CanvasGroup* panel, bool& flag, const char* key);
     void CloseEveryStep();
 
     std::vector<Ref<CanvasGroup>> open_;

@@ -42,13 +42,7 @@ protected:
         controller().BeginLevelCompleteProcess();
         EXPECT_TRUE(controller().confettiBurstParticles->isPlaying());
         EXPECT_TRUE(controller().levelCompleteParticles->isPlaying());
-        TapWhenShown("RepeatContinueButton");
-        TapWhenShown("SummaryContinueButton", 20.0);
-        for (double t = 0.0; t < 5.0 && GameController::gameState != GameState::MENU; t += 0.1) {
-            if (Tappable("X15DeclineButton")) Tap("X15DeclineButton");
-            Advance(0.1);
-        }
-        ASSERT_EQ(GameController::gameState, GameState::MENU);
+        LeaveTheLevelEnd();
         Advance(RateGame::kShowDelaySeconds + 0.1);
     }
     // The returns to the gallery after which the prompt was open, counted from 1.

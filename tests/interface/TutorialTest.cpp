@@ -166,13 +166,7 @@ TEST_F(TutorialTest, NewPlayerFollowsTheTipsFromTheNameToTheEndOfTheFirstLevelAn
     ASSERT_TRUE(bot.Done());
     ASSERT_TRUE(bot.results().front().finished) << bot.results().front().failure;
     EXPECT_TRUE(OpenSteps().empty());
-    TapWhenShown("RepeatContinueButton");
-    TapWhenShown("SummaryContinueButton", 20.0);
-    for (double t = 0.0; t < 5.0 && GameController::gameState != GameState::MENU; t += 0.1) {
-        if (Tappable("X15DeclineButton")) Tap("X15DeclineButton");
-        Advance(0.1);
-    }
-    ASSERT_EQ(GameController::gameState, GameState::MENU);
+    LeaveTheLevelEnd();
 
     // Each step of a soap level written once, in the order the player met them (the finish control and its
     // tip come with the other materials).

@@ -91,6 +91,16 @@ bool GameFixture::Tappable(const std::string& name) {
     return events != nullptr && events->FindTappable(name) != nullptr;
 }
 
+void GameFixture::LeaveTheLevelEnd() {
+    TapWhenShown("RepeatContinueButton");
+    TapWhenShown("SummaryContinueButton", 20.0);
+    for (double t = 0.0; t < 5.0 && GameController::gameState != GameState::MENU; t += 0.1) {
+        if (Tappable("X15DeclineButton")) Tap("X15DeclineButton");
+        Advance(0.1);
+    }
+    ASSERT_EQ(GameController::gameState, GameState::MENU);
+}
+
 GameController& GameFixture::controller() const { return *GameController::Instance; }
 
 UIController& GameFixture::ui() const { return *SpawnManager::Instance->UI; }

@@ -33,6 +33,8 @@ protected:
     // after `seconds`.
     void TapWhenShown(const std::string& name, double seconds = 10.0);
     static bool Tappable(const std::string& name);
+    // From a level's end through the replay offer, the summary and the coins offer, declined, to the gallery.
+    void LeaveTheLevelEnd();
 
     GameController& controller() const;
     UIController& ui() const;

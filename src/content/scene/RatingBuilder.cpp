@@ -24,13 +24,24 @@ using namespace ui_style;
 constexpr float kStarSize = 130.0f;
 constexpr float kStarGap = 16.0f;
 
-Image& Card(UiKit& kit, Transform* parent, const char* name, glm::vec2 size, MascotMood mood) {
+struct PromptCard {
+    Image& card;
+    Text& message;
+};
+
+// A hidden card with the mascot over its top edge, a title and a message below it.
+PromptCard Card(UiKit& kit, Transform* parent, const std::string& name, glm::vec2 size, MascotMood mood,
+                std::string title, std::string message) {
     Image& card = kit.Rounded(parent, name, Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, size), kPanel, kPanelRadius, true);
     card.gameObject().SetActive(false);
-    kit.Picture(&card.transform(), "Mascot", Box::At({0.5f, 1.0f}, {0.0f, 150.0f}, {280.0f, 280.0f}),
-                Pictures::Mascot(mood), kWhite)
+    Transform* c = &card.transform();
+    kit.Picture(c, "Mascot", Box::At({0.5f, 1.0f}, {0.0f, 150.0f}, {280.0f, 280.0f}), Pictures::Mascot(mood), kWhite)
         .raycastTarget = false;
-    return card;
+    kit.Label(c, name + "Title", Box::Row(1.0f, -160.0f, 100.0f, 40.0f), std::move(title), kHeadingSize, kInk).bold =
+        true;
+    Text& text =
+        kit.Label(c, name + "Message", Box::Row(1.0f, -270.0f, 220.0f, 60.0f), std::move(message), kBodySize, kInkSoft);
+    return {card, text};
 }
 
 void BuildStars(SceneWiring& w, RateGame& rate, Transform* card) {
@@ -56,12 +67,11 @@ void BuildStars(SceneWiring& w, RateGame& rate, Transform* card) {
 void BuildStarsPanel(SceneWiring& w, RateGame& rate, Transform* root) {
     UiKit& kit = w.kit;
     Ref<RateGame> prompt = &rate;
-    Image& card = Card(kit, root, "RateStarsPanel", {920.0f, 1040.0f}, MascotMood::Happy);
-    rate.mainStarsPanel = &card.gameObject();
-    Transform* c = &card.transform();
-    kit.Label(c, "RateTitle", Box::Row(1.0f, -160.0f, 100.0f, 40.0f), "Enjoying Brindlewick?", kHeadingSize, kInk)
-        .bold = true;
-    rate.RateMessageTxt = &kit.Label(c, "RateMessage", Box::Row(1.0f, -270.0f, 220.0f, 60.0f), "", kBodySize, kInkSoft);
+    const PromptCard stars =
+        Card(kit, root, "RateStarsPanel", {920.0f, 1040.0f}, MascotMood::Happy, "Enjoying Brindlewick?", "");
+    rate.mainStarsPanel = &stars.card.gameObject();
+    rate.RateMessageTxt = &stars.message;
+    Transform* c = &stars.card.transform();
     BuildStars(w, rate, c);
     rate.acceptButton = &kit.TextButton(c, "RateAcceptButton", Box::At({0.5f, 0.0f}, {0.0f, 250.0f}, {520.0f, 130.0f}),
                                         "Rate", kPink, [prompt] {
@@ -82,12 +92,10 @@ void BuildStarsPanel(SceneWiring& w, RateGame& rate, Transform* root) {
 void BuildFeedbackPanel(SceneWiring& w, RateGame& rate, Transform* root) {
     UiKit& kit = w.kit;
     Ref<RateGame> prompt = &rate;
-    Image& card = Card(kit, root, "RateFeedbackPanel", {900.0f, 820.0f}, MascotMood::Think);
-    rate.badFeedbadPanel = &card.gameObject();
-    Transform* c = &card.transform();
-    kit.Label(c, "FeedbackTitle", Box::Row(1.0f, -160.0f, 100.0f, 40.0f), "Thank you!", kHeadingSize, kInk).bold = true;
-    kit.Label(c, "FeedbackText", Box::Row(1.0f, -270.0f, 220.0f, 60.0f),
-              "What would make the game better for you? We read every note.", kBodySize, kInkSoft);
+    const PromptCard feedback = Card(kit, root, "RateFeedbackPanel", {900.0f, 820.0f}, MascotMood::Think, "Thank you!",
+                                     "What would make the game better for you? We read every note.");
+    rate.badFeedbadPanel = &feedback.card.gameObject();
+    Transform* c = &feedback.card.transform();
     kit.TextButton(c, "FeedbackMailButton", Box::At({0.5f, 0.0f}, {0.0f, 210.0f}, {520.0f, 130.0f}), "Write to us",
                    kSky, [gc = &w.gc] { gc->ContactByEmail(); });
     kit.TextButton(c, "FeedbackCloseButton", Box::At({0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 110.0f}), "Close", kLilac,
