@@ -14,6 +14,7 @@
 #include "content/scene/GameSceneBuilder.h"
 #include "content/scene/IntroSceneBuilder.h"
 #include "core/GameController.h"
+#include "core/Intro.h"
 #include "core/links/SceneLinks.h"
 #include "customise/Screenshot.h"
 #include "cutting/ObjectSlicerSample.h"
@@ -27,6 +28,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoad.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
@@ -43,6 +45,8 @@ namespace {
 constexpr double kLongestFrameSeconds = 0.1;
 constexpr double kScreenshotSeconds = 3.0;
 constexpr double kPlayAfterSeconds = 1.5;
+// The loading scene still moves (some ten frames a second) while the game scene is built behind it.
+constexpr double kSceneBuildSecondsPerFrame = 0.08;
 }  // namespace
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
@@ -92,6 +96,9 @@ void GameApp::LoadFirstScene() {
     const GameSceneOptions game{.showFrameRate = options_.showFrameRate};
     engine_->SetBuildScenes({MakeIntroSceneBuild, [game] { return MakeGameSceneBuild(game); }});
     engine_->SetSceneLoadedListener([this](Scene& scene) { OnSceneLoaded(scene); });
+    // In a window the game is built in the time between frames too; the simulated clock keeps one step a
+    // frame, so that a headless run plays the same every time.
+    if (window_) engine_->SetSceneBuildBudget(kSceneBuildSecondsPerFrame);
     // The developer's shortcuts and the bot go straight into the game.
     const bool intro = !options_.skipIntro && options_.playToy.empty() && !options_.autoplay;
     engine_->LoadScene(intro ? BuildIntroScene() : BuildGameScene(game));
@@ -110,6 +117,13 @@ void GameApp::LogStartUpTimes() {
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count());
     };
     if (framesRun_ == 1) log::Info("start-up: first frame (" + engine_->scene().name() + ") after " + since() + " ms");
+    const Intro* intro = engine_->scene().FindObjectOfType<Intro>();
+    if (!gameBuiltLogged_ && intro != nullptr && intro->asyncLoad &&
+        intro->asyncLoad->progress() >= AsyncSceneLoad::kHeldProgress) {
+        gameBuiltLogged_ = true;
+        log::Info("start-up: game scene built behind the loading scene after " + since() + " ms, frame " +
+                  std::to_string(framesRun_));
+    }
     const GameController* gc = GameController::Instance.Get();
     if (!galleryReadyLogged_ && gc != nullptr && gc->RecordsLoaded()) {
         galleryReadyLogged_ = true;

@@ -87,6 +87,7 @@ private:
     bool autoplayRefused_ = false;  // --autoplay with a --mode that is not a mode
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     long long framesRun_ = 0;
+    bool gameBuiltLogged_ = false;
     bool galleryReadyLogged_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "platform/core/Application.h"
@@ -57,7 +58,11 @@ void Engine::ActivatePendingScene() {
 
 void Engine::StepPendingScene() {
     if (!pending_ || pending_->complete) return;
-    pending_->complete = pending_->build->Step();
+    const auto started = std::chrono::steady_clock::now();
+    do {
+        pending_->complete = pending_->build->Step();
+    } while (!pending_->complete &&
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() < buildBudgetSeconds_);
     pending_->operation->progress_ = pending_->build->Progress() * AsyncSceneLoad::kHeldProgress;
 }
 

@@ -37,6 +37,9 @@ public:
     // and its activation allowed, it replaces the current scene at the start of a frame. A second request
     // replaces a pending one. Null (logged) for an index without a scene.
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(int buildIndex);
+    // How long the steps of a background build may take in one frame (real seconds): as many as fit, at
+    // least one. 0, the default, is one step a frame, the same on every machine.
+    void SetSceneBuildBudget(double seconds) { buildBudgetSeconds_ = seconds; }
     // Called after every LoadScene, once the new scene's roots are awake.
     void SetSceneLoadedListener(std::function<void(Scene&)> listener) { sceneLoaded_ = std::move(listener); }
     void AddSystem(EngineSystem* system);
@@ -67,6 +70,7 @@ private:
     std::vector<SceneRecipe> buildScenes_;
     std::optional<PendingScene> pending_;
     std::function<void(Scene&)> sceneLoaded_;
+    double buildBudgetSeconds_ = 0.0;
     std::vector<EngineSystem*> systems_;
     double fixedAccumulator_ = 0.0;
 };

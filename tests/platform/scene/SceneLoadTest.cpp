@@ -93,6 +93,15 @@ TEST_F(SceneLoadTest, AllowedEarlyTheSceneComesInAsSoonAsItIsComplete) {
     EXPECT_EQ(loaded, std::vector<std::string>{"Built"});
 }
 
+TEST_F(SceneLoadTest, WithATimeBudgetAFrameRunsEveryStepThatFits) {
+    engine.SetSceneBuildBudget(10.0);
+    const std::shared_ptr<AsyncSceneLoad> load = engine.LoadSceneAsync(1);
+    engine.Frame(0.1f);
+    EXPECT_EQ(load->progress(), AsyncSceneLoad::kHeldProgress);
+    engine.Frame(0.1f);
+    EXPECT_EQ(engine.scene().name(), "Built");
+}
+
 TEST_F(SceneLoadTest, AnIndexWithoutASceneIsRefusedWithALogLine) {
     LogCapture log;
     EXPECT_EQ(engine.LoadSceneAsync(0), nullptr);
