@@ -112,7 +112,11 @@ TEST_F(RatingTest, ARatingOrNeverAskAgainStopsThePromptAndIsKept) {
         Tap("RateUsButton");
         Advance(RateGame::kShowDelaySeconds + 0.1);
         EXPECT_EQ(PromptShown(), !rating().isRated);
-        if (PromptShown()) Tap("RateLaterButton");
+        // Rated already: the notice says so, and the player may rate again from it.
+        if (rating().isRated) Tap("RateAgainButton");
+        Advance(RateGame::kShowDelaySeconds + 0.1);
+        EXPECT_TRUE(PromptShown());
+        Tap("RateLaterButton");
         Tap("SETTINGSCloseButton");
         Advance(3.0);
 

@@ -104,14 +104,21 @@ void BuildFeedbackPanel(SceneWiring& w, RateGame& rate, Transform* root) {
                    });
 }
 
+// The notice for a player who rated already, who may still rate again from it.
 void BuildAlreadyRated(SceneWiring& w, RateGame& rate) {
     UiKit& kit = w.kit;
     CanvasGroup& notice =
-        kit.Panel(&w.safeArea, "AlreadyRatedPanel", Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 300.0f}), kPanel);
+        kit.Panel(&w.safeArea, "AlreadyRatedPanel", Box::At({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 380.0f}), kPanel);
     Transform* card = notice.transform().Find("Card");
     card->GetComponent<Image>()->raycastTarget = false;
-    kit.Label(card, "AlreadyRatedText", Box::Fill(40.0f), "You rated Brindlewick already. Thank you!", kBodySize, kInk)
+    kit.Label(card, "AlreadyRatedText", Box::Row(1.0f, -40.0f, 160.0f, 40.0f),
+              "You rated Brindlewick already. Thank you!", kBodySize, kInk)
         .raycastTarget = false;
+    kit.TextButton(card, "RateAgainButton", Box::At({0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 110.0f}), "Rate again",
+                   kLilac, [prompt = Ref<RateGame>(&rate), ui = &w.ui, panel = Ref<CanvasGroup>(&notice)] {
+                       ui->CloseNormalPanel(panel.Get());
+                       if (prompt) prompt->RateUsButton();
+                   });
     rate.AlreadyRatedPanel = &notice;
 }
 
