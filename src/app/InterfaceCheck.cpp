@@ -65,8 +65,20 @@ std::vector<glm::vec2> SamplePoints(const Rect& r) {
     return points;
 }
 
+// A backdrop that takes a tap anywhere (to close its box) fills its box's whole rectangle, and more, on
+// purpose.
+bool IsBackdrop(const RectTransform& rect) {
+    const auto* parent = dynamic_cast<const RectTransform*>(rect.parent());
+    if (parent == nullptr) return false;
+    const Rect own = rect.WorldRect();
+    const Rect box = parent->WorldRect();
+    return own.x <= box.x + kSlack && own.y <= box.y + kSlack && own.x + own.width >= box.x + box.width - kSlack &&
+           own.y + own.height >= box.y + box.height - kSlack;
+}
+
 // Controls visible and interactable now that a tap reaches somewhere: one behind a panel or a popup's
-// backdrop does not count, one that another control or the banner covers only in part does.
+// backdrop does not count, one that another control or the banner covers only in part does; a backdrop
+// that takes taps is no control of the layout either.
 std::vector<TapTarget> TapTargets(const Scene& scene, const EventSystem& events) {
     std::vector<TapTarget> targets;
     for (const Selectable* control : scene.FindObjectsOfType<Selectable>()) {
@@ -77,7 +89,7 @@ std::vector<TapTarget> TapTargets(const Scene& scene, const EventSystem& events)
             continue;
         }
         const std::optional<Rect> visible = VisiblePart(*rect);
-        if (!visible) continue;
+        if (!visible || IsBackdrop(*rect)) continue;
         const std::vector<glm::vec2> points = SamplePoints(*visible);
         if (std::any_of(points.begin(), points.end(),
                         [&](glm::vec2 p) { return Inside(object, events.RaycastTop(p)); })) {

@@ -6,6 +6,7 @@
 #include "app/DirectPlay.h"
 #include "app/GameApp.h"
 #include "core/GameController.h"
+#include "core/Intro.h"
 #include "core/UnlocksData.h"
 #include "cutting/SpawnManager.h"
 #include "interface/UIController.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace bw {
@@ -25,6 +27,9 @@ constexpr double kLevelStartSeconds = 3.0;
 constexpr double kRepeatOfferSeconds = 2.5;
 constexpr double kSummarySeconds = 4.5;  // the counters have counted up
 constexpr double kCutSeconds = 4.0;
+constexpr double kLoadingSeconds = 15.0;
+constexpr double kBreakSeconds =
+    8.0;  // a sponsor break's countdown, and its close  // the loading bar fills in 3.4 s at 60 frames a second
 
 struct ModeTab {
     const char* tab;
@@ -65,13 +70,20 @@ bool ScreenTour::Run(std::string& why) {
 }
 
 bool ScreenTour::Tour() {
+    if (!Loading()) return false;
     Wait(1.5);
     See("first-start");
     if (!TapWhenShown("NameInput")) return false;
     app_.Type("Tourist");
     Wait(0.2);
     if (!Tap("NameDoneButton")) return false;
-    Wait(3.0);
+    Wait(1.0);
+    // With the tips on.
+    if (EventSystem::Current()->FindTappable("WelcomeCard")) {
+        See("welcome-tip");
+        if (!Tap("WelcomeCard")) return false;
+    }
+    Wait(2.0);
     See("gallery-empty");
     if (!Menus() || !ToyMenu() || !Painting() || !Level("soap", true)) return false;
     Wait(1.5);  // the gallery loads the new toy's picture
@@ -84,6 +96,21 @@ bool ScreenTour::Tour() {
         }
     }
     return true;
+}
+
+// The loading scene until its bar is full and reads Play (when the game started on it).
+bool ScreenTour::Loading() {
+    if (app_.engine().scene().FindObjectOfType<Intro>() == nullptr) return true;
+    Wait(1.0);
+    See("loading");
+    for (double t = 0.0; t < kLoadingSeconds; t += 0.1) {
+        const Intro* intro = app_.engine().scene().FindObjectOfType<Intro>();
+        if (intro == nullptr) break;
+        if (intro->Filler->fillAmount() >= 1.0f) return Tap("IntroPlay");
+        Wait(0.1);
+    }
+    error_ = "the loading scene did not lead to the game";
+    return false;
 }
 
 bool ScreenTour::Popup(const std::string& opener, const std::string& screen, const std::string& closer) {
@@ -168,6 +195,15 @@ bool ScreenTour::Level(const std::string& mode, bool offers) {
     }
     Wait(1.5);
     if (!Shows(gc.GALLERY)) error_ = "the gallery did not open after the " + mode + " level";
+    // Now and then the return to the gallery asks for a rating (under a sponsor break that may come with it).
+    if (app_.engine().scene().Find("RateStarsPanel") != nullptr) {
+        for (double t = 0.0; t < kBreakSeconds && !EventSystem::Current()->FindTappable("RateLaterButton"); t += 0.1) {
+            if (EventSystem::Current()->FindTappable("SponsorCloseButton")) Tap("SponsorCloseButton");
+            Wait(0.1);
+        }
+        See("rating-prompt");
+        if (!Tap("RateLaterButton")) return false;
+    }
     return Shows(gc.GALLERY);
 }
 

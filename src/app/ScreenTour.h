@@ -6,11 +6,12 @@ namespace bw {
 
 class GameApp;
 
-// Walks a new player through every screen and box the game has, as taps on the real interface: the first
-// start, the gallery empty and with a toy, settings, daily tasks, sharing, the star chest, the toy menu of
-// each material, a locked toy and a locked palette, a sponsor break, painting and leaving it, each
-// material's level at its start, after a cut and at its end, the repeat offer, the summary, the coins offer
-// and selling a toy. `visit` is called on each with a short name ("toy-menu-soap").
+// Walks a new player through every screen and box the game has, as taps on the real interface: the loading
+// scene, the first start and the welcome tip, the gallery empty and with a toy, settings, daily tasks, sharing, the
+// star chest, the toy menu of each material, a locked toy and a locked palette, a sponsor break, painting and leaving
+// it, each material's level at its start, after a cut and at its end, the repeat offer, the summary, the coins offer
+// and selling a toy, and the rating prompt that a return to the gallery brings. `visit` is called on each with a short
+// name ("toy-menu-soap").
 class ScreenTour {
 public:
     using Visit = std::function<void(const std::string& screen)>;
@@ -26,6 +27,7 @@ private:
     bool TapWhenShown(const std::string& name, double seconds = 5.0);
     void Wait(double seconds);
     void See(const std::string& screen) { visit_(screen); }
+    bool Loading();
     bool Menus();
     bool Popup(const std::string& opener, const std::string& screen, const std::string& closer);
     bool ToyMenu();

@@ -41,7 +41,8 @@ public:
     Ref<CanvasGroup> WelcomeToGalTapAnywhereTextObj;
     // Hidden while a step of the level is open.
     Ref<CanvasGroup> InGameOfferButtonsCG;
-    // Cover the way back between two steps: after the toy is chosen, and after the first stroke of paint.
+    // Between two steps, point on to the next control: after the choose-toy tip (keeping the toy menu's way
+    // back covered until a toy is chosen), and after the first stroke of paint (pointing at Play).
     Ref<GameObject> ChooseToyBlocker, PlayAfterPaintBlocker;
 
     void SetTipsInSettings(bool enabled) override;

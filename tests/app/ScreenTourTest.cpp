@@ -23,9 +23,10 @@ struct WindowSize {
     int height;
 };
 
-// A new player's game on a window of the given size, with the sponsor breaks and the banner drawn.
+// A new player's game on a window of the given size, with the sponsor breaks, the banner and the tips drawn.
 class ScreenTourTest : public GameFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
+    ScreenTourTest() { withTips = true; }
     void StartOnWindow() {
         StartGameOnWindow(GetParam().width, GetParam().height);
         Services::Get().ads = std::make_unique<SponsorBreakAds>();
@@ -59,7 +60,9 @@ TEST_P(ScreenTourTest, TheCheckNamesMisplacedControls) {
     app->Type("Pip");
     Advance(0.1);
     Tap("NameDoneButton");
-    Advance(3.5);
+    Advance(1.0);
+    Tap("WelcomeCard");  // the welcome tip covers the gallery until then
+    Advance(2.5);
     ASSERT_EQ(Problems(), std::vector<std::string>{});
     auto& chest = static_cast<RectTransform&>(Object("StarChestButton").transform());
     const glm::vec2 home = chest.anchoredPosition;

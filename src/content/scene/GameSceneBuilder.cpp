@@ -96,8 +96,7 @@ private:
         FullQuality& quality = *root.AddComponent<FullQuality>();
         BuildWorld(scene, HeldRoot(scene, "World"), gc, ui);
         const InterfaceRoots interface = BuildCanvas(scene, gc);
-        b.wiring_.emplace(
-            SceneWiring{UiKit(scene), gc, ui, snd, interface.screens, interface.column, &tips, &quality});
+        b.wiring_.emplace(SceneWiring{UiKit(scene), gc, ui, snd, interface.screens, interface.column, &tips, &quality});
         b.wiring_->root = &root;
     }
     static void Sounds(GameSceneBuild& b) {

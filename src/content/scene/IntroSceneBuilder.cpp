@@ -9,6 +9,7 @@
 #include "content/scene/UiStyle.h"
 #include "core/Intro.h"
 #include "interface/components/PercentageUpdate.h"
+#include "interface/components/PortraitColumn.h"
 #include "interface/components/SafeArea.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -30,6 +31,8 @@ using namespace ui_style;
 
 constexpr glm::vec2 kBarSize{760.0f, 130.0f};
 constexpr float kBarY = 300.0f;
+constexpr glm::vec4 kSideSkyTop{0.66f, 0.86f, 0.98f, 1.0f};
+constexpr glm::vec4 kSideSkyBottom{0.83f, 0.76f, 0.96f, 1.0f};
 
 // The four pictures at once, each on a thread of its own: the first frame waits for the slowest only.
 std::vector<SpritePtr> Backgrounds() {
@@ -42,16 +45,25 @@ std::vector<SpritePtr> Backgrounds() {
     return backgrounds;
 }
 
+// The portrait column the scene lays out in (the whole of a phone's screen, the middle of a landscape
+// window), over a soft sky that fills the sides.
 RectTransform& BuildCanvas(Scene& scene, UiKit& kit) {
     GameObject& canvasObject = *scene.CreateObjectWith<RectTransform>("IntroCanvas");
     scene.HoldRoot(canvasObject);
     Canvas& canvas = *canvasObject.AddComponent<Canvas>();
     canvas.referenceResolution = {kReferenceWidth, kReferenceHeight};
-    canvas.matchWidthOrHeight = 0.5f;
+    canvas.scaleMode = CanvasScaleMode::Fit;
     canvasObject.AddComponent<GraphicRaycaster>();
     RectTransform& safe = kit.Node(&canvasObject.transform(), "SafeArea", Box::Fill());
     safe.gameObject().AddComponent<SafeArea>();
-    return safe;
+    Image& sides = kit.Picture(&safe, "Sides", Box::Fill(), Pictures::Gradient(kSideSkyTop, kSideSkyBottom), kWhite);
+    sides.preserveAspect = false;
+    sides.raycastTarget = false;
+    RectTransform& column = kit.Node(&safe, "Column", Box::Fill());
+    PortraitColumn& fit = *column.gameObject().AddComponent<PortraitColumn>();
+    fit.MaxWidthToHeight = kReferenceWidth / kReferenceHeight;
+    fit.Fit();
+    return column;
 }
 
 void BuildBar(UiKit& kit, Transform* safe, Intro& intro) {

@@ -95,25 +95,31 @@ RectTransform* RectOf(GameObject* object) {
 
 // A step's panel over its whole screen: a card with the mascot and a line of text. Only a picture: the
 // controls around it keep their taps.
+// How big a step's card reads: most have room for two lines and a large mascot.
+struct CardLook {
+    float mascot = kMascotSize;
+    int textSize = kBodySize;
+};
+
 CanvasGroup& TipPanel(SceneWiring& w, Transform& screen, std::string name, const Box& card, MascotMood mood,
-                      std::string text) {
+                      std::string text, CardLook look = {}) {
     UiKit& kit = w.kit;
     CanvasGroup& panel = kit.Panel(&screen, std::move(name), Box::Fill(), glm::vec4(0.0f));
     panel.gameObject().AddComponent<SetChildAnimators>();
     Image& back = kit.Rounded(&panel.transform(), "Card", card, kPanel, kPanelRadius, true);
     back.raycastTarget = false;
     Image& mascot =
-        kit.Picture(&back.transform(), "Mascot", Box::At({0.0f, 0.5f}, {20.0f, 0.0f}, {kMascotSize, kMascotSize}),
+        kit.Picture(&back.transform(), "Mascot", Box::At({0.0f, 0.5f}, {20.0f, 0.0f}, {look.mascot, look.mascot}),
                     Pictures::Mascot(mood), kWhite);
     mascot.rectTransform()->pivot = {0.0f, 0.5f};
     mascot.raycastTarget = false;
     Text& line = kit.Label(&back.transform(), "Text",
                            Box{{0.0f, 0.0f},
                                {1.0f, 1.0f},
-                               {kMascotSize * 0.5f + 20.0f, 0.0f},
-                               {-kMascotSize - 80.0f, -30.0f},
+                               {look.mascot * 0.5f + 20.0f, 0.0f},
+                               {-look.mascot - 80.0f, -12.0f},
                                {0.5f, 0.5f}},
-                           std::move(text), kBodySize, kInk);
+                           std::move(text), look.textSize, kInk);
     line.raycastTarget = false;
     return panel;
 }
@@ -252,8 +258,10 @@ void BuildToyMenuTips(SceneWiring& w, TutorialManager& tips) {
     Transform& menu = w.gc.TOYSELECT->transform();
     BW_ASSERT(w.shelf != nullptr && !w.shelf->DefaultToys.empty(), "the toy menu is built before its tip");
     RectTransform* firstToy = RectOf(&w.shelf->DefaultToys.front()->gameObject());
-    CanvasGroup& choose = TipPanel(w, menu, "ChooseToy", Box::At({0.5f, 0.0f}, {0.0f, 40.0f}, kCardSize),
-                                   MascotMood::Wink, "Pick a toy you like: the free ones are ready to paint.");
+    // A slim card below the toy cards, clear of them.
+    CanvasGroup& choose =
+        TipPanel(w, menu, "ChooseToy", Box::At({0.5f, 0.0f}, {0.0f, 24.0f}, {960.0f, 82.0f}), MascotMood::Wink,
+                 "Pick a toy you like: the free ones are ready.", {.mascot = 78.0f, .textSize = kSmallSize});
     tips.ChooseToyCG = &choose;
     // The card itself closes the step (after a moment, so that the tap that opened it does not).
     GameObject& card = choose.transform().Find("Card")->gameObject();
@@ -288,8 +296,8 @@ void BuildPaintingTips(SceneWiring& w, TutorialManager& tips) {
     PointAtScene(w, paint.transform(), "Pointer", w.spawner->transform(), glm::vec3(0.0f, 0.5f, 0.0f), kRight).Gap =
         kBesideToyGap;
 
+    // After the first stroke the hand goes to Play; going back asks first anyway, so it is left free.
     GameObject& blocker = Blocker(w, screen, "PlayAfterPaintBlocker");
-    Cover(w, blocker.transform(), *RectOf(&w.ui.BackToSelectToyBtn->gameObject()));
     PointAt(w, blocker.transform(), "Pointer", RectOf(&w.ui.PlayAfterPaintBtn->gameObject()), kBelow);
     tips.PlayAfterPaintBlocker = &blocker;
 }
