@@ -58,10 +58,12 @@ Routine Intro::FinalLoadSceneCR() {
     }
 }
 
+// The bar's pace is one kLoadingStep per kLoadingStepSeconds of time, so it fills in the same two seconds at
+// any frame rate: a slow machine is not kept on the loading scene longer for drawing fewer frames.
 Routine Intro::RunLoading() {
     while (Filler && Filler->fillAmount() <= 1.0f) {
-        Filler->SetFillAmount(Filler->fillAmount() + kLoadingStep);
-        co_await WaitSeconds(kLoadingStepSeconds);
+        co_await NextFrame();
+        Filler->SetFillAmount(Filler->fillAmount() + kLoadingStep * Time::deltaTime / kLoadingStepSeconds);
     }
 }
 

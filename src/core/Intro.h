@@ -22,8 +22,8 @@ class Image;
 class Intro : public Component {
 public:
     static constexpr int kGameSceneBuildIndex = 1;
-    static constexpr float kLoadingStep = 0.005f;        // of the bar, per step
-    static constexpr float kLoadingStepSeconds = 0.01f;  // at least; one step per frame at most
+    static constexpr float kLoadingStep = 0.005f;  // of the bar, per kLoadingStepSeconds
+    static constexpr float kLoadingStepSeconds = 0.01f;
     static constexpr float kStartDelaySeconds = 0.1f;
     static constexpr float kLoadPollSeconds = 0.01f;
     static constexpr float kFadeRate = 2.0f;  // per second: a fade takes about half a second

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
 #include "app/GameApp.h"
@@ -63,20 +62,17 @@ TEST_P(IntroTest, BarFillsAtItsPaceWhileTheGameIsBuiltBehindAndPlayGoesOnOnlyWhe
     EXPECT_EQ(recorded.ads->initializations, 1);
     EXPECT_EQ(Application::targetFrameRate, 60);
 
-    // One step of the bar per frame at most, and a step needs 0.01 s: 200 steps after the start's 0.1 s.
-    const int framesPerStep = static_cast<int>(std::ceil(0.01 / step - 1e-6));
+    // 200 steps of 0.01 s: full two seconds after the start's 0.1 s, whatever the frame rate.
     int frames = 1;
     float last = Fill();
     while (Fill() < 1.0f && frames < 5000) {
         if (frames == 40) EXPECT_FALSE(TapPlay() && GameController::Instance) << "Play does nothing yet";
         app->Frame(static_cast<float>(step));
         ++frames;
-        EXPECT_LE(Fill() - last, Intro::kLoadingStep + 1e-5f);
+        EXPECT_LE(Fill() - last, Intro::kLoadingStep * step / Intro::kLoadingStepSeconds + 1e-5f);
         last = Fill();
     }
-    const double seconds = frames * step;
-    EXPECT_GE(seconds, 2.0);
-    EXPECT_NEAR(frames, 200 * framesPerStep + 0.1 / step, 3.0 * framesPerStep + 2.0);
+    EXPECT_NEAR(frames * step, 2.1, 2.0 * step + 0.02);
     ASSERT_NE(intro(), nullptr) << "the game scene waits for the player";
     EXPECT_FALSE(intro()->loading->activeSelf()) << "built by now: the loading line is gone";
     EXPECT_EQ(GameController::Instance.Get(), nullptr);
