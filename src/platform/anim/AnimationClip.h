@@ -12,7 +12,8 @@ namespace bw {
 class Animator;
 
 // What a track writes on its target object. Values are vec4: x for single numbers (alpha, fill, z
-// rotation in degrees, active > 0.5), xyz for scale, xy for anchored position, rgba for colour.
+// rotation in degrees, active > 0.5), xyz for scale, local position and Euler angles (degrees), xy for
+// anchored position, rgba for colour.
 enum class AnimatedProperty {
     CanvasGroupAlpha,
     LocalScale,
@@ -21,6 +22,8 @@ enum class AnimatedProperty {
     GraphicColor,
     ImageFillAmount,
     GameObjectActive,
+    LocalPosition,
+    LocalEulerAngles,
 };
 
 // A value at a time (seconds); ease shapes the segment from this key to the next.

@@ -54,6 +54,7 @@ const AnimatorState* Animator::Current() const { return state_ >= 0 ? &controlle
 void Animator::Enter(int state) {
     state_ = state;
     stateTime_ = 0.0f;
+    fadeFrom_.clear();
     eventCursor_ = kBeforeStart;
     writing_ = true;
     if (IsActiveAndEnabled()) Write(*Current(), 0.0f);
@@ -67,6 +68,48 @@ void Animator::Play(std::string_view state) {
         return;
     }
     Enter(index);
+}
+
+void Animator::CrossFade(std::string_view state, float seconds) {
+    EnsureStarted();
+    const int index = controller_ ? controller_->FindState(state) : -1;
+    if (index < 0 || seconds <= 0.0f) return Play(state);
+    std::map<const PropertyTrack*, glm::vec4> from;
+    for (const PropertyTrack& track : controller_->State(index).clip.tracks) {
+        if (GameObject* target = Resolve(track.path)) {
+            const glm::vec4 now = TransformValue(target->transform(), track.property);
+            if (now.w == 0.0f) from[&track] = now;
+        }
+    }
+    state_ = index;
+    stateTime_ = 0.0f;
+    eventCursor_ = kBeforeStart;
+    writing_ = true;
+    fadeFrom_ = std::move(from);
+    fadeSeconds_ = seconds;
+    fadeTime_ = 0.0f;
+    if (IsActiveAndEnabled()) Write(*Current(), 0.0f);
+}
+
+// w is 1 for a property that does not blend.
+glm::vec4 Animator::TransformValue(const Transform& transform, AnimatedProperty property) {
+    switch (property) {
+        case AnimatedProperty::LocalScale:
+            return {transform.localScale, 0.0f};
+        case AnimatedProperty::LocalPosition:
+            return {transform.localPosition, 0.0f};
+        case AnimatedProperty::LocalEulerAngles:
+            return {transform.localEulerAngles(), 0.0f};
+        default:
+            return glm::vec4(1.0f);
+    }
+}
+
+glm::vec4 Animator::Blended(const PropertyTrack& track, glm::vec4 value) const {
+    if (fadeFrom_.empty() || fadeTime_ >= fadeSeconds_) return value;
+    const auto it = fadeFrom_.find(&track);
+    if (it == fadeFrom_.end()) return value;
+    return glm::mix(it->second, value, fadeTime_ / fadeSeconds_);
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -127,6 +170,9 @@ void Animator::Advance(float dt) {
     const AnimatorState& s = *Current();
     const float length = s.clip.Length();
     stateTime_ += dt;
+    fadeTime_ += dt;
+    // A cross-fading state keeps writing until its blend is done.
+    if (!fadeFrom_.empty() && fadeTime_ <= fadeSeconds_ + dt) writing_ = true;
     if (writing_) {
         const bool ended = !s.clip.loop && stateTime_ >= length;
         const float sampleAt = ended ? length : (length > 0.0f ? std::fmod(stateTime_, length) : 0.0f);
@@ -208,7 +254,7 @@ void Animator::Write(const AnimatorState& state, float time) {
     for (const PropertyTrack& track : state.clip.tracks) {
         GameObject* target = Resolve(track.path);
         if (!target) continue;
-        const glm::vec4 v = track.Sample(time);
+        const glm::vec4 v = Blended(track, track.Sample(time));
         switch (track.property) {
             case AnimatedProperty::CanvasGroupAlpha:
                 if (auto* g = Need<CanvasGroup>(*target, "CanvasGroup", track.path)) g->SetAlpha(v.x);
@@ -234,6 +280,12 @@ void Animator::Write(const AnimatorState& state, float time) {
                 break;
             case AnimatedProperty::GameObjectActive:
                 target->SetActive(v.x > 0.5f);
+                break;
+            case AnimatedProperty::LocalPosition:
+                target->transform().localPosition = glm::vec3(v);
+                break;
+            case AnimatedProperty::LocalEulerAngles:
+                target->transform().SetLocalEulerAngles(glm::vec3(v));
                 break;
         }
     }

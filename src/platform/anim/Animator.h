@@ -5,11 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 namespace bw {
+
+class Transform;
 
 // Plays the states of a controller on its object and descendants. A looping state writes its values
 // every frame; a non-looping one writes while it plays, writes its final values once when it ends and
@@ -35,6 +39,9 @@ public:
 
     // Enters the state at time 0 (an unknown name logs and changes nothing).
     void Play(std::string_view state);
+    // Enters the state at time 0 and blends its transform tracks (position, rotation, scale) from where
+    // their objects are now over `seconds`.
+    void CrossFade(std::string_view state, float seconds);
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool GetTrigger(std::string_view name) const { return triggers_.count(std::string(name)) != 0; }
@@ -61,6 +68,9 @@ private:
     const AnimatorTransition* FindTransition() const;
     bool Holds(const AnimatorTransition& t) const;
     void Write(const AnimatorState& state, float time);
+    // The track's value blended with where its object stood when a cross-fade began.
+    glm::vec4 Blended(const PropertyTrack& track, glm::vec4 value) const;
+    static glm::vec4 TransformValue(const Transform& transform, AnimatedProperty property);
     GameObject* Resolve(const std::string& path);
     template <class T>
     T* Need(GameObject& target, const char* what, const std::string& path);
@@ -76,6 +86,10 @@ private:
     std::map<std::string, bool> bools_;
     std::map<std::string, Ref<GameObject>> targets_;
     std::set<std::string> warned_;
+    // The cross-fade under way: where each blended track's object stood, and how far it has come.
+    std::map<const PropertyTrack*, glm::vec4> fadeFrom_;
+    float fadeSeconds_ = 0.0f;
+    float fadeTime_ = 0.0f;
 };
 
 }  // namespace bw

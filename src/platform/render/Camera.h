@@ -15,8 +15,9 @@ struct Ray {
 };
 
 // Looks along its transform's +Z. Cameras draw in increasing depth; each draws the renderers whose
-// layer bit is in cullingMask. With a targetTexture it draws into that texture instead of the screen
-// and the texture's pixels hold the picture after the frame.
+// layer bit is in cullingMask, and the interface canvases that are set to draw through it. With a
+// targetTexture it draws into that texture instead of the screen and the texture's pixels hold the
+// picture after the frame.
 class Camera : public Cloneable<Camera> {
 public:
     bool orthographic = false;
@@ -30,6 +31,8 @@ public:
     uint32_t cullingMask = 0xFFFFFFFFu;
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport as fractions of the target: x, y, width, height
     TexturePtr targetTexture;
+    // Draws after the screen's interface overlay, so that what it sees shows in front of the interface.
+    bool drawsOverInterface = false;
 
     // Pixel size of what this camera draws into (the screen or its target texture).
     glm::ivec2 TargetSize() const;

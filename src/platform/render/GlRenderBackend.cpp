@@ -10,10 +10,12 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/gl/GlCanvasRenderer.h"
 #include "platform/render/gl/GlFrameTarget.h"
 #include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlProbeCapture.h"
 #include "platform/render/gl/GlSceneRenderer.h"
 #include "platform/render/gl/GlShaderLibrary.h"
 #include "platform/render/gl/GlShadowPass.h"
@@ -78,12 +80,15 @@ struct GlRenderBackend::Impl {
     gl::GlCanvasRenderer canvas;
     gl::GlSceneRenderer sceneRenderer{shaders, textures};
     gl::GlFrameTarget frame;
-    DrawList2D overlay;
+    gl::GlProbeCapture probes;
+    InterfaceLayers interface;
     std::vector<gl::DrawItem> items;
     RenderStats stats;
 
     void CollectItems(const Scene& scene);
     void DrawCameras(const Scene& scene, glm::ivec2 screenSize, GLuint screenFramebuffer);
+    // One camera's view with the canvases it draws itself, at their plane distances.
+    void DrawCamera(const Camera& camera, glm::ivec2 size, const gl::LightingUniforms& lighting);
     // The overlay is already built for this frame.
     void Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer);
 };
@@ -129,6 +134,9 @@ void GlRenderBackend::Impl::DrawCameras(const Scene& scene, glm::ivec2 screenSiz
     gl::LightingUniforms lighting = SceneLighting(scene);
     stats.shadowDrawCalls = shadows.Render(Light::Sun(scene), items, lighting);
     stats.drawCalls += stats.shadowDrawCalls;
+    ReflectionProbe* probe = ReflectionProbe::Active(scene);
+    if (probe) stats.drawCalls += probes.Update(*probe, items, lighting, sceneRenderer);
+    probes.Apply(probe, lighting);
     const std::vector<Camera*> cameras = CamerasByDepth(scene);
     // Render textures first, so that screen cameras can show them in the same frame.
     for (const Camera* camera : cameras) {
@@ -145,9 +153,34 @@ void GlRenderBackend::Impl::DrawCameras(const Scene& scene, glm::ivec2 screenSiz
     const glm::vec3 backdrop = RenderSettings::CurrentSky().horizon;
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    stats.canvasDrawCalls = 0;
     for (const Camera* camera : cameras) {
-        if (!camera->targetTexture) stats.drawCalls += sceneRenderer.DrawCamera(*camera, screenSize, items, lighting);
+        if (!camera->targetTexture && !camera->drawsOverInterface) DrawCamera(*camera, screenSize, lighting);
     }
+    stats.canvasDrawCalls += canvas.Draw(interface.Overlay(), screenSize, textures);
+    for (const Camera* camera : cameras) {
+        if (!camera->targetTexture && camera->drawsOverInterface) DrawCamera(*camera, screenSize, lighting);
+    }
+    stats.drawCalls += stats.canvasDrawCalls;
+}
+
+void GlRenderBackend::Impl::DrawCamera(const Camera& camera, glm::ivec2 size, const gl::LightingUniforms& lighting) {
+    const std::vector<const InterfaceLayers::CameraLayer*> layers = interface.Of(camera);
+    gl::GlSceneRenderer::BetweenPasses canvases;
+    if (!layers.empty()) {
+        canvases = [&](const glm::mat4& viewProj) {
+            int calls = 0;
+            for (const InterfaceLayers::CameraLayer* layer : layers) {
+                const glm::vec3 onPlane =
+                    camera.transform().position() + camera.transform().forward() * layer->planeDistance;
+                const glm::vec4 clip = viewProj * glm::vec4(onPlane, 1.0f);
+                calls += canvas.Draw(layer->list, size, textures, clip.z / clip.w);
+            }
+            stats.canvasDrawCalls += calls;
+            return 0;
+        };
+    }
+    stats.drawCalls += sceneRenderer.DrawCamera(camera, size, items, lighting, canvases);
 }
 
 void GlRenderBackend::Impl::Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer) {
@@ -155,8 +188,6 @@ void GlRenderBackend::Impl::Frame(Scene& scene, glm::ivec2 size, GLuint framebuf
     CollectItems(scene);
     DrawCameras(scene, size, framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    stats.canvasDrawCalls = canvas.Draw(overlay, size, textures);
-    stats.drawCalls += stats.canvasDrawCalls;
     meshes.Purge();
     textures.Purge();
     stats.meshUploads = meshes.uploads();
@@ -180,8 +211,8 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
 }
 
 void GlRenderBackend::DrawFrame(Scene& scene, glm::ivec2 size, unsigned framebuffer) {
-    impl_->overlay.Clear();
-    BuildOverlay(impl_->overlay, size);
+    impl_->interface.Clear();
+    BuildInterface(impl_->interface, size);
     impl_->Frame(scene, size, framebuffer);
 }
 

@@ -7,7 +7,9 @@ namespace bw {
 
 // The OpenGL ES 3.0 renderer (also WebGL2-compatible shaders). Needs a current context for its whole
 // life: the Window's, or an OffscreenGlContext. Each frame: the sun's shadow map, the cameras that draw
-// into render textures, the screen cameras in increasing depth, then the interface overlay.
+// into render textures, the screen cameras in increasing depth, the interface overlay, then the cameras
+// that draw over the interface. A camera draws the canvases set to it between its opaque and its
+// transparent surfaces.
 class GlRenderBackend : public RenderBackend {
 public:
     ~GlRenderBackend() override;

@@ -11,79 +11,194 @@
 #include "platform/time/Time.h"
 
 namespace bw {
+namespace {
 
-float ParticleSystem::Next01() {
-    if (state_ == 0) state_ = seed == 0 ? 1u : seed;
-    // xorshift32: enough for where a speck of confetti flies.
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
-}
+constexpr glm::vec3 kGravity{0.0f, -9.81f, 0.0f};
 
-glm::vec3 ParticleSystem::ConeDirection() {
-    const glm::vec3 axis =
-        glm::length(settings.direction) > 0.0f ? glm::normalize(settings.direction) : glm::vec3(0.0f, 1.0f, 0.0f);
-    const glm::vec3 helper = std::abs(axis.y) < 0.9f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
-    const glm::vec3 u = glm::normalize(glm::cross(axis, helper));
-    const glm::vec3 v = glm::cross(axis, u);
-    const float spread = glm::radians(settings.spreadDegrees);
-    // Uniform over the cone's cap.
-    const float cosTheta = 1.0f - Next01() * (1.0f - std::cos(spread));
-    const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-    const float phi = Next01() * glm::two_pi<float>();
-    return axis * cosTheta + (u * std::cos(phi) + v * std::sin(phi)) * sinTheta;
+}  // namespace
+
+// A copy starts afresh: no particles, its own generator, not playing.
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Cloneable<ParticleSystem>(other),
+      duration(other.duration),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake),
+      startLifetime(other.startLifetime),
+      startSpeed(other.startSpeed),
+      startSize(other.startSize),
+      startRotation(other.startRotation),
+      angularVelocity(other.angularVelocity),
+      startColor(other.startColor),
+      startColorB(other.startColorB),
+      palette(other.palette),
+      gravityModifier(other.gravityModifier),
+      drag(other.drag),
+      worldSpace(other.worldSpace),
+      maxParticles(other.maxParticles),
+      emissionEnabled(other.emissionEnabled),
+      rateOverTime(other.rateOverTime),
+      bursts(other.bursts),
+      shape(other.shape),
+      radius(other.radius),
+      coneAngle(other.coneAngle),
+      endSizeFactor(other.endSizeFactor),
+      fadeOutFraction(other.fadeOutFraction),
+      fadeInFraction(other.fadeInFraction),
+      seed(other.seed),
+      rng_(other.seed) {}
+
+void ParticleSystem::Awake() {
+    billboards_ = GetComponent<BillboardRenderer>();
+    if (!billboards_) billboards_ = gameObject().AddComponent<BillboardRenderer>();
+    billboards_->worldSpace = worldSpace;
+    if (playOnAwake) Play();
 }
 
 void ParticleSystem::Play() {
-    const glm::vec3 origin = transform().position();
-    for (int i = 0; i < settings.burstCount; ++i) {
-        Particle p;
-        const glm::vec3 offset{Between(-0.5f, 0.5f), Between(-0.5f, 0.5f), Between(-0.5f, 0.5f)};
-        p.position = origin + offset * settings.emitterSize;
-        p.velocity = ConeDirection() * Between(settings.speedMin, settings.speedMax);
-        p.life = settings.lifetime - Next01() * settings.lifetimeJitter;
-        p.size = Between(settings.sizeMin, settings.sizeMax);
-        p.rotation = Between(0.0f, 360.0f);
-        p.spin = Between(-settings.spinDegreesPerSecond, settings.spinDegreesPerSecond);
-        if (!settings.colors.empty()) {
-            const auto pick = static_cast<size_t>(Next01() * static_cast<float>(settings.colors.size()));
-            p.color = settings.colors[std::min(pick, settings.colors.size() - 1)];
-        }
-        particles_.push_back(p);
-    }
-    Draw();
+    playing_ = true;
+    emitting_ = true;
+    cycleTime_ = 0.0f;
+    rateCarry_ = 0.0f;
+    // Bursts at time 0 come out at once, so that what is read right after Play is already there.
+    Emission(-1.0f, 0.0f);
 }
 
-void ParticleSystem::Clear() {
+void ParticleSystem::StopEmitting() {
+    emitting_ = false;
+    if (particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::Stop() {
+    emitting_ = false;
+    playing_ = false;
     particles_.clear();
-    Draw();
 }
 
-void ParticleSystem::Update() {
-    if (particles_.empty()) return;
-    const float dt = Time::deltaTime;
-    const float keep = std::max(0.0f, 1.0f - settings.drag * dt);
-    for (Particle& p : particles_) {
-        p.age += dt;
-        p.velocity = (p.velocity + settings.gravity * dt) * keep;
-        p.position += p.velocity * dt;
-        p.rotation += p.spin * dt;
+float ParticleSystem::Draw(glm::vec2 range) {
+    if (range.x == range.y) return range.x;
+    std::uniform_real_distribution<float> uniform(std::min(range.x, range.y), std::max(range.x, range.y));
+    return uniform(rng_);
+}
+
+glm::vec4 ParticleSystem::StartColor(float pick) const {
+    if (palette.empty()) return glm::mix(startColor, startColorB, pick);
+    const auto index = static_cast<size_t>(pick * static_cast<float>(palette.size()));
+    return palette[std::min(index, palette.size() - 1)];
+}
+
+void ParticleSystem::EmitOne() {
+    if (static_cast<int>(particles_.size()) >= maxParticles) return;
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    glm::vec3 direction{0.0f, 1.0f, 0.0f};
+    glm::vec3 offset{0.0f};
+    if (shape == ParticleShape::Cone) {
+        const float tilt = glm::radians(coneAngle) * std::sqrt(unit(rng_));
+        const float turn = glm::two_pi<float>() * unit(rng_);
+        direction = {std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn)};
+        offset = glm::vec3(direction.x, 0.0f, direction.z) * radius * unit(rng_);
+    } else {
+        // Uniform on the sphere: z uniform in [-1, 1] and an angle around it.
+        const float z = 2.0f * unit(rng_) - 1.0f;
+        const float turn = glm::two_pi<float>() * unit(rng_);
+        const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+        direction = {ring * std::cos(turn), z, ring * std::sin(turn)};
+        if (shape == ParticleShape::Hemisphere) direction.y = std::abs(direction.y);
+        offset = direction * radius * std::cbrt(unit(rng_));
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
-    Draw();
+    Particle p;
+    p.position = offset;
+    p.velocity = direction * Draw(startSpeed);
+    if (worldSpace) {
+        p.position = transform().TransformPoint(offset);
+        p.velocity = transform().TransformDirection(p.velocity);
+    }
+    p.startColor = StartColor(unit(rng_));
+    p.startSize = Draw(startSize);
+    p.rotation = Draw(startRotation);
+    p.angularVelocity = Draw(angularVelocity);
+    p.startLifetime = std::max(Draw(startLifetime), 1e-3f);
+    p.remainingLifetime = p.startLifetime;
+    particles_.push_back(p);
 }
 
-void ParticleSystem::Draw() {
-    auto* renderer = GetComponent<BillboardRenderer>();
-    if (renderer == nullptr) return;
-    renderer->worldSpace = true;
-    renderer->billboards.clear();
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count; ++i) EmitOne();
+    if (count > 0) playing_ = true;
+}
+
+// Emits what falls in the cycle time (from, to].
+void ParticleSystem::Emission(float from, float to) {
+    if (!emitting_ || !emissionEnabled) return;
+    for (const ParticleBurst& burst : bursts) {
+        if (burst.time > from && burst.time <= to) Emit(burst.count);
+    }
+    if (rateOverTime > 0.0f && to > from && from >= 0.0f) {
+        rateCarry_ += rateOverTime * (to - from);
+        const int whole = static_cast<int>(rateCarry_);
+        rateCarry_ -= static_cast<float>(whole);
+        Emit(whole);
+    }
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt <= 0.0f) return;
+    if (emitting_) {
+        const float from = cycleTime_;
+        cycleTime_ += dt;
+        Emission(from, std::min(cycleTime_, duration));
+        if (cycleTime_ >= duration) {
+            if (loop) {
+                cycleTime_ -= duration;
+                Emission(-1.0f, cycleTime_);
+            } else {
+                emitting_ = false;
+            }
+        }
+    }
+    const glm::vec3 gravity = kGravity * gravityModifier;
+    const float keep = std::max(0.0f, 1.0f - drag * dt);
+    for (Particle& p : particles_) {
+        p.remainingLifetime -= dt;
+        p.velocity = (p.velocity + gravity * dt) * keep;
+        p.position += p.velocity * dt;
+        p.rotation += p.angularVelocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
+    if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::SetParticles(std::vector<Particle> particles) {
+    if (static_cast<int>(particles.size()) > maxParticles) particles.resize(static_cast<size_t>(maxParticles));
+    particles_ = std::move(particles);
+}
+
+glm::vec4 ParticleSystem::ColorOf(const Particle& p) const {
+    const float age = 1.0f - p.remainingLifetime / p.startLifetime;
+    float alpha = 1.0f;
+    if (fadeInFraction > 0.0f) alpha = std::min(alpha, age / fadeInFraction);
+    if (fadeOutFraction > 0.0f) alpha = std::min(alpha, (1.0f - age) / fadeOutFraction);
+    return {glm::vec3(p.startColor), p.startColor.a * std::clamp(alpha, 0.0f, 1.0f)};
+}
+
+float ParticleSystem::SizeOf(const Particle& p) const {
+    const float age = std::clamp(1.0f - p.remainingLifetime / p.startLifetime, 0.0f, 1.0f);
+    return p.startSize * glm::mix(1.0f, endSizeFactor, age);
+}
+
+void ParticleSystem::Update() { Simulate(Time::deltaTime); }
+
+void ParticleSystem::LateUpdate() { WriteBillboards(); }
+
+void ParticleSystem::WriteBillboards() {
+    if (!billboards_) return;
+    billboards_->worldSpace = worldSpace;
+    std::vector<Billboard>& quads = billboards_->billboards;
+    quads.clear();
+    quads.reserve(particles_.size());
     for (const Particle& p : particles_) {
-        const float left = (p.life - p.age) / std::max(1e-3f, p.life * settings.fadeShare);
-        glm::vec4 color = p.color;
-        color.a *= std::clamp(left, 0.0f, 1.0f);
-        renderer->billboards.push_back({p.position, p.size, p.rotation, color});
+        const glm::vec4 color = ColorOf(p);
+        if (color.a <= 0.0f) continue;
+        quads.push_back({p.position, SizeOf(p), p.rotation, color});
     }
 }
 

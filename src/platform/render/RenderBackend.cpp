@@ -6,6 +6,16 @@
 
 namespace bw {
 
+void RenderBackend::SetOverlay(OverlayBuilder builder) {
+    if (!builder) {
+        interface_ = nullptr;
+        return;
+    }
+    interface_ = [builder = std::move(builder)](InterfaceLayers& layers, glm::ivec2 size) {
+        builder(layers.Overlay(), size);
+    };
+}
+
 bool RenderBackend::WriteScreenshot(Scene& scene, const std::string& path) {
     Texture frame;
     frame.name = "screenshot";

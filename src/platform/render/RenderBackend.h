@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/render/InterfaceLayers.h"
 #include "platform/render/Texture.h"
 
 namespace bw {
@@ -22,9 +23,12 @@ struct RenderStats {
 class RenderBackend : public EngineSystem {
 public:
     // Fills the interface drawing of a frame for a target of the given pixel size; called once per frame
-    // rendered (screen or texture), after the cameras.
+    // rendered (screen or texture), before the cameras draw.
+    using InterfaceBuilder = std::function<void(InterfaceLayers& layers, glm::ivec2 targetSizePx)>;
+    void SetInterface(InterfaceBuilder builder) { interface_ = std::move(builder); }
+    // An interface of the overlay alone.
     using OverlayBuilder = std::function<void(DrawList2D& list, glm::ivec2 targetSizePx)>;
-    void SetOverlay(OverlayBuilder builder) { overlay_ = std::move(builder); }
+    void SetOverlay(OverlayBuilder builder);
 
     // Renders a full frame into target (its current size) and reads the pixels back into it.
     // False when this backend cannot draw.
@@ -36,12 +40,12 @@ public:
     virtual RenderStats stats() const { return {}; }
 
 protected:
-    void BuildOverlay(DrawList2D& list, glm::ivec2 size) const {
-        if (overlay_) overlay_(list, size);
+    void BuildInterface(InterfaceLayers& layers, glm::ivec2 size) const {
+        if (interface_) interface_(layers, size);
     }
 
 private:
-    OverlayBuilder overlay_;
+    InterfaceBuilder interface_;
 };
 
 // Draws nothing: headless runs and tests.

@@ -15,7 +15,10 @@ enum class CanvasScaleMode { MatchWidthOrHeight, Fit };
 class Canvas : public Cloneable<Canvas> {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
-    Ref<Component> worldCamera;  // the camera of ScreenSpaceCamera mode
+    // ScreenSpaceCamera: the camera that draws the canvas, in its own pass, planeDistance in front of it,
+    // so that nearer 3D covers it. Without an enabled camera the canvas is drawn as an overlay.
+    Ref<Component> worldCamera;
+    float planeDistance = 100.0f;
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     CanvasScaleMode scaleMode = CanvasScaleMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;  // 0 follows the width, 1 the height (log-space blend)

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/render/Font.h"
+#include "platform/render/InterfaceLayers.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -116,17 +118,36 @@ void DrawText(const Text& text, glm::vec4 rect, glm::vec4 color, float scale, Dr
 
 }  // namespace
 
-void CanvasDrawer::Draw(const Scene& scene, DrawList2D& list) {
+std::vector<Canvas*> CanvasDrawer::RootCanvases(const Scene& scene) const {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
         if (canvas->IsRootCanvas() && canvas->IsActiveAndEnabled()) canvases.push_back(canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* canvas : canvases) {
-        scale_ = canvas->ScaleFactor();
-        DrawTree(canvas->gameObject(), list, std::nullopt, false);
+    return canvases;
+}
+
+void CanvasDrawer::DrawCanvas(const Canvas& canvas, DrawList2D& list) {
+    scale_ = canvas.ScaleFactor();
+    DrawTree(canvas.gameObject(), list, std::nullopt, false);
+}
+
+const Camera* CanvasDrawer::DrawingCamera(const Canvas& canvas) {
+    if (canvas.renderMode != CanvasRenderMode::ScreenSpaceCamera) return nullptr;
+    const auto* camera = dynamic_cast<const Camera*>(canvas.worldCamera.Get());
+    return camera != nullptr && camera->IsActiveAndEnabled() ? camera : nullptr;
+}
+
+void CanvasDrawer::Draw(const Scene& scene, InterfaceLayers& layers) {
+    for (const Canvas* canvas : RootCanvases(scene)) {
+        const Camera* camera = DrawingCamera(*canvas);
+        DrawCanvas(*canvas, camera ? layers.ForCamera(*camera, canvas->planeDistance) : layers.Overlay());
     }
+}
+
+void CanvasDrawer::Draw(const Scene& scene, DrawList2D& list) {
+    for (const Canvas* canvas : RootCanvases(scene)) DrawCanvas(*canvas, list);
 }
 
 void CanvasDrawer::DrawTree(const GameObject& object, DrawList2D& list, std::optional<SoftMaskRect> softMask,

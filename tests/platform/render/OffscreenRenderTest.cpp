@@ -6,11 +6,13 @@
 #include "platform/render/BillboardRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderBackend.h"
+#include "platform/render/InterfaceLayers.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenGlContext.h"
 #include "platform/render/Png.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Scene.h"
 #include "support/LogCapture.h"
@@ -395,6 +397,62 @@ TEST_F(OffscreenRenderTest, RenderTextureCameraAndReadBack) {
     Texture neverDrawn;
     neverDrawn.Resize(4, 4);
     EXPECT_FALSE(backend_->ReadBack(neverDrawn));
+}
+
+// A camera over the interface draws its 3D in front of the overlay, and the canvases set to it at their
+// plane distances: nearer 3D hides a canvas behind it, a nearer canvas covers the 3D.
+TEST_F(OffscreenRenderTest, ACameraOverTheInterfaceDrawsInFrontOfItWithItsCanvasesAtTheirDistances) {
+    Camera* main = AddCamera({0, 0, -5}, {0, 0, 0});
+    main->clearFlags = CameraClear::SolidColor;
+    main->backgroundColor = {0, 0, 0, 1};
+    main->cullingMask = 1u;
+    Camera* over = AddCamera({0, 0, -10}, {0, 0, 0});
+    over->gameObject().tag = "Untagged";
+    over->clearFlags = CameraClear::DepthOnly;
+    over->drawsOverInterface = true;
+    over->depth = 5.0f;
+    over->cullingMask = 1u << 5;
+    MeshRenderer* cube = AddMesh(MakeCube(glm::vec3(2.0f)), Colored("Unlit", {1, 0, 0, 1}), {0, 0, 0});
+    cube->gameObject().layer = 5;
+    const glm::vec2 centre = glm::vec2(kScreen) * 0.5f;
+    backend_->SetInterface([&](InterfaceLayers& layers, glm::ivec2 size) {
+        layers.Overlay().Image({0, 0, glm::vec2(size)}, nullptr, {0, 1, 0, 1});
+        layers.ForCamera(*over, 20.0f).Image({0, 0, centre.x + 20.0f, glm::vec2(size).y}, nullptr, {0, 0, 1, 1});
+        layers.ForCamera(*over, 5.0f).Image({centre + 20.0f, 60.0f, 60.0f}, nullptr, {1, 1, 1, 1});
+    });
+    const Texture frame = Render();
+    const auto at = [&](glm::vec2 p) {
+        return glm::ivec4(frame.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+    };
+    EXPECT_EQ(at(centre), glm::ivec4(255, 0, 0, 255)) << "the cube over the far canvas and the overlay";
+    EXPECT_EQ(at({30.0f, centre.y}), glm::ivec4(0, 0, 255, 255)) << "the far canvas beside the cube, over the overlay";
+    EXPECT_EQ(at({kScreen.x - 30.0f, centre.y}), glm::ivec4(0, 255, 0, 255)) << "the overlay where nothing covers it";
+    EXPECT_EQ(at(centre + 40.0f), glm::ivec4(255, 255, 255, 255)) << "the near canvas over the cube";
+
+    // Without its camera, a camera canvas is drawn as an overlay again, under everything over the interface.
+    over->SetEnabled(false);
+    EXPECT_EQ(glm::ivec4(Render().GetPixel(static_cast<int>(centre.x), static_cast<int>(centre.y))),
+              glm::ivec4(0, 255, 0, 255));
+}
+
+// A mirror shows the plain sky until the probe captures what stands around it: then the red wall behind
+// the camera shows in the mirror's middle.
+TEST_F(OffscreenRenderTest, MirrorsReflectTheProbesCapture) {
+    Camera* camera = AddCamera({0, 0, -5}, {0, 0, 0});
+    auto mirror = Colored("Standard", {1, 1, 1, 1});
+    mirror->SetFloat("_Metallic", 1.0f);
+    mirror->SetFloat("_Glossiness", 1.0f);
+    AddMesh(MakeSphere(1.0f), mirror, {0, 0, 0});
+    AddMesh(MakeCube({12, 12, 1}), Colored("Unlit", {1, 0, 0, 1}), {0, 0, -9});
+    ReflectionProbe& probe = *scene.CreateObject("probe")->AddComponent<ReflectionProbe>();
+    const glm::ivec4 before = At(Render(), *camera, {0, 0, -1});
+    EXPECT_LT(before.r, before.b + 40) << "the sky before any capture";
+    probe.RenderProbe();
+    EXPECT_TRUE(probe.CapturePending());
+    const glm::ivec4 after = At(Render(), *camera, {0, 0, -1});
+    EXPECT_FALSE(probe.CapturePending());
+    EXPECT_GT(after.r, after.g + 80) << "the wall in the mirror";
+    EXPECT_GT(after.r, after.b + 80);
 }
 
 TEST_F(OffscreenRenderTest, ScreenshotWritesTheFrameAsPng) {

@@ -70,18 +70,25 @@ void GlCanvasRenderer::ApplyCommandState(const DrawCommand2D& command, GlTexture
     glBindTexture(GL_TEXTURE_2D, textures.Get(command.texture));
 }
 
-int GlCanvasRenderer::Draw(const DrawList2D& list, glm::ivec2 targetSize, GlTextureCache& textures) {
+int GlCanvasRenderer::Draw(const DrawList2D& list, glm::ivec2 targetSize, GlTextureCache& textures,
+                           std::optional<float> depth) {
     if (!valid() || list.indices().empty()) return 0;
     glBindVertexArray(vao_);
     Upload(list);
     glViewport(0, 0, targetSize.x, targetSize.y);
-    glDisable(GL_DEPTH_TEST);
+    if (depth) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_->Use();
     program_->Set("u_screen", glm::vec2(targetSize));
+    program_->Set("u_depth", depth.value_or(0.0f));
     program_->Set("u_texture", 0);
     glActiveTexture(GL_TEXTURE0);
     int drawCalls = 0;
@@ -93,6 +100,7 @@ int GlCanvasRenderer::Draw(const DrawList2D& list, glm::ivec2 targetSize, GlText
         ++drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     return drawCalls;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "platform/render/DrawList2D.h"
 #include "platform/render/gl/GlProgram.h"
@@ -16,8 +17,10 @@ public:
     GlCanvasRenderer& operator=(const GlCanvasRenderer&) = delete;
 
     bool valid() const { return program_ != nullptr; }
-    // Returns the draw calls made.
-    int Draw(const DrawList2D& list, glm::ivec2 targetSize, GlTextureCache& textures);
+    // Returns the draw calls made. Over everything in the framebuffer, or, given a depth (normalised
+    // device z), behind whatever the depth buffer holds nearer.
+    int Draw(const DrawList2D& list, glm::ivec2 targetSize, GlTextureCache& textures,
+             std::optional<float> depth = std::nullopt);
 
 private:
     void Upload(const DrawList2D& list);

@@ -36,6 +36,8 @@ struct LightingUniforms {
     glm::vec4 shadowParams{0.0f};     // strength, bias, filter radius in uv, enabled
     float shadowNormalOffset = 0.0f;  // world units
     GLuint shadowMap = 0;
+    GLuint envMap = 0;  // the reflection probe's cube map; 0 mirrors the sky gradient
+    float envMaxLod = 0.0f;
 };
 
 struct ViewUniforms {

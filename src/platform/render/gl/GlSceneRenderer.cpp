@@ -159,7 +159,7 @@ int GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const 
 }
 
 int GlSceneRenderer::DrawCamera(const Camera& camera, glm::ivec2 targetSize, const std::vector<DrawItem>& items,
-                                const LightingUniforms& lighting) {
+                                const LightingUniforms& lighting, const BetweenPasses& betweenPasses) {
     const glm::ivec4 vp = camera.PixelViewport(targetSize);
     glViewport(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_SCISSOR_TEST);
@@ -176,6 +176,12 @@ int GlSceneRenderer::DrawCamera(const Camera& camera, glm::ivec2 targetSize, con
     }
     SortForDrawing(opaque, transparent, view.cameraPos);
     drawCalls += DrawItems(opaque, view, lighting);
+    if (betweenPasses) {
+        glDisable(GL_SCISSOR_TEST);
+        drawCalls += betweenPasses(view.viewProj);
+        glViewport(vp.x, vp.y, vp.z, vp.w);
+        glEnable(GL_SCISSOR_TEST);
+    }
     drawCalls += DrawItems(transparent, view, lighting);
     glDisable(GL_SCISSOR_TEST);
     return drawCalls;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -18,9 +19,12 @@ public:
     GlSceneRenderer(const GlSceneRenderer&) = delete;
     GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
+    // Drawn between the opaque and the transparent surfaces, with the camera's view and projection;
+    // returns its draw calls.
+    using BetweenPasses = std::function<int(const glm::mat4& viewProj)>;
     // Returns the draw calls made.
     int DrawCamera(const Camera& camera, glm::ivec2 targetSize, const std::vector<DrawItem>& items,
-                   const LightingUniforms& lighting);
+                   const LightingUniforms& lighting, const BetweenPasses& betweenPasses = nullptr);
 
 private:
     void Clear(const Camera& camera);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr GLint kShadowUnit = 0;
 constexpr GLint kFirstMaterialUnit = 1;
+// The last unit every ES 3 fragment shader has: a cube sampler may not share a unit with a 2D one.
+constexpr GLint kEnvironmentUnit = 15;
 
 bool IsIdentifier(const std::string& word) {
     if (word.empty() || std::isdigit(static_cast<unsigned char>(word.front()))) return false;
@@ -108,6 +110,12 @@ void GlShaderLibrary::BindLighting(GlProgram& program, const LightingUniforms& l
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, lighting.shadowMap);
     program.Set("u_shadowMap", kShadowUnit);
+    glActiveTexture(GL_TEXTURE0 + kEnvironmentUnit);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, lighting.envMap);
+    program.Set("u_envMap", kEnvironmentUnit);
+    program.Set("u_envMapOn", lighting.envMap != 0 ? 1.0f : 0.0f);
+    program.Set("u_envMaxLod", lighting.envMaxLod);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace bw::gl

@@ -18,7 +18,8 @@ struct ShaderVariant {
 };
 
 // Builds one program per shader and set of keywords on first use, and feeds materials to them.
-// Texture unit 0 holds the shadow map; material textures take the units after it.
+// Texture unit 0 holds the shadow map, unit 15 the reflection probe; material textures take the units
+// after 0.
 class GlShaderLibrary {
 public:
     // The variant for a material; an unknown shader name falls back to "Standard" (logged once). Null

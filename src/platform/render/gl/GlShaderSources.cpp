@@ -57,6 +57,9 @@ uniform mat4 u_shadowMatrix;
 uniform vec4 u_shadowParams;  // strength, depth bias, filter radius in uv, enabled
 uniform float u_shadowNormalOffset;  // world units: a texel or two, against acne on curved surfaces
 uniform float u_receiveShadows;
+uniform samplerCube u_envMap;  // the reflection probe, its faces in the map's frame: z turned round
+uniform float u_envMapOn;
+uniform float u_envMaxLod;
 uniform float _gameTime;
 
 vec3 ToLinear(vec3 c) { return pow(max(c, 0.0), vec3(2.2)); }
@@ -83,6 +86,14 @@ vec3 Gradient(vec3 dir, vec3 top, vec3 horizon, vec3 ground) {
 }
 vec3 SkyAt(vec3 dir) { return ToLinear(Gradient(dir, u_skyTop, u_skyHorizon, u_skyGround)); }
 vec3 AmbientAt(vec3 n) { return ToLinear(Gradient(n, u_ambientTop, u_ambientHorizon, u_ambientGround)); }
+
+// What a surface mirrors along r: the probe's capture, blurred with roughness, or the sky gradient.
+vec3 Reflection(vec3 r, vec3 n, float roughness) {
+    float k = roughness * roughness;
+    if (u_envMapOn < 0.5) return mix(SkyAt(r), SkyAt(n), k);
+    vec3 d = normalize(mix(r, n, k));
+    return ToLinear(textureLod(u_envMap, vec3(d.x, d.y, -d.z), sqrt(roughness) * u_envMaxLod).rgb);
+}
 
 const vec2 kPoisson[8] = vec2[8](vec2(-0.613, 0.617), vec2(0.170, -0.040), vec2(-0.299, -0.791),
     vec2(0.645, 0.493), vec2(-0.651, -0.018), vec2(0.421, -0.677), vec2(-0.122, 0.321), vec2(0.880, -0.130));
@@ -145,6 +156,11 @@ uniform vec4 _SparkleColor;
 uniform float _SparkleDensity;
 uniform sampler2D _BumpMap;
 uniform float _BumpScale;
+uniform sampler2D _WaveTex;  // _WAVES: noise whose two channels ripple the surface as they drift
+uniform float _WaveStrength;
+uniform sampler2D _RefractTex;  // bends what the surface mirrors, by _Refraction
+uniform float _Refraction;
+uniform float _ReflectionBlur;  // the mirror at least this rough
 
 #ifdef _NORMALMAP
 // Tangent frame from screen derivatives: meshes need no tangents.
@@ -172,6 +188,11 @@ void main() {
 #ifdef _NORMALMAP
     n = PerturbNormal(n, uv);
 #endif
+#ifdef _WAVES
+    vec2 drift = vec2(0.031, 0.022) * _gameTime;
+    vec2 ripple = texture(_WaveTex, v_worldPos.xz * 0.13 + drift).rg + texture(_WaveTex, v_worldPos.zx * 0.21 - drift).gr;
+    n = normalize(n + vec3(ripple.x - 1.0, 0.0, ripple.y - 1.0) * _WaveStrength);
+#endif
     vec3 v = normalize(u_cameraPos - v_worldPos);
     vec3 l = -u_sunDir;
     float ndlRaw = dot(n, l);
@@ -189,7 +210,11 @@ void main() {
     vec3 specular = fresnel * Highlight(ndh, roughness) * max(ndlRaw, 0.0) * 0.25;
 
     vec3 r = reflect(-v, n);
-    vec3 env = mix(SkyAt(r), SkyAt(n), roughness * roughness) * u_reflectionIntensity;
+    if (_Refraction > 0.0) {
+        vec2 bend = texture(_RefractTex, uv).rg * 2.0 - 1.0;
+        r = normalize(r + vec3(bend.x, 0.0, bend.y) * 0.2 * _Refraction);
+    }
+    vec3 env = Reflection(r, n, max(roughness, _ReflectionBlur)) * u_reflectionIntensity;
     vec3 envFresnel = max(f0 + (max(vec3(smoothness), f0) - f0) * pow(1.0 - ndv, 5.0), vec3(_Reflectivity));
 
     vec3 diffuse = base * (1.0 - _Metallic);
@@ -226,9 +251,9 @@ void main() {
     float fresnel = 0.04 + 0.96 * pow(1.0 - ndv, max(_FresnelPower, 0.5));
     vec3 tint = ToLinear(_Color.rgb * v_color.rgb);
     // A bent view of the sky through the glass, tinted by it: cheap refraction.
-    vec3 through = SkyAt(refract(-v, n, 0.66)) * tint;
-    vec3 reflection = SkyAt(reflect(-v, n)) * u_reflectionIntensity;
     float roughness = max(1.0 - _Glossiness, 0.05);
+    vec3 through = Reflection(refract(-v, n, 0.66), n, roughness) * tint;
+    vec3 reflection = Reflection(reflect(-v, n), n, roughness) * u_reflectionIntensity;
     float ndh = max(dot(n, normalize(l + v)), 0.0);
     vec3 specular = u_sunColor * Highlight(ndh, roughness) * max(dot(n, l), 0.0) * 0.2 * Shadow(n, dot(n, l));
     vec3 color = mix(through * (0.55 + 0.45 * AmbientAt(n)), reflection, fresnel) + specular;
@@ -342,6 +367,11 @@ std::vector<ShaderDefinition> MakeShaders() {
           {"_SparkleDensity", PropertyType::Float, glm::vec4(40.0f)},
           {"_BumpMap", PropertyType::Texture, kWhite},
           {"_BumpScale", PropertyType::Float, glm::vec4(1.0f)},
+          {"_WaveTex", PropertyType::Texture, kWhite},
+          {"_WaveStrength", PropertyType::Float, glm::vec4(0.12f)},
+          {"_RefractTex", PropertyType::Texture, kWhite},
+          {"_Refraction", PropertyType::Float, glm::vec4(0.0f)},
+          {"_ReflectionBlur", PropertyType::Float, glm::vec4(0.0f)},
           {"_gameTime", PropertyType::Float, glm::vec4(0.0f)}},
          true},
         {"Transparent/Glass",
@@ -398,6 +428,7 @@ layout(location = 3) in vec2 a_local;
 layout(location = 4) in vec2 a_halfSize;
 layout(location = 5) in vec4 a_shape;
 uniform vec2 u_screen;
+uniform float u_depth;  // depth of a canvas a camera draws at its plane distance; 0 for the overlay
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_local;
@@ -409,7 +440,7 @@ void main() {
     v_local = a_local;
     v_halfSize = a_halfSize;
     v_shape = a_shape;
-    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, u_depth, 1.0);
 }
 )";
 
