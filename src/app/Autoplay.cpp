@@ -142,6 +142,8 @@ std::string DescribeLevel(int number, const AutoplayLevelResult& result) {
                   result.experience, result.cuts, result.seconds);
     std::string line = "level " + std::to_string(number) + ": " + GameModeName(result.mode) + " toy " +
                        std::to_string(result.toyIndex) + " (" + result.toyName + ") " + totals;
+    line += " stars +" + std::to_string(result.starsFound) + " (" + std::to_string(result.stars) + "/9)";
+    if (result.claimedChest) line += " (chest opened)";
     if (result.tookReward) line += " (x8 taken)";
     if (!result.finished) line += " FAILED: " + result.failure;
     return line;
@@ -199,6 +201,7 @@ Routine AutoplayBot::Run() {
     }
     co_await NamePlayer();
     co_await CloseWelcome();
+    co_await VisitThemes();
     for (int number = 1; number <= levels_; ++number) co_await PlayLevel(number);
     done_ = true;
 }
@@ -227,6 +230,7 @@ Routine AutoplayBot::CloseWelcome() {
 
 Routine AutoplayBot::PlayLevel(int number) {
     AutoplayLevelResult result;
+    const int starsBefore = GameController::CURRENTSTARS;
     result.mode = modes_[static_cast<size_t>(number - 1) % modes_.size()];
     // Each mode goes through its unlocked toys in turn.
     const DefaultToyButton* toy = ToyForLevel(result.mode, (number - 1) / static_cast<int>(modes_.size()));
@@ -250,6 +254,9 @@ Routine AutoplayBot::PlayLevel(int number) {
     co_await CutTheLevel(result);
     // Every other level takes the summary's reward.
     if (result.failure.empty()) co_await TakeTheLevelEnd(result, number % 2 == 0);
+    result.starsFound = GameController::CURRENTSTARS - starsBefore;
+    result.stars = GameController::CURRENTSTARS;
+    if (result.failure.empty()) co_await ClaimChestIfFull(result);
     Report(number, result);
 }
 
@@ -279,6 +286,8 @@ Routine AutoplayBot::CutTheLevel(AutoplayLevelResult& result) {
     co_await WaitSeconds(kSettleSeconds);
     toyAtStart_ = ToyBounds(std::nullopt);
     nextPlane_ = 0;
+    starAimed_ = false;
+    starCut_.reset();
     co_await CutUntilTheLevelEnds(result, started);
     result.seconds = Time::time - started;
     if (GameController::gameState != GameState::GAME) co_return;
@@ -296,8 +305,13 @@ Routine AutoplayBot::CutUntilTheLevelEnds(AutoplayLevelResult& result, double st
             co_await NextFrame();
             continue;
         }
-        const int before = CutProgress();
         const bool upright = knife->VerticalSlideDirection;
+        if (upright && !starAimed_) {
+            starAimed_ = true;
+            starCut_ = StarPlane();
+            if (starCut_) co_await MoveToPlane(starCut_->plane);
+        }
+        const int before = CutProgress();
         if (upright) {
             co_await SwipeDown();
         } else {
@@ -306,8 +320,17 @@ Routine AutoplayBot::CutUntilTheLevelEnds(AutoplayLevelResult& result, double st
         co_await WaitSeconds(kSettleSeconds);
         if (CutProgress() != before) ++result.cuts;
         if (upright && GameController::gameState == GameState::GAME) {
-            co_await MoveToPlane(kPlaneOrder[nextPlane_++ % kPlaneOrder.size()]);
+            co_await MoveToPlane(NextPlane());
         }
+    }
+}
+
+// Planes on the camera's side of the cut made at the star went with the piece that fell.
+int AutoplayBot::NextPlane() {
+    for (;;) {
+        const int plane = kPlaneOrder[nextPlane_++ % kPlaneOrder.size()];
+        const bool fallen = starCut_ && (plane - starCut_->plane) * starCut_->away < 0;
+        if (!fallen || nextPlane_ >= kPlaneOrder.size()) return plane;
     }
 }
 

@@ -24,21 +24,27 @@ struct AutoplayLevelResult {
     bool finished = false;  // the level ended (and, when the bot plays whole levels, it is back in the gallery)
     std::string failure;    // why not, when not
     int score = 0;
-    int coins = 0;            // gained in the level
-    int experience = 0;       // gained in the level
-    int cuts = 0;             // passes of the knife that scored
-    bool tookReward = false;  // the summary's eight-fold coins were taken
-    double seconds = 0.0;     // game time from the start of the level to its end
+    int coins = 0;              // gained in the level
+    int experience = 0;         // gained in the level
+    int cuts = 0;               // passes of the knife that scored
+    bool tookReward = false;    // the summary's eight-fold coins were taken
+    double seconds = 0.0;       // game time from the start of the level to its end
+    int starsFound = 0;         // stars the level laid open and counted
+    int stars = 0;              // the star count after the level
+    bool claimedChest = false;  // nine stars opened the chest after the level
 };
 
-// "level 2: Slime toy 1 (Ducky) score 35 coins +12 exp +8 cuts 3 in 14.2 s (x8 taken)", or the reason it failed.
+// "level 2: Slime toy 1 (Ducky) score 35 coins +12 exp +8 cuts 3 in 14.2 s stars +1 (4/9) (x8 taken)", or the
+// reason it failed.
 std::string DescribeLevel(int number, const AutoplayLevelResult& result);
 
 // Plays levels by itself with nothing but what a player has: taps on the interface and one finger on the
 // screen. It names a new player; for each level it opens the toy menu, picks an unlocked toy of the mode,
 // paints a few of its slots and names it, plays it, aiming the knife from what the camera shows and
 // pressing Finish when it appears, goes through the level end back to the gallery (declining the offers,
-// taking the summary's eight-fold coins every other level) and prints a line.
+// taking the summary's eight-fold coins every other level) and prints a line. Where the toy hides a star,
+// its first upright cut is made next to it; nine stars open the chest. Before the first level it looks at
+// the tables, knives and skies once and picks a table, a knife and a sky.
 class AutoplayBot : public Component {
 public:
     static constexpr double kLevelSecondsLimit = 240.0;
@@ -77,6 +83,19 @@ private:
     // A player new to the tips meets the welcome first; a tap anywhere moves it on.
     Routine CloseWelcome();
     Routine PlayLevel(int number);
+    // The selection rows: open them, choose among what is unlocked, close them.
+    Routine VisitThemes();
+    // With nine stars: the star box, its claim, and the chest's show.
+    Routine ClaimChestIfFull(AutoplayLevelResult& result);
+    // The knife's upright plane nearest the hidden star on the camera's side, when the toy has one, and
+    // which way from it (+1 or -1 in plane numbers) the toy stays once the cut there has fallen away.
+    struct StarCut {
+        int plane = 0;
+        int away = 1;
+    };
+    static std::optional<StarCut> StarPlane();
+    // The next plane of the order that still cuts the toy.
+    int NextPlane();
     // From the gallery through the toy menu to the painter; `picked` is false when a control never appeared.
     Routine PickToy(const DefaultToyButton& toy, bool& picked);
     Routine PaintAndName(int number);
@@ -108,6 +127,8 @@ private:
     std::vector<AutoplayLevelResult> results_;
     std::optional<Bounds> toyAtStart_;  // the whole toy, as the level began
     size_t nextPlane_ = 0;              // into the order of planes to cut at
+    bool starAimed_ = false;            // the cut next to this level's star has been made
+    std::optional<StarCut> starCut_;    // where it was
     bool done_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "core/Intro.h"
 #include "core/links/SceneLinks.h"
 #include "customise/Screenshot.h"
+#include "customise/ThemePictures.h"
 #include "cutting/ObjectSlicerSample.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -139,7 +140,7 @@ bool GameApp::StartAutoplay() {
     return true;
 }
 
-// Toy icons are pictures of the scene, taken through the program's renderer.
+// Toy icons and the selection buttons' pictures are pictures of the scene, taken through the program's renderer.
 void GameApp::WireIconPictures() {
     Scene& scene = engine_->scene();
     auto* icons = scene.FindObjectOfType<bw::Screenshot>(true);
@@ -147,6 +148,7 @@ void GameApp::WireIconPictures() {
     IconCapture& capture = *scene.CreateObject("IconCapture")->AddComponent<IconCapture>();
     capture.App = this;
     icons->Capture.Bind(capture);
+    for (ThemePictures* pictures : scene.FindObjectsOfType<ThemePictures>(true)) pictures->Capture.Bind(capture);
 }
 
 // The renderer draws a frame (into the icon camera's target too) and reads the target back. Headless runs make

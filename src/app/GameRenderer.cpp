@@ -28,7 +28,8 @@ std::unique_ptr<GameRenderer> GameRenderer::Create(std::unique_ptr<OffscreenGlCo
     renderer->context_ = std::move(context);
     renderer->engine_ = &engine;
     GameRenderer* self = renderer.get();
-    backend->SetOverlay([self](DrawList2D& list, glm::ivec2) { self->drawer_.Draw(self->engine_->scene(), list); });
+    backend->SetInterface(
+        [self](InterfaceLayers& layers, glm::ivec2) { self->drawer_.Draw(self->engine_->scene(), layers); });
     renderer->backend_ = std::move(backend);
     return renderer;
 }

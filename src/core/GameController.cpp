@@ -168,12 +168,18 @@ void GameController::ListLinks(LinkCheck& check) const {
     check.Need(Snd, "GameController", "Snd");
     check.Need(UI, "GameController", "UI");
     check.Need(SpawnMgr, "GameController", "SpawnMgr");
+    check.Need(RestingKnife, "GameController", "RestingKnife");
     check.Need(LevelRepeatScreen, "GameController", "LevelRepeatScreen");
     check.Need(SummaryMgr, "GameController", "SummaryMgr");
     check.Need(PaintPalettes, "GameController", "PaintPalettes");
     check.Need(Toys, "GameController", "Toys");
     check.Need(Tuts, "GameController", "Tuts");
     check.Need(RatingMgr, "GameController", "RatingMgr");
+    check.Need(Themer, "GameController", "Themer");
+    check.Need(StarMgr, "GameController", "StarMgr");
+    check.Need(FortuneWheel, "GameController", "FortuneWheel");
+    check.Need(controlledCoins, "GameController", "controlledCoins");
+    check.Need(starParticles, "GameController", "starParticles");
 }
 
 }  // namespace bw

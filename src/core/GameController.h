@@ -10,13 +10,18 @@
 #include "core/UnlocksData.h"
 #include "core/UserCreatedData.h"
 #include "core/links/GameSounds.h"
+#include "core/links/GiftDisplays.h"
+#include "core/links/Knife.h"
 #include "core/links/LevelSummary.h"
 #include "core/links/Link.h"
 #include "core/links/Menus.h"
 #include "core/links/Panels.h"
+#include "core/links/ParticleFlight.h"
+#include "core/links/Present.h"
 #include "core/links/RatingPrompt.h"
 #include "core/links/RepeatOffer.h"
 #include "core/links/Spawner.h"
+#include "core/links/Themes.h"
 #include "core/links/Tutorial.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -37,11 +42,15 @@ class ParticleSystem;
 class RectTransform;
 class Text;
 class Toggle;
+class Transform;
 
 // The one central component of the game scene: the player's totals, the loaded records, the panels and the
 // moves between menu, level and level end. Published in Instance while its scene lives.
 class GameController : public Component, public HasLinks {
 public:
+    // Which display shows a random award and which fall-backs apply.
+    enum class RandomRewardFrom : int32_t { FortuneWheel = 0, StarChest = 1 };
+
     // Totals for the whole run of the program; copied from StatData_Current once the records are loaded.
     static inline Ref<GameController> Instance;
     static inline GameState gameState = GameState::MENU;
@@ -86,6 +95,8 @@ public:
     Link<GameSounds> Snd;
     Link<Panels> UI;
     Link<Spawner> SpawnMgr;
+    // Put aside while a found star flies, then given back.
+    Link<KnifeRest> RestingKnife;
     Link<RepeatOffer> LevelRepeatScreen;
     Link<LevelSummary> SummaryMgr;
     // The paint screen's palettes and the two toy menus, refreshed with the records.
@@ -95,6 +106,12 @@ public:
     Link<RatingPrompt> RatingMgr;
     // The knife control: its object is active only while a level is played.
     Ref<Component> Knife;
+    // The random award's unlocks of tables, knives and skies, and the two displays of its gifts.
+    Link<Themes> Themer;
+    Link<StarChest> StarMgr;
+    Link<WheelGifts> FortuneWheel;
+    // The coins a coin present lets fly, and the stars' flight.
+    Link<ParticleFlight> controlledCoins, starParticles;
     Ref<AudioSource> levelCompleteSound;
     Ref<ParticleSystem> confettiBurstParticles, levelCompleteParticles;
 
@@ -131,9 +148,24 @@ public:
     Ref<GameObject> AllChallengesCompleted;
     std::array<Ref<Button>, 2> CloseDailyTasksButton;
 
-    // Cameras.
-    Ref<Camera> GameMainCamera, CanvasCam;
+    // Cameras. EffectsCam draws coin flights and presents over the interface at any time; CanvasCam
+    // draws the interface and what stands in front of it while the card view is on.
+    Ref<Camera> GameMainCamera, CanvasCam, EffectsCam;
     Ref<Canvas> GCCanvas;
+
+    // Reward pictures by item identifier, for the random award's gift displays.
+    std::vector<SpritePtr> SoapToys, KSToys, SlimeToys, GCToys, PlasticToys, Knives;
+    std::vector<TexturePtr> Platforms, Environments;
+    // The price labels of the locked knife, platform and environment boxes.
+    Ref<Text> BuyBtnCostTxt_Knife, BuyBtnCostTxt_Platform, BuyBtnCostTxt_Env;
+
+    // The present: its template, the container shown now and its animator.
+    PresentTemplate presentContainerPrefab;
+    Ref<GameObject> lastPresentStuff;
+    Link<PresentBox> lastPresentAnimator;
+    // Where a coin present's coins spring from, and the counters the coins and the stars fly to.
+    Ref<Transform> PresentCoinsSelfIRect;
+    Ref<RectTransform> coinImage, starImage;
 
     Ref<Animator> LevelRepeatAnimator, LevelUpAnimator;
     Ref<Toggle> CuttingLine_Toggle;
@@ -205,6 +237,18 @@ public:
     void FirebaseLogEvent(const std::string& NameOfElementToLog);
     void ShowNotice(const std::string& text);
 
+    // Rewards. Draws a random locked item of the category (0 toy, 1 knife, 2 platform, 3 environment),
+    // unlocks it and has the source's display show it; coins when nothing of the kind is left. From the
+    // star chest the category is drawn among those with something left.
+    void RandomAward(int awardGiftCategory, RandomRewardFrom AwardedFrom);
+    // type: the gift type (0 knife, 1 platform, 2 environment, 3 toy); tex may be null.
+    void ShowPresentStuff_FW(int type, TexturePtr tex, bool IsCoins);
+    void HidePresentStuff();
+    Routine HidePresent();
+    void PlayControlledCoins();
+    Routine CoinsCoroutine();
+    void PlayStarParticles();
+
     // Cameras.
     void MainCamDelayedDisable();
     void StopDelayedDisabledCR();
@@ -253,6 +297,13 @@ private:
     Routine MainCamDelayedDisableCR();
     Routine CloseNoticeLater();
     void ActivateKnife();
+    void ToyReward(RandomRewardFrom AwardedFrom);
+    void OtherReward(int RewardTypeIden, RandomRewardFrom AwardedFrom);
+    // The toy kinds (game modes, ascending) with at least one toy still locked.
+    std::vector<int> OpenToyKinds() const;
+    // The award categories with something left, ascending.
+    std::vector<int> AvailableCategories() const;
+    void ShowGift(RandomRewardFrom AwardedFrom, GiftPictures pictures, int identifier, int giftType);
 };
 
 // The rule of the level's display and the counters: a + (b - a) s with s clamped to 0..1, and 3t^2 - 2t^3

@@ -82,6 +82,7 @@ void GameController::UpdateAllUI_Delayed() {
     UpdateExpTextAndBar();
     UpdateBestScoreText();
     UpdateCurrentScoreText();
+    StarMgr->UpdateStarManagerUI(CURRENTSTARS);
     CheckDailyData();
     canvases = {GAME, LEVELREPEAT, GALLERY, TOYSELECT};
     PaintPalettes->UpdatePalettesUI();

@@ -18,11 +18,6 @@ namespace bw {
 
 void DefaultToyButton::Awake() { NameOfToy = gameObject().name; }
 
-void DefaultToyButton::InitializeUnlockable(bool unlocked) {
-    if (LockButtonCG) LockButtonCG->SetAlpha(unlocked ? 0.0f : 1.0f);
-    IsUnlocked = unlocked;
-}
-
 void DefaultToyButton::OnClickDefToyBtn() {
     if (IsUnlocked) {
         StartPainting();

@@ -8,6 +8,7 @@
 #include "core/links/Tutorial.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "rewards/UnlockableObject.h"
 
 namespace bw {
 
@@ -22,19 +23,12 @@ class ToyShelf;
 class UIController;
 
 // One stock toy of the toy menu: an unlocked one starts painting it, a locked one offers its unlock box.
-class DefaultToyButton : public Cloneable<DefaultToyButton>, public HasLinks {
+// It shares the unlockable item's fields and lock display; LockButtonCG shows the lock and the price.
+class DefaultToyButton : public Cloneable<DefaultToyButton, UnlockableObject>, public HasLinks {
 public:
-    int Identifier = 0;
-    int Cost = 0;
-    bool IsUnlocked = false;
     GameModes ToyMode = GameModes::Soap;
-    std::string NameOfToy;          // the object's name, taken when the component is created
-    Ref<GameObject> Icon;           // the picture that flies to the centre
-    Ref<CanvasGroup> LockButtonCG;  // lock and price shown while locked
-    Ref<GameController> GC;
-    Ref<UIController> UI;
-    Ref<SoundManager> Snd;
-    Ref<AdmobManager> Ads;
+    std::string NameOfToy;  // the object's name, taken when the component is created
+    Ref<GameObject> Icon;   // the picture that flies to the centre
     Ref<ToyShelf> Shelf;
     Ref<CanvasGroup> PaintPanel;  // the painter's panel
     Ref<Painter> PaintMgr;
@@ -42,7 +36,6 @@ public:
     Link<Spawner> Spwn;
     Link<Tutorial> Tuts;
 
-    void InitializeUnlockable(bool unlocked);
     void OnClickDefToyBtn();
 
     void ListLinks(LinkCheck& check) const override;

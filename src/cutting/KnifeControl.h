@@ -33,7 +33,7 @@ struct Touch;
 // blade, which then follows the finger down and cuts below the toy's trigger height. Horizontal direction:
 // the flat blade follows the finger across the table (and scrapes soap cells loose in soap levels).
 // Positions are world units, angles Euler degrees, finger positions pixels.
-class KnifeControl : public Component, public KnifeLook, public HasLinks {
+class KnifeControl : public Component, public KnifeLook, public KnifeRest, public HasLinks {
 public:
     enum class SwipeDirection_VerticalMode { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
 
@@ -135,7 +135,8 @@ public:
     void Place(glm::vec3 pos);
     void SetKnife(int knifeIndex);
     void KnifeModelChanged(GameObject& model) override { knifeRenderers = {&model}; }
-    void RestorePosition();
+    void RestorePosition() override;
+    void SetKnifeEnabled(bool enabled) override { SetEnabled(enabled); }
     void BlockPointerReleaseCode();
     bool IsAlreadyCutAtAngle();
     void DisableEnableAudioSources_NO_SOUND_BUG_FIX();

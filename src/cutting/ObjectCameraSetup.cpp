@@ -1,5 +1,7 @@
 #include "cutting/ObjectCameraSetup.h"
 
+#include "rewards/CollectableStar.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,11 +29,12 @@ void ObjectCameraSetup::SetupCamera(SpawnManager& Instance, JoystickCamera& JSCa
     knife->Vertical_Cut_Trigger_Height = Vertical_Cut_Trigger_Height;
 }
 
-GameObject* ObjectCameraSetup::ChooseRandomStar() {
+CollectableStar* ObjectCameraSetup::ChooseRandomStar() {
     if (Stars.empty()) return nullptr;
     const int chosen = Random::Range(0, static_cast<int>(Stars.size()));
     for (int i = 0; i < static_cast<int>(Stars.size()); ++i) {
-        if (i != chosen && Stars[static_cast<size_t>(i)]) scene().Destroy(Stars[static_cast<size_t>(i)].Get());
+        CollectableStar* star = Stars[static_cast<size_t>(i)].Get();
+        if (i != chosen && star) scene().Destroy(&star->gameObject());
     }
     return Stars[static_cast<size_t>(chosen)].Get();
 }

@@ -7,6 +7,7 @@
 
 namespace bw {
 
+class CollectableStar;
 class GameObject;
 class JoystickCamera;
 class SpawnManager;
@@ -17,7 +18,7 @@ class ObjectCameraSetup : public Component {
 public:
     GameModes ToyType = GameModes::Soap;
     // Hidden collectable stars placed on the model; at most one survives a spawn.
-    std::vector<Ref<GameObject>> Stars;
+    std::vector<Ref<CollectableStar>> Stars;
     float Distance = 12.75f;   // camera distance (the orbit uses Distance - kDistanceTrim)
     float Starting_Y = 55.0f;  // camera pitch, degrees
     float Platform_Y = -5.0f;  // table height
@@ -34,7 +35,7 @@ public:
     // Places the table, sets the orbit's distance and pitch and the knife's per-toy limits.
     void SetupCamera(SpawnManager& Instance, JoystickCamera& JSCam);
     // Keeps one star drawn at random and destroys the others; null when the toy has none.
-    GameObject* ChooseRandomStar();
+    CollectableStar* ChooseRandomStar();
 
     // The smallest k * spacing (k >= 1) not below maxSideways; 0 when maxSideways <= 0 or spacing <= 0.
     static float SidewaysLimit(float maxSideways, float spacing);

@@ -1,5 +1,7 @@
 #include "cutting/SpawnManager.h"
 
+#include "rewards/CollectableStar.h"
+
 #include "core/GameController.h"
 #include "core/MyUtils.h"
 #include "core/StringConstants.h"
@@ -214,8 +216,8 @@ void SpawnManager::ChooseStar(GameModes mode) {
         Star = ObjCamSetup->ChooseRandomStar();
         return;
     }
-    for (const Ref<GameObject>& star : ObjCamSetup->Stars) {
-        if (star) scene().Destroy(star.Get());
+    for (const Ref<CollectableStar>& star : ObjCamSetup->Stars) {
+        if (star) scene().Destroy(&star->gameObject());
     }
 }
 

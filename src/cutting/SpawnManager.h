@@ -18,6 +18,7 @@ class AudioSource;
 class Animator;
 class BoxCollider;
 class CanvasGroup;
+class CollectableStar;
 class GameController;
 class GameObject;
 class InputField;
@@ -86,7 +87,7 @@ public:
     Ref<MeshRenderer> Proj;
     Ref<ProjectorLineAnimator> ProjAnim;
     RoutineHandle CheckStar_CR;
-    Ref<GameObject> Star;
+    Ref<CollectableStar> Star;
     std::vector<Ref<ObjectSlicerSample>> ObjectSlicerScriptList;
 
     static constexpr int kSoftBodyPlatformPhase = 5;
@@ -118,8 +119,6 @@ public:
     // Shows the spawned toy once the chosen icon has grown to the centre of the screen, and lowers the
     // camera when the toy is to be painted. The icon-expansion effect calls it; so do direct starts.
     void ShowToy();
-    // Called by the star check 0.25 s after a scoring cut, while the star still exists.
-    std::function<void(GameObject& star)> StarVisibilityCheck;
 
     void ListLinks(LinkCheck& check) const override;
 

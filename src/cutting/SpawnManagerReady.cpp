@@ -24,6 +24,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Toggle.h"
 #include "presentation/SoundManager.h"
+#include "rewards/CollectableStar.h"
 
 namespace bw {
 namespace {
@@ -142,7 +143,7 @@ void SpawnManager::CheckStar() {
 
 Routine SpawnManager::StarCheckAfterDelay() {
     co_await WaitSeconds(kStarCheckDelay);
-    if (Star && StarVisibilityCheck) StarVisibilityCheck(*Star);
+    if (Star) Star->CastRayToCheckVisibility();
 }
 
 void SpawnManager::UpdateAllCrossSectionMaterials() {

@@ -19,6 +19,7 @@ class CanvasGroup;
 class GameObject;
 class RectTransform;
 class ScrollRect;
+class TableAndLightingThemer;
 
 // Owns the interface's panels: every screen is a canvas group with an animator on the same object, shown and
 // hidden only through these operations. Also the interface's effects: in-level controls fading while the
@@ -63,6 +64,8 @@ public:
 
     RoutineHandle PlaneCtrlFaderCR, JoystickFaderCR, FinishButtonFaderCR, PlayAfterPaintButtonCR, HideToyRenderersCR;
 
+    // Has the reflection probe take in the toy once it appears.
+    Ref<TableAndLightingThemer> Themer;
     // The spawned toy is a child of the spawn manager's object.
     Link<Spawner> Spwn;
     Link<Tutorial> Tut;

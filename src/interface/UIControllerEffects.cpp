@@ -18,6 +18,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "presentation/TableAndLightingThemer.h"
 
 namespace bw {
 namespace {
@@ -142,6 +143,7 @@ Routine UIController::MoveToCenterIcon(Ref<RectTransform> rect, float duration) 
     if (SpawnMgrTransform && SpawnMgrTransform->childCount() > 0) {
         SpawnMgrTransform->GetChild(0)->gameObject().SetActive(true);
     }
+    if (Themer) Themer->RecalculateRProbe();
     auto fade = [image, color, clear](float s) {
         if (image) image->color = glm::mix(color, clear, s);
     };

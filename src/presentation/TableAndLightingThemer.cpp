@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -76,16 +77,52 @@ void TableAndLightingThemer::SetTheme(int Iden) {
     CurPlatformIden = Iden;
     if (PlatformRenderer) {
         MaterialPtr material = loaded->Clone();
-        const bool known = InRange(Iden, CamShadeInts.size());
-        material->SetFloat(kReflectivityProp, known ? CamShadeInts[static_cast<size_t>(Iden)] : 0.0f);
+        ApplyReflection(*material, Iden);
         PlatformRenderer->materials = {material};
         if (InRange(Iden, PlatformModels.size()) && PlatformModels[static_cast<size_t>(Iden)]) {
             PlatformRenderer->mesh = PlatformModels[static_cast<size_t>(Iden)];
         }
     }
+    RecalculateRProbe();
     if (PlatformData_Current) PlatformData_Current->Current_Toy_Platform_Identifier = CurPlatformIden;
     SavePlatformData();
     SetPlatformSelectionPanelUI(Iden);
+}
+
+// The table's mirror as its identifier asks: strength, and where set, ripples, a bent and a blurred mirror.
+void TableAndLightingThemer::ApplyReflection(Material& material, int Iden) const {
+    auto flag = [Iden](const std::vector<bool>& flags) {
+        return InRange(Iden, flags.size()) && flags[static_cast<size_t>(Iden)];
+    };
+    const bool known = InRange(Iden, CamShadeInts.size());
+    material.SetFloat(kReflectivityProp, known ? CamShadeInts[static_cast<size_t>(Iden)] : 0.0f);
+    const bool waves = flag(HasWaves) && WaveTex;
+    if (waves) {
+        material.EnableKeyword(kWavesKeyword);
+    } else {
+        material.DisableKeyword(kWavesKeyword);
+    }
+    material.SetTexture(kWaveTexProp, waves ? WaveTex : nullptr);
+    const bool refract = flag(HasRefract) && RefractTex;
+    material.SetFloat(kRefractionProp, refract ? 1.0f : 0.0f);
+    material.SetTexture(kRefractTexProp, refract ? RefractTex : nullptr);
+    material.SetFloat(kReflectionBlurProp, flag(IsBlur) ? kBlurredReflection : 0.0f);
+}
+
+void TableAndLightingThemer::RecalculateRProbe() {
+    // While the scene is being built the choices applied at start-up capture the probe anyway.
+    if (!RProbe || !RProbe->enabled() || !gameObject().activeInHierarchy()) return;
+    RProbe->refreshMode = ReflectionProbeRefresh::ViaScripting;
+    RenderProbeCR.Stop();
+    RenderProbeCR = StartRoutine(RenderProbe());
+}
+
+Routine TableAndLightingThemer::RenderProbe() {
+    for (int i = 0; i < kProbeRenders; ++i) {
+        co_await NextFrame();
+        if (RProbe && RProbe->enabled()) RProbe->RenderProbe();
+        co_await WaitSeconds(kProbeStepSeconds);
+    }
 }
 
 void TableAndLightingThemer::SetKnife(int Iden) {
@@ -101,6 +138,7 @@ void TableAndLightingThemer::SetKnife(int Iden) {
     Knife->KnifeModelChanged(model);
     if (PlatformData_Current) PlatformData_Current->Current_Knife_Identifier = CurKnifeIden;
     SavePlatformData();
+    RecalculateRProbe();
     SetKnifeSelectionPanelUI(Iden);
 }
 
@@ -112,6 +150,7 @@ void TableAndLightingThemer::SetEnvironment(int Iden) {
     ApplySkyLight(*RenderSettings::skybox);
     if (PlatformData_Current) PlatformData_Current->Current_Sky_Identifier = CurEnvIden;
     SavePlatformData();
+    RecalculateRProbe();
     SetSkySelectionPanelUI(Iden);
 }
 
@@ -131,11 +170,11 @@ void TableAndLightingThemer::SavePlatformData() {
 }
 
 void TableAndLightingThemer::RefreshRow(const std::array<bool, kItems>& flags,
-                                        const std::array<LockDisplay, kItems>& buttons,
+                                        const std::array<Link<LockableButton>, kItems>& buttons,
                                         const std::array<Ref<Image>, kItems>& rings, int Iden) const {
     if (!(GC && GC->DebugUnlockAll)) {
         for (size_t i = 0; i < buttons.size(); ++i) {
-            if (buttons[i]) buttons[i](flags[i]);
+            if (LockableButton* button = buttons[i].Get()) button->InitializeUnlockable(flags[i]);
         }
     }
     for (const Ref<Image>& ring : rings) {

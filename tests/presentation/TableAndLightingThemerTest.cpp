@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "presentation/TableAndLightingThemer.h"
 #include "rewards/AdmobManager.h"
+#include "rewards/UnlockableObject.h"
 #include "support/GameFixture.h"
 
 namespace bw {
@@ -115,18 +116,13 @@ TEST_F(TableAndLightingThemerTest, EveryKnifeModelHasItsCuttingEdgeOnTheBladeBox
 
 TEST_F(TableAndLightingThemerTest, UnlockingShowsTheNewFlagButMovesNoRing) {
     StartAndApply();
-    std::array<bool, TableAndLightingThemer::kItems> shown{};
-    for (int i = 0; i < TableAndLightingThemer::kItems; ++i) {
-        GameObject& ring = *controller().scene().CreateObject("KnifeRing" + std::to_string(i));
-        themer().SelectionRingsKnife[static_cast<size_t>(i)] = ring.AddComponent<Image>();
-        themer().KnifeButtons[static_cast<size_t>(i)] = [&shown, i](bool unlocked) {
-            shown[static_cast<size_t>(i)] = unlocked;
-        };
-    }
     themer().SetKnife(1);
     themer().UnlockKnife(6);
-    std::array<bool, TableAndLightingThemer::kItems> ringsOn{};
-    for (size_t i = 0; i < ringsOn.size(); ++i) ringsOn[i] = themer().SelectionRingsKnife[i]->enabled();
+    std::array<bool, TableAndLightingThemer::kItems> ringsOn{}, shown{};
+    for (size_t i = 0; i < ringsOn.size(); ++i) {
+        ringsOn[i] = themer().SelectionRingsKnife[i]->enabled();
+        shown[i] = dynamic_cast<UnlockableObject&>(*themer().KnifeButtons[i]).IsUnlocked;
+    }
     EXPECT_EQ(ringsOn, (std::array<bool, 8>{false, true, false, false, false, false, false, false}));
     EXPECT_EQ(shown, (std::array<bool, 8>{true, true, true, false, false, false, true, false}));
     EXPECT_EQ(themer().CurKnifeIden, 1);

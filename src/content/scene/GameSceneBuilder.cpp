@@ -14,6 +14,7 @@
 #include "interface/UIController.h"
 #include "interface/components/PortraitColumn.h"
 #include "interface/components/SafeArea.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoad.h"
@@ -26,6 +27,8 @@
 
 namespace bw {
 namespace {
+
+constexpr float kCardViewInterfaceDistance = 50.0f;
 
 // Roots stay inactive while the scene is put together, so that no component wakes up half wired; they
 // wake in creation order when the engine loads the scene.
@@ -51,6 +54,9 @@ InterfaceRoots BuildCanvas(Scene& scene, GameController& gc) {
     canvas.scaleMode = CanvasScaleMode::Fit;
     canvasObject.AddComponent<GraphicRaycaster>();
     gc.GCCanvas = &canvas;
+    // The card view draws the interface through the interface camera, behind what stands in front of it.
+    canvas.worldCamera = gc.CanvasCam.Get();
+    canvas.planeDistance = kCardViewInterfaceDistance;
     UiKit kit(scene);
     RectTransform& safe = kit.Node(&canvasObject.transform(), "SafeArea", Box::Fill());
     safe.gameObject().AddComponent<SafeArea>();
@@ -112,7 +118,7 @@ private:
     }
 
     // In this order: later parts reach what the earlier ones built, and the links are bound last.
-    static constexpr std::array<Part, 20> kParts{
+    static constexpr std::array<Part, 23> kParts{
         &Begin,
         &Sounds,
         &With<BuildLevelPanels>,
@@ -126,6 +132,9 @@ private:
         &With<BuildToyMenu>,
         &With<BuildSettingsPanel>,
         &With<BuildTopBar>,
+        &With<BuildThemesPanel>,
+        &With<BuildStarChest>,
+        &With<BuildRewardStage>,
         &With<BuildNameBox>,
         &With<BuildRatingPrompt>,
         &With<BuildSharingAndContact>,

@@ -335,7 +335,9 @@ LevelEndParts MakeLevelEndParts(SceneWiring& w) {
     ads.GC = &w.gc;
     ads.UI = &w.ui;
     ads.Snd = &w.snd;
-    ads.Daily.Bind(*root.AddComponent<NoDailyGames>());
+    NoDailyGames& daily = *root.AddComponent<NoDailyGames>();
+    ads.Daily.Bind(daily);
+    w.gc.FortuneWheel.Bind(daily);
     w.ui.CanvasSafeArea = &w.safeArea;
     return {ads};
 }

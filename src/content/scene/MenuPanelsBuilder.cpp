@@ -1,4 +1,4 @@
-// The menu side of the interface: the gallery, the toy choice, and the share and star-chest boxes.
+// The menu side of the interface: the gallery, the toy choice, the share and daily-task boxes.
 #include "content/pictures/Pictures.h"
 #include "content/scene/SceneWiring.h"
 #include "content/scene/UiStyle.h"
@@ -138,7 +138,7 @@ void BuildToySelect(SceneWiring& w) {
                    });
 }
 
-void BuildShareAndChest(SceneWiring& w) {
+void BuildShare(SceneWiring& w) {
     UiKit& kit = w.kit;
     CanvasGroup& share = kit.Popup(&w.safeArea, "SHAREGAME", {900.0f, 760.0f}, "Share the fun");
     w.gc.SHAREGAME = &share;
@@ -148,15 +148,6 @@ void BuildShareAndChest(SceneWiring& w) {
               "Tell a friend about Brindlewick and get 50 coins!", kBodySize, kInkSoft);
     kit.Picture(shareCard, "ShareCoin", Box::At({0.5f, 0.0f}, {0.0f, 230.0f}, {120.0f, 120.0f}),
                 Pictures::Icon(IconId::Coin), kWhite);
-
-    CanvasGroup& chest = kit.Popup(&w.safeArea, "STARCHESTBOX", {900.0f, 900.0f}, "Star chest");
-    w.gc.STARCHESTBOX = &chest;
-    AddCloseButton(w, chest);
-    Transform* chestCard = chest.transform().Find("Card");
-    kit.Picture(chestCard, "ChestPicture", Box::At({0.5f, 0.5f}, {0.0f, 40.0f}, {360.0f, 360.0f}),
-                Pictures::Icon(IconId::Chest), kWhite);
-    kit.Label(chestCard, "ChestText", Box::Row(0.0f, 150.0f, 160.0f, 60.0f),
-              "Find nine stars hidden on your toys to open it.", kBodySize, kInkSoft);
 }
 
 }  // namespace
@@ -164,7 +155,7 @@ void BuildShareAndChest(SceneWiring& w) {
 void BuildMenuPanels(SceneWiring& w) {
     BuildGallery(w);
     BuildToySelect(w);
-    BuildShareAndChest(w);
+    BuildShare(w);
     BuildDailyTasks(w);
 }
 

@@ -17,7 +17,6 @@
 #include "interface/TutorialManager.h"
 #include "interface/UIController.h"
 #include "interface/components/SetChildSoftMasks.h"
-#include "interface/components/Shake.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
@@ -235,30 +234,13 @@ void BuildControls(SceneWiring& w, PaintParts& parts, CanvasGroup& panel) {
 }
 
 void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {
-    UiKit& kit = w.kit;
-    CanvasGroup& box = kit.Popup(&w.safeArea, "LOCKEDPALETTE", {900.0f, 860.0f}, "Unlock this palette");
-    w.ui.LOCKEDPALETTE = &box;
-    screen.LOCKEDPALETTE = &box;
-    auto* ads = w.gc.GetComponent<AdmobManager>();
-    if (ads) ads->PaletteUnlockBox = &box;
-    AddCloseButton(w, box);
-    Transform* card = box.transform().Find("Card");
-    kit.Label(card, "LockedPaletteText", Box::Row(1.0f, -190.0f, 120.0f, 60.0f),
-              "New colours and surfaces for your toys!", kBodySize, kInkSoft);
-    Ref<AdmobManager> admob = ads;
-    Button& buy = kit.TextButton(card, "BuyPaletteWithCoinsButton",
-                                 Box::At({0.5f, 0.0f}, {0.0f, 240.0f}, {560.0f, 130.0f}), "", kLemon, [admob] {
-                                     if (admob) admob->PurchaseItemUsingCoins(static_cast<int>(Reward::PaletteUnlock));
-                                 });
-    buy.gameObject().AddComponent<Shake>();  // when the coins are not enough
-    screen.BuyBtnCostTxt_Palette = buy.transform().Find("Label")->GetComponent<Text>();
-    kit.Picture(&buy.transform(), "Coin", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {90.0f, 90.0f}),
-                Pictures::Icon(IconId::Coin), kWhite)
-        .raycastTarget = false;
-    kit.TextButton(card, "UnlockPaletteVideoButton", Box::At({0.5f, 0.0f}, {0.0f, 70.0f}, {560.0f, 130.0f}),
-                   "Watch a video", kMint, [admob] {
-                       if (admob) admob->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::PaletteUnlock));
-                   });
+    const UnlockBox built =
+        BuildUnlockBox(w, "LOCKEDPALETTE", "Palette", "Unlock this palette", "New colours and surfaces for your toys!",
+                       Pictures::Icon(IconId::Palette), static_cast<int>(Reward::PaletteUnlock));
+    w.ui.LOCKEDPALETTE = &built.box;
+    screen.LOCKEDPALETTE = &built.box;
+    if (auto* ads = w.gc.GetComponent<AdmobManager>()) ads->PaletteUnlockBox = &built.box;
+    screen.BuyBtnCostTxt_Palette = &built.cost;
 }
 
 // The strips' edges fade their buttons out instead of cutting them off; the screen switches the soft edges on

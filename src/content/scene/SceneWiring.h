@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "content/scene/UiKit.h"
 
 namespace bw {
@@ -14,6 +16,8 @@ class RateGame;
 class RectTransform;
 class SoundManager;
 class SpawnManager;
+class TableAndLightingThemer;
+class Text;
 class ToyShelf;
 class TutorialManager;
 class UIController;
@@ -36,6 +40,7 @@ struct SceneWiring {
     // Filled as the parts are built, for the parts built after them.
     SpawnManager* spawner = nullptr;
     KnifeControl* knife = nullptr;
+    TableAndLightingThemer* themer = nullptr;
     ToyShelf* shelf = nullptr;
     PaintScreen* paintScreen = nullptr;
     CanvasGroup* settings = nullptr;
@@ -45,6 +50,16 @@ struct SceneWiring {
 
 // The round close control at a popup's corner, named after the popup ("SETTINGSCloseButton").
 Button& AddCloseButton(SceneWiring& w, CanvasGroup& popup);
+
+// The box a locked item opens: a line of text, a picture, the price on the buy button
+// ("Buy<item>WithCoinsButton") and "Unlock<item>VideoButton"; both grant `reward` through the advertising
+// manager. The price label is the buy button's text.
+struct UnlockBox {
+    CanvasGroup& box;
+    Text& cost;
+};
+UnlockBox BuildUnlockBox(SceneWiring& w, const std::string& panelName, const std::string& item,
+                         const std::string& title, const std::string& text, SpritePtr picture, int reward);
 
 void BuildTopBar(SceneWiring& w);
 void BuildMenuPanels(SceneWiring& w);
@@ -73,6 +88,14 @@ void BuildFrameRateDisplay(SceneWiring& w);
 void BindLinks(SceneWiring& w);
 // After the menu panels: the gallery's grid and sell box, then the paint screen, then the toy menu.
 void BuildGalleryGrid(SceneWiring& w);
+// The rewards in front of the interface: the coin and star flights and the present. After the top bar,
+// whose counters they fly to.
+void BuildRewardStage(SceneWiring& w);
+// The star box and the chest it opens. After the top bar.
+void BuildStarChest(SceneWiring& w);
+// The selection of tables, knives and skies, its locked-item boxes and the buttons that open it. After
+// the table and knife, the gallery and the settings.
+void BuildThemesPanel(SceneWiring& w);
 void BuildPaintPanel(SceneWiring& w);
 void BuildToyMenu(SceneWiring& w);
 

@@ -83,6 +83,12 @@ std::vector<float> TableReflections() {
     return reflections;
 }
 
+std::vector<bool> TableFlags(bool (*flag)(int id)) {
+    std::vector<bool> flags;
+    for (int i = 0; i < kTableCount; ++i) flags.push_back(flag(i));
+    return flags;
+}
+
 MaterialPtr Load(const std::string& path) {
     AssetRequest request;
     MaterialPtr material;

@@ -17,8 +17,9 @@ namespace theme_library {
 // Material names by identifier, as the resource paths spell them ("Wood", "Sunny Day").
 std::vector<std::string> TableMaterialNames();
 std::vector<std::string> EnvironmentMaterialNames();
-// Mirror strength per table.
+// Per table: mirror strength, ripples, bent mirror, blurred mirror.
 std::vector<float> TableReflections();
+std::vector<bool> TableFlags(bool (*flag)(int id));
 
 // "PlatformMaterials/<name>", "PlatformMaterials/_Low/<name>_Low" and the same under
 // "EnvironmentMaterials/": a new material named after the path's last part; null for any other path.

@@ -3,10 +3,13 @@
 #include "content/models/ToyCatalogue.h"
 #include "content/scene/SceneWiring.h"
 #include "content/scene/ThemeLibrary.h"
+#include "content/world/WorldLooks.h"
 #include "core/GameController.h"
 #include "cutting/KnifeControl.h"
+#include "interface/UIController.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ReflectionProbe.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -41,9 +44,19 @@ TableAndLightingThemer& BuildThemer(SceneWiring& w, MeshRenderer& table, KnifeCo
     themer.LoadMaterial = &theme_library::Load;
     themer.PlatformMaterial_AssetNames = theme_library::TableMaterialNames();
     themer.CamShadeInts = theme_library::TableReflections();
+    themer.HasWaves = theme_library::TableFlags(&TableWaves);
+    themer.HasRefract = theme_library::TableFlags(&TableRefracts);
+    themer.IsBlur = theme_library::TableFlags(&TableBlurs);
+    themer.WaveTex = WaveNoise();
+    themer.RefractTex = RefractionNoise();
+    themer.RProbe = scene.FindObjectOfType<ReflectionProbe>(true);
     themer.EnvironmentMaterial_AssetNames = theme_library::EnvironmentMaterialNames();
-    // The grants unlock tables, knives and skies.
+    // The grants and the random award unlock tables, knives and skies; the toy's arrival refreshes the probe.
     if (auto* ads = w.gc.GetComponent<AdmobManager>()) ads->Themer = &themer;
+    w.gc.Themer.Bind(themer);
+    w.gc.RestingKnife.Bind(knife);
+    w.ui.Themer = &themer;
+    w.themer = &themer;
     // No record yet, so nothing is saved: this is only the look of the first frames.
     themer.SetTheme(0);
     themer.SetKnife(0);

@@ -22,8 +22,9 @@ void BuildTopBar(SceneWiring& w) {
     Image& coins =
         kit.Rounded(&bar, "CoinsPill", Box::At({0.0f, 1.0f}, {0.0f, -10.0f}, {300.0f, 110.0f}), kPanel, 55, true);
     coins.raycastTarget = false;
-    kit.Picture(&coins.transform(), "CoinIcon", Box::At({0.0f, 0.5f}, {8.0f, 0.0f}, {96.0f, 96.0f}),
-                Pictures::Icon(IconId::Coin), kWhite);
+    gc.coinImage = kit.Picture(&coins.transform(), "CoinIcon", Box::At({0.0f, 0.5f}, {8.0f, 0.0f}, {96.0f, 96.0f}),
+                               Pictures::Icon(IconId::Coin), kWhite)
+                       .rectTransform();
     Text& coinsText = kit.Label(&coins.transform(), "CoinsText", Box::At({1.0f, 0.5f}, {-24.0f, 0.0f}, {180.0f, 90.0f}),
                                 "0", kHeadingSize, kInk);
     coinsText.alignment = TextAnchor::MiddleRight;
@@ -55,8 +56,9 @@ void BuildTopBar(SceneWiring& w) {
                            .gameObject();
     glow.SetActive(false);
     gc.AllStarsCollectedGlowBox = &glow;
-    kit.Picture(&stars.transform(), "StarIcon", Box::At({0.0f, 0.5f}, {8.0f, 0.0f}, {96.0f, 96.0f}),
-                Pictures::Icon(IconId::Star), kWhite);
+    gc.starImage = kit.Picture(&stars.transform(), "StarIcon", Box::At({0.0f, 0.5f}, {8.0f, 0.0f}, {96.0f, 96.0f}),
+                               Pictures::Icon(IconId::Star), kWhite)
+                       .rectTransform();
     Text& starsText = kit.Label(&stars.transform(), "StarsCollectedTxt",
                                 Box::At({1.0f, 0.5f}, {-24.0f, 8.0f}, {170.0f, 70.0f}), "0/9", kBodySize, kInk);
     starsText.alignment = TextAnchor::MiddleRight;

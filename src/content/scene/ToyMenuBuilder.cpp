@@ -14,7 +14,6 @@
 #include "cutting/SpawnManager.h"
 #include "interface/TutorialManager.h"
 #include "interface/UIController.h"
-#include "interface/components/Shake.h"
 #include "platform/core/Assert.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -137,34 +136,13 @@ void BuildModes(SceneWiring& w, MenuParts& parts, Transform* root) {
     tabs.front()->color = kPink;
 }
 
-void BuildUnlockBox(SceneWiring& w, MenuParts& parts) {
-    UiKit& kit = w.kit;
-    CanvasGroup& box = kit.Popup(&w.safeArea, "LOCKEDTOY", {900.0f, 860.0f}, "Unlock this toy");
-    w.ui.LOCKEDTOY = &box;
-    if (parts.ads) parts.ads->ToyUnlockBox = &box;
-    AddCloseButton(w, box);
-    Transform* card = box.transform().Find("Card");
-    kit.Label(card, "LockedToyText", Box::Row(1.0f, -190.0f, 120.0f, 60.0f),
-              "Buy it with coins, or watch a short video.", kBodySize, kInkSoft);
-    Ref<AdmobManager> ads = parts.ads;
-    Button& buy = kit.TextButton(card, "BuyToyWithCoinsButton", Box::At({0.5f, 0.0f}, {0.0f, 240.0f}, {560.0f, 130.0f}),
-                                 "", kLemon, [ads] {
-                                     if (ads) ads->PurchaseItemUsingCoins(static_cast<int>(Reward::ToyUnlock));
-                                 });
-    buy.gameObject().AddComponent<Shake>();  // when the coins are not enough
-    Text& cost = *buy.transform().Find("Label")->GetComponent<Text>();
-    parts.shelf.BuyBtnCostTxt_Toy = &cost;
-    kit.Picture(&buy.transform(), "Coin", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {90.0f, 90.0f}),
-                Pictures::Icon(IconId::Coin), kWhite)
-        .raycastTarget = false;
-    Button& video = kit.TextButton(card, "UnlockToyVideoButton", Box::At({0.5f, 0.0f}, {0.0f, 70.0f}, {560.0f, 130.0f}),
-                                   "Watch a video", kMint, [ads] {
-                                       if (ads)
-                                           ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::ToyUnlock));
-                                   });
-    kit.Picture(&video.transform(), "VideoIcon", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {90.0f, 90.0f}),
-                Pictures::Icon(IconId::Video), kWhite)
-        .raycastTarget = false;
+void BuildLockedToyBox(SceneWiring& w, MenuParts& parts) {
+    const UnlockBox built =
+        BuildUnlockBox(w, "LOCKEDTOY", "Toy", "Unlock this toy", "Buy it with coins, or watch a short video.",
+                       Pictures::Icon(IconId::Gift), static_cast<int>(Reward::ToyUnlock));
+    w.ui.LOCKEDTOY = &built.box;
+    if (parts.ads) parts.ads->ToyUnlockBox = &built.box;
+    parts.shelf.BuyBtnCostTxt_Toy = &built.cost;
 }
 
 }  // namespace
@@ -176,7 +154,7 @@ void BuildToyMenu(SceneWiring& w) {
               "the toy menu opens the painter on the spawn manager's toy: build those and the gallery first");
     MenuParts parts{*shelf, w.gc.GetComponent<AdmobManager>()};
     BuildModes(w, parts, &menu->transform());
-    BuildUnlockBox(w, parts);
+    BuildLockedToyBox(w, parts);
 }
 
 }  // namespace bw

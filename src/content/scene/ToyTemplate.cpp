@@ -3,7 +3,9 @@
 #include "content/materials/ToyMaterials.h"
 #include "content/models/ToyCatalogue.h"
 #include "content/models/ToyStockColor.h"
+#include "content/scene/RewardAnimations.h"
 #include "content/sounds/ToySounds.h"
+#include "content/world/RewardShapes.h"
 #include "core/StringConstants.h"
 #include "cutting/CollisionEventHandler.h"
 #include "cutting/ObjectCameraSetup.h"
@@ -12,6 +14,7 @@
 #include "cutting/SoapCutter.h"
 #include "cutting/SpawnManager.h"
 #include "cutting/ToyCurrentData.h"
+#include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -21,13 +24,19 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/softbody/SoftbodySolver.h"
+#include "rewards/CollectableStar.h"
 
 namespace bw {
 namespace {
 
 constexpr float kStarRadius = 0.12f;
+constexpr float kStarInner = 0.055f;
+constexpr float kStarThickness = 0.05f;
 constexpr float kStarDepth = 1.1f;  // in star radii below the surface
 constexpr glm::vec4 kStarColor{1.0f, 0.84f, 0.25f, 1.0f};
+constexpr glm::vec4 kStarGlow{0.45f, 0.32f, 0.05f, 1.0f};
+// What the visibility ray meets: the toy's pieces, the table and the star itself.
+constexpr unsigned kStarRayLayers = (1u << kPiecesLayer) | (1u << kTableLayer) | (1u << kStarsLayer);
 
 void Configure(ObjectCameraSetup& setup, const ToyModel& toy) {
     const ToyCameraSetup& v = toy.camera;
@@ -81,10 +90,18 @@ GameObject& MakeBody(const ToyModel& toy, const MeshPtr& mesh, GameObject& root)
     return body;
 }
 
-void AddStars(const ToyModel& toy, GameObject& body, ObjectCameraSetup& setup) {
-    const MeshPtr starMesh = MakeSphere(kStarRadius, 12, 6);
+MaterialPtr StarMaterial() {
     auto material = std::make_shared<Material>("Standard", "Star");
     material->SetColor(StringConstants::MatColorPropStr, kStarColor);
+    material->SetColor("_EmisColor", kStarGlow);
+    material->SetFloat("_Metallic", 0.6f);
+    material->SetFloat("_Glossiness", 0.85f);
+    return material;
+}
+
+void AddStars(const ToyModel& toy, GameObject& body, ObjectCameraSetup& setup) {
+    static const MeshPtr starMesh = reward_shapes::Star(kStarRadius, kStarInner, kStarThickness);
+    static const MaterialPtr material = StarMaterial();
     for (const StarPoint& point : toy.stars) {
         GameObject& star = *body.scene().CreateObject("Star", &body.transform());
         star.layer = kStarsLayer;
@@ -93,7 +110,15 @@ void AddStars(const ToyModel& toy, GameObject& body, ObjectCameraSetup& setup) {
         auto& renderer = *star.AddComponent<MeshRenderer>();
         renderer.mesh = starMesh;
         renderer.materials = {material};
-        setup.Stars.emplace_back(&star);
+        auto& collider = *star.AddComponent<SphereCollider>();
+        collider.radius = kStarRadius;
+        collider.isTrigger = true;
+        auto& collectable = *star.AddComponent<CollectableStar>();
+        collectable.layermask = kStarRayLayers;
+        auto& animator = *star.AddComponent<Animator>();
+        animator.SetController(StarCollectController());
+        collectable.Anim = &animator;
+        setup.Stars.emplace_back(&collectable);
     }
 }
 

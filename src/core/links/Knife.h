@@ -14,6 +14,18 @@ protected:
     ~KnifeLook() = default;
 };
 
+// The knife as a found star puts it aside and gives it back. The knife control implements it.
+class KnifeRest {
+public:
+    // The knife follows the finger (true) or ignores it.
+    virtual void SetKnifeEnabled(bool enabled) = 0;
+    // Glides the knife back to where it waits for the next stroke.
+    virtual void RestorePosition() = 0;
+
+protected:
+    ~KnifeRest() = default;
+};
+
 // The knife's cutting sounds, as the level end puts them to rest. The knife's contact component implements it.
 class KnifeSounds {
 public:

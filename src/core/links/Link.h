@@ -22,6 +22,19 @@ public:
         life_ = target.Life();
     }
 
+    // Binds an implementation found at run time (a component found through T); stays as it was when
+    // `target` is null. T must have a virtual function.
+    void BindFound(T* target) {
+        auto* object = dynamic_cast<Object*>(target);
+        if (!object) return;
+        ptr_ = target;
+        life_ = object->Life();
+    }
+    void Reset() {
+        ptr_ = nullptr;
+        life_.reset();
+    }
+
     T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
     T* operator->() const {
         BW_ASSERT(life_ != nullptr, "a link is used that the scene never bound");
