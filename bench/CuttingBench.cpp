@@ -2,7 +2,8 @@
 // moments of a level: a soap level with 400 loose cells landing on the table, a glass level from the frame
 // of a shatter on, a kinetic-sand level cut into seven pieces that part and slide, a slime level with two
 // soft bodies; and the time it takes to dice one soap layer (its strip cuts run on the slicer's worker, its
-// cells over frames). Each figure reports the median and the 95th percentile of the frames measured.
+// cells over frames); and the slime level again with coins and stars flying to their counters. Each figure
+// reports the median and the 95th percentile of the frames measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -204,16 +205,32 @@ void BM_KineticSandLevelAfterSixCuts(benchmark::State& state) {
     }
 }
 
+// The lower part of each cut falls; the second cut takes the next slice off what stays.
+void CutTwoSoftBodies(Level& level, benchmark::State& state) {
+    level.CutAt(0.2f);
+    level.Advance(0.5);
+    level.CutAt(0.7f);
+    for (int i = 0; i < 300 && level.toy().GetComponentsInChildren<Softbody>().size() < 2; ++i) level.Advance(kFrame);
+    state.counters["soft_bodies"] = static_cast<double>(level.toy().GetComponentsInChildren<Softbody>().size());
+}
+
 void BM_SlimeLevelWithTwoSoftBodies(benchmark::State& state) {
     for (auto _ : state) {
         Level level(GameModes::Slime);
-        // The lower part of each cut falls; the second cut takes the next slice off what stays.
-        level.CutAt(0.2f);
-        level.Advance(0.5);
-        level.CutAt(0.7f);
-        for (int i = 0; i < 300 && level.toy().GetComponentsInChildren<Softbody>().size() < 2; ++i)
-            level.Advance(kFrame);
-        state.counters["soft_bodies"] = static_cast<double>(level.toy().GetComponentsInChildren<Softbody>().size());
+        CutTwoSoftBodies(level, state);
+        Report(state, level.TimeFrames(180));
+    }
+}
+
+// The same level while a burst of coins and one of stars fly to their counters through the frames measured
+// (they burst, hang a second and fly for another).
+void BM_SlimeLevelWithCoinsAndStarsInFlight(benchmark::State& state) {
+    for (auto _ : state) {
+        Level level(GameModes::Slime);
+        CutTwoSoftBodies(level, state);
+        GameController& gc = *GameController::Instance;
+        gc.controlledCoins->PlayControlledParticles({0.0f, -2.0f, 0.0f}, gc.coinImage, false, false, false);
+        gc.PlayStarParticles();
         Report(state, level.TimeFrames(180));
     }
 }
@@ -241,6 +258,7 @@ BENCHMARK(BM_SoapLevelWith400LooseCells)->Iterations(1)->Unit(benchmark::kMillis
 BENCHMARK(BM_GlassLevelRightAfterAShatter)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KineticSandLevelAfterSixCuts)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlimeLevelWithTwoSoftBodies)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlimeLevelWithCoinsAndStarsInFlight)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiceOneSoapLayer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -87,8 +87,9 @@ private:
     Routine VisitThemes();
     // With nine stars: the star box, its claim, and the chest's show.
     Routine ClaimChestIfFull(AutoplayLevelResult& result);
-    // The knife's upright plane nearest the hidden star on the camera's side, when the toy has one, and
-    // which way from it (+1 or -1 in plane numbers) the toy stays once the cut there has fallen away.
+    // The knife's upright plane nearest the hidden star on the camera's side, when the toy has one on its
+    // near half, and which way from it (+1 or -1 in plane numbers) the toy stays once the cut-off part has
+    // fallen away.
     struct StarCut {
         int plane = 0;
         int away = 1;

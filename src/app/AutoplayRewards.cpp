@@ -45,7 +45,10 @@ std::optional<AutoplayBot::StarCut> AutoplayBot::StarPlane() {
     const float star = glm::dot(spawner->Star->transform().position() - blade.position(), across) / spacing;
     const float camera = glm::dot(gc->GameMainCamera->transform().position() - blade.position(), across);
     const float plane = camera > 0.0f ? std::ceil(star) : std::floor(star);
-    return StarCut{knife->SelectedPlaneNumber + static_cast<int>(plane), camera > 0.0f ? -1 : 1};
+    const int away = camera > 0.0f ? -1 : 1;
+    // A star on the toy's far side would have the whole toy fall towards the camera: the bot leaves it.
+    if (plane * static_cast<float>(away) > 0.0f) return std::nullopt;
+    return StarCut{knife->SelectedPlaneNumber + static_cast<int>(plane), away};
 }
 
 Routine AutoplayBot::VisitThemes() {

@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "interface/UIController.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TableAndLightingThemer.h"
@@ -56,6 +57,7 @@ void UnlockableObject::OnClickButton() {
         Snd->PlayOneShot(Snd->WooshSound);
     }
     if (UI) UI->OpenNormalPanel(LockedBox.Get());
+    if (BoxPicture && Picture) BoxPicture->sprite = Picture;
     if (ChosenLockBoxTextRef) ChosenLockBoxTextRef->text = std::to_string(Cost);
     if (GC) GC->CoinsDeltaPurchaseOrSell = Cost;
     if (Ads) Ads->ObjectToBeRewarded_ID = Identifier;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/links/LockableButton.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -11,6 +12,7 @@ namespace bw {
 class AdmobManager;
 class CanvasGroup;
 class GameController;
+class Image;
 class SoundManager;
 class TableAndLightingThemer;
 class Text;
@@ -35,6 +37,9 @@ public:
     bool IsUnlocked = false;
     int Identifier = 0;
     int Cost = 0;
+    // The item's picture, and the picture of its kind's locked-item box that shows it while the box is open.
+    SpritePtr Picture;
+    Ref<Image> BoxPicture;
     // Bound on the first click, for the button's lifetime.
     Ref<CanvasGroup> LockedBox;
     Ref<Text> ChosenLockBoxTextRef;

@@ -11,6 +11,7 @@
 #include "interface/UIController.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -186,6 +187,69 @@ TEST_F(TableAndLightingThemerTest, QualityPicksTheMaterialPathAndUnknownTablesCh
     const Json record = ReadRecord("PlatformData.json");
     EXPECT_EQ(record["Current_Toy_Platform_Identifier"], 0);
     EXPECT_EQ(record["Current_Sky_Identifier"], 1);
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+// Every change has the probe capture the scene again, ten times a tenth of a second apart; a change while
+// that runs starts it over, and a probe that is switched off is left alone.
+TEST_F(TableAndLightingThemerTest, EveryChangeHasTheProbeCaptureTheSceneAgain) {
+    StartAndApply();
+    ReflectionProbe& probe = *themer().RProbe;
+    Advance(2.0);
+    const int settled = probe.requestCount();
+    themer().SetEnvironment(3);
+    Advance(0.45);
+    const int midway = probe.requestCount() - settled;
+    EXPECT_GE(midway, 3);
+    EXPECT_LE(midway, 5);
+    themer().SetKnife(2);
+    Advance(2.0);
+    EXPECT_EQ(probe.requestCount() - settled, midway + TableAndLightingThemer::kProbeRenders)
+        << "the knife's change starts the ten captures over";
+    probe.SetEnabled(false);
+    themer().SetTheme(1);
+    Advance(2.0);
+    EXPECT_EQ(probe.requestCount() - settled, midway + TableAndLightingThemer::kProbeRenders);
+}
+
+// The table's mirror follows the table: water ripples and bends it, metal and candy blur it, wood only
+// shines a little.
+TEST_F(TableAndLightingThemerTest, EachTableGetsItsOwnMirror) {
+    StartAndApply();
+    struct Case {
+        int table;
+        bool waves;
+        bool refracts;
+        bool blurred;
+    };
+    const Case cases[] = {
+        {0, false, false, false}, {1, true, true, false}, {4, false, false, true}, {7, false, true, true}};
+    for (const Case& c : cases) {
+        themer().SetTheme(c.table);
+        const Material& table = *themer().PlatformRenderer->materials.at(0);
+        EXPECT_EQ(table.IsKeywordEnabled(TableAndLightingThemer::kWavesKeyword), c.waves) << c.table;
+        EXPECT_EQ(table.GetTexture(TableAndLightingThemer::kWaveTexProp) != nullptr, c.waves) << c.table;
+        EXPECT_EQ(table.GetFloat(TableAndLightingThemer::kRefractionProp), c.refracts ? 1.0f : 0.0f) << c.table;
+        EXPECT_EQ(table.GetFloat(TableAndLightingThemer::kReflectionBlurProp) > 0.0f, c.blurred) << c.table;
+        EXPECT_FLOAT_EQ(table.GetFloat(TableAndLightingThemer::kReflectivityProp), themer().CamShadeInts.at(c.table));
+    }
+}
+
+// The chosen toy appears behind its flying icon; the probe then takes it in.
+TEST_F(TableAndLightingThemerTest, TheToyAppearingBehindItsIconHasTheProbeCaptureAgain) {
+    folder.Write("StatData.json", R"({"PLAYERNAME":"ROY","SET_NAME":true})");
+    StartAndApply();
+    Advance(2.0);
+    const int before = themer().RProbe->requestCount();
+    Tap("NewToyButton");
+    Tap("Bath Duck");
+    Advance(3.0);
+    EXPECT_EQ(themer().RProbe->requestCount() - before, TableAndLightingThemer::kProbeRenders);
 }
 
 }  // namespace

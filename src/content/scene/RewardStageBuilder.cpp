@@ -57,7 +57,7 @@ ParticleControlScript& BuildFlight(SceneWiring& w, Transform& stage, const char*
     burst.maxParticles = count;
     burst.startLifetime = {2.7f, 2.9f};
     burst.startSpeed = {2.2f, 3.4f};
-    burst.startSize = {0.36f, 0.46f};
+    burst.startSize = {0.3f, 0.38f};
     burst.startRotation = {-25.0f, 25.0f};
     burst.drag = 3.0f;
     burst.fadeInFraction = 0.05f;
@@ -144,7 +144,7 @@ GameObject& MakePresentContainer(SceneWiring& w) {
     present.MainPresentObjAnimator = &shown;
     present.PresentSoundSrc = &Sound(object, "CoinsWonFromCards");
     const std::vector<MaterialPtr> wrapping = {reward_parts::Surface("PresentPaper", kPink, 0.0f, 0.55f),
-                                               reward_parts::Surface("PresentRibbon", kLemon, 0.7f, 0.8f)};
+                                               reward_parts::Surface("PresentRibbon", kLemon, 0.3f, 0.8f)};
     reward_parts::Model(scene, &object.transform(), "Box", reward_shapes::PresentBox(kPresentSide), wrapping,
                         kEffectsLayer);
     GameObject& lid = reward_parts::Model(scene, &object.transform(), "Lid", reward_shapes::PresentLid(kPresentSide),

@@ -29,13 +29,13 @@ UnlockBox BuildUnlockBox(SceneWiring& w, const std::string& panelName, const std
                          const std::string& title, const std::string& text, SpritePtr picture, int reward) {
     using namespace ui_style;
     UiKit& kit = w.kit;
-    CanvasGroup& box = kit.Popup(&w.safeArea, panelName, {900.0f, 960.0f}, title);
+    CanvasGroup& box = kit.Popup(&w.safeArea, panelName, {860.0f, 920.0f}, title);
     AddCloseButton(w, box);
     Transform* card = box.transform().Find("Card");
-    kit.Picture(card, "Locked" + item + "Picture", Box::At({0.5f, 1.0f}, {0.0f, -290.0f}, {230.0f, 230.0f}),
-                std::move(picture), kWhite)
-        .raycastTarget = false;
-    kit.Label(card, "Locked" + item + "Text", Box::Row(1.0f, -460.0f, 110.0f, 60.0f), text, kBodySize, kInkSoft);
+    Image& shown = kit.Picture(card, "Locked" + item + "Picture",
+                               Box::At({0.5f, 1.0f}, {0.0f, -150.0f}, {260.0f, 260.0f}), std::move(picture), kWhite);
+    shown.raycastTarget = false;
+    kit.Label(card, "Locked" + item + "Text", Box::Row(1.0f, -430.0f, 110.0f, 60.0f), text, kBodySize, kInkSoft);
     Ref<AdmobManager> ads = w.gc.GetComponent<AdmobManager>();
     Button& buy = kit.TextButton(card, "Buy" + item + "WithCoinsButton",
                                  Box::At({0.5f, 0.0f}, {0.0f, 220.0f}, {560.0f, 130.0f}), "", kLemon, [ads, reward] {
@@ -53,7 +53,7 @@ UnlockBox BuildUnlockBox(SceneWiring& w, const std::string& panelName, const std
     kit.Picture(&video.transform(), "VideoIcon", Box::At({0.0f, 0.5f}, {30.0f, 0.0f}, {90.0f, 90.0f}),
                 Pictures::Icon(IconId::Video), kWhite)
         .raycastTarget = false;
-    return {box, *buy.transform().Find("Label")->GetComponent<Text>()};
+    return {box, *buy.transform().Find("Label")->GetComponent<Text>(), shown};
 }
 
 }  // namespace bw

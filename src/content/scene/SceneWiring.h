@@ -9,6 +9,7 @@ class Button;
 class CanvasGroup;
 class FullQuality;
 class GameController;
+class Image;
 class KnifeControl;
 class GameObject;
 class PaintScreen;
@@ -57,6 +58,7 @@ Button& AddCloseButton(SceneWiring& w, CanvasGroup& popup);
 struct UnlockBox {
     CanvasGroup& box;
     Text& cost;
+    Image& picture;
 };
 UnlockBox BuildUnlockBox(SceneWiring& w, const std::string& panelName, const std::string& item,
                          const std::string& title, const std::string& text, SpritePtr picture, int reward);

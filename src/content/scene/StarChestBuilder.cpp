@@ -196,7 +196,7 @@ GameObject& MakeStarChest(SceneWiring& w) {
     GameObject& chest = *scene.CreateObject("Chest", &root.transform());
     chest.layer = kCardViewLayer;
     chest.AddComponent<WoodChestAnimTriggers>();
-    const std::vector<MaterialPtr> look = {WoodMaterial(), reward_parts::Surface("ChestBrass", kBrass, 0.9f, 0.75f),
+    const std::vector<MaterialPtr> look = {WoodMaterial(), reward_parts::Surface("ChestBrass", kBrass, 0.45f, 0.8f),
                                            reward_parts::Surface("ChestGroove", kGroove, 0.0f, 0.2f)};
     reward_parts::Model(scene, &chest.transform(), "Body", reward_shapes::ChestBody(kChestSize), look, kCardViewLayer);
     GameObject& hinge = *scene.CreateObject("LidHinge", &chest.transform());

@@ -115,7 +115,8 @@ UnlockableObject& BuildItemButton(SceneWiring& w, Transform* section, const Row&
     ring.SetEnabled(false);
     Image& card = kit.Rounded(&cell, std::string(row.name) + "Button" + std::to_string(id), Box::Fill(), kCream,
                               kButtonRadius, true);
-    kit.Picture(&card.transform(), "Picture", Box::Fill(10.0f), SpriteOf(picture), kWhite).raycastTarget = false;
+    const SpritePtr sprite = SpriteOf(picture);
+    kit.Picture(&card.transform(), "Picture", Box::Fill(10.0f), sprite, kWhite).raycastTarget = false;
     Image& lock = kit.Rounded(&card.transform(), "Lock", Box::Fill(), glm::vec4(kInk.r, kInk.g, kInk.b, 0.5f),
                               kButtonRadius, false);
     lock.raycastTarget = false;
@@ -137,6 +138,7 @@ UnlockableObject& BuildItemButton(SceneWiring& w, Transform* section, const Row&
     item.UI = &w.ui;
     item.Ads = w.gc.GetComponent<AdmobManager>();
     item.Themer = w.themer;
+    item.Picture = sprite;
     item.InitializeUnlockable(false);
     Ref<UnlockableObject> self = &item;
     card.gameObject().AddComponent<Button>()->onClick.AddListener([self] {
@@ -169,6 +171,13 @@ CanvasGroup& BuildThemesPopup(SceneWiring& w, const ItemPictures& pictures) {
     return popup;
 }
 
+// Each button shows its own picture in its kind's box.
+void ShowInBox(const TableAndLightingThemer& themer, const Row& row, Image& picture) {
+    for (const Link<LockableButton>& button : themer.*row.buttons) {
+        if (auto* item = dynamic_cast<UnlockableObject*>(button.Get())) item->BoxPicture = &picture;
+    }
+}
+
 void BuildLockedBoxes(SceneWiring& w) {
     AdmobManager* ads = w.gc.GetComponent<AdmobManager>();
     BW_ASSERT(ads != nullptr, "the locked items' boxes grant through the advertising manager: build it first");
@@ -176,15 +185,18 @@ void BuildLockedBoxes(SceneWiring& w) {
                                            Pictures::Icon(IconId::Knife), static_cast<int>(Reward::KniveUnlock));
     w.ui.LOCKEDKNIFE = ads->KnifeUnlockBox = &knife.box;
     w.gc.BuyBtnCostTxt_Knife = &knife.cost;
+    ShowInBox(*w.themer, kRows[1], knife.picture);
     const UnlockBox table =
         BuildUnlockBox(w, "LOCKEDPLATFORM", "Table", "Unlock this table", "A new table for your toys to stand on!",
                        Pictures::Icon(IconId::Table), static_cast<int>(Reward::PlatformUnlock));
     w.ui.LOCKEDPLATFORM = ads->PlatformUnlockBox = &table.box;
     w.gc.BuyBtnCostTxt_Platform = &table.cost;
+    ShowInBox(*w.themer, kRows[0], table.picture);
     const UnlockBox sky = BuildUnlockBox(w, "LOCKEDENV", "Sky", "Unlock this sky", "A new sky around your table!",
                                          Pictures::Icon(IconId::Sky), static_cast<int>(Reward::SkyUnlock));
     w.ui.LOCKEDENV = ads->EnvUnlockBox = &sky.box;
     w.gc.BuyBtnCostTxt_Env = &sky.cost;
+    ShowInBox(*w.themer, kRows[2], sky.picture);
 }
 
 ThemePictures& BuildPictureStudio(SceneWiring& w, const ItemPictures& pictures) {

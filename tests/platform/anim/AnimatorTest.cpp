@@ -170,3 +170,34 @@ TEST_F(TrackAnimatorTest, CloneAnimatesItsOwnChildren) {
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+// 3D tracks move and turn an object; a cross-fade carries the object from where it stood into the new
+// state over the fade, instead of jumping.
+TEST_F(AnimatorTest, CrossFadesBlendPositionAndRotationFromWhereTheObjectStood) {
+    auto controller = std::make_shared<AnimatorController>();
+    AnimationClip up;
+    up.AddTrack(AnimatedProperty::LocalPosition, "", {{0.0f, {0, 0, 0, 0}}, {1.0f, {0, 2, 0, 0}}});
+    up.AddTrack(AnimatedProperty::LocalEulerAngles, "", {{0.0f, {0, 0, 0, 0}}, {1.0f, {0, 90, 0, 0}}});
+    controller->AddState("Up", std::move(up));
+    AnimationClip rest;
+    rest.loop = true;
+    rest.AddTrack(AnimatedProperty::LocalPosition, "", {{0.0f, {0, 0, 0, 0}}, {1.0f, {0, 0, 0, 0}}});
+    controller->AddState("Rest", std::move(rest));
+    animator->SetController(controller);
+    Run(1.0f);
+    EXPECT_NEAR(panel->localPosition.y, 2.0f, 1e-3f);
+    EXPECT_NEAR(panel->localEulerAngles().y, 90.0f, 0.1f);
+
+    animator->CrossFade("Rest", 0.5f);
+    Run(0.25f);
+    EXPECT_NEAR(panel->localPosition.y, 1.0f, 0.1f) << "half way through the fade, half way down";
+    Run(0.3f);
+    EXPECT_NEAR(panel->localPosition.y, 0.0f, 1e-3f);
+    EXPECT_EQ(animator->CurrentStateName(), "Rest");
+}
+
+}  // namespace
+}  // namespace bw
