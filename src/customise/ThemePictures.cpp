@@ -18,7 +18,9 @@ namespace {
 constexpr glm::vec3 kStudioPlace{0.0f, -400.0f, 0.0f};
 constexpr glm::vec3 kViewAngles{32.0f, -28.0f, 0.0f};
 constexpr float kCellUnits = 2.0f;
-constexpr float kFill = 0.92f;  // of a cell, the model's widest extent as seen
+constexpr float kKnifeTilt = 38.0f;  // degrees about the view, from level
+constexpr float kKnifeTurn = 25.0f;  // degrees, so that the blade's flat catches the light
+constexpr float kFill = 0.92f;       // of a cell, the model's widest extent as seen
 
 void PutInLayer(GameObject& object, int layer) {
     object.layer = layer;
@@ -84,8 +86,14 @@ bool ThemePictures::TakePictures() {
         const float y = (0.5f - static_cast<float>(row)) * kCellUnits;
         return lens + view.right() * x + view.up() * y;
     };
-    for (int i = 0; i < knives; ++i)
-        FitInCell(themer.KnifePrefabs[static_cast<size_t>(i)](studio.transform()), cell(i, 0), view);
+    for (int i = 0; i < knives; ++i) {
+        // Laid across the cell's diagonal, a long thin knife fills more of its picture.
+        GameObject& holder = *studioScene.CreateObject("Knife" + std::to_string(i), &studio.transform());
+        holder.transform().SetRotation(glm::angleAxis(glm::radians(kKnifeTilt), view.forward()) * view.rotation() *
+                                       glm::angleAxis(glm::radians(kKnifeTurn), glm::vec3(0.0f, 1.0f, 0.0f)));
+        themer.KnifePrefabs[static_cast<size_t>(i)](holder.transform());
+        FitInCell(holder, cell(i, 0), view);
+    }
     for (int i = 0; i < tables; ++i) {
         GameObject& table = *studioScene.CreateObject("Table" + std::to_string(i), &studio.transform());
         auto& renderer = *table.AddComponent<MeshRenderer>();
