@@ -123,7 +123,16 @@ bool ScreenTour::Menus() {
     return Popup("SettingsButton", "settings", "SETTINGSCloseButton") &&
            Popup("DailyTasksButton", "daily-tasks", "DAILYTASKSCloseButton") &&
            Popup("ShareToFriendButton", "share", "SHAREGAMECloseButton") &&
-           Popup("StarChestButton", "star-chest", "STARCHESTBOXCloseButton");
+           Popup("StarChestButton", "star-chest", "STARCHESTBOXCloseButton") && Themes();
+}
+
+// The tables, knives and skies, and the box of a knife not yet bought.
+bool ScreenTour::Themes() {
+    if (!TapWhenShown("ThemesButton")) return false;
+    See("themes");
+    if (!Tap("KnifeButton5")) return false;
+    See("locked-knife");
+    return Tap("LOCKEDKNIFECloseButton") && Tap("THEMESCloseButton");
 }
 
 bool ScreenTour::ToyMenu() {

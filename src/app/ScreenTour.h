@@ -29,6 +29,7 @@ private:
     void See(const std::string& screen) { visit_(screen); }
     bool Loading();
     bool Menus();
+    bool Themes();
     bool Popup(const std::string& opener, const std::string& screen, const std::string& closer);
     bool ToyMenu();
     bool Painting();

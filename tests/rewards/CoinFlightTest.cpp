@@ -88,7 +88,9 @@ TEST_F(CoinFlightTest, ACoinFallingIntoTheCatcherStartsAFlight) {
         Advance(kFrame * 2);
         const bool coin = std::string(tag) == ControlledParticles::kCoinTag;
         EXPECT_EQ(Burst().isPlaying(), coin) << tag;
-        if (coin) EXPECT_EQ(Flight().transform().position(), glm::vec3(0.2f, -3.5f, 0.0f)) << "from where it fell in";
+        if (coin) {
+            EXPECT_EQ(Flight().transform().position(), glm::vec3(0.2f, -3.5f, 0.0f)) << "from where it fell in";
+        }
         scene.Destroy(&falling);
     }
 }

@@ -37,8 +37,8 @@ public:
 
 // What is still locked before an award: nothing but the listed items.
 struct Locked {
-    std::vector<std::pair<int, int>> toys;  // mode, identifier
-    std::vector<int> knives, platforms, environments;
+    std::vector<std::pair<int, int>> toys{};  // mode, identifier
+    std::vector<int> knives{}, platforms{}, environments{};
 };
 
 class RandomAwardTest : public GameFixture {

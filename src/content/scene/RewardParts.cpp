@@ -47,6 +47,8 @@ RectTransform& CameraCanvas(Scene& scene, Transform* parent, const std::string& 
     GameObject& object = *scene.CreateObjectWith<RectTransform>(name, parent);
     Canvas& canvas = *object.AddComponent<Canvas>();
     canvas.referenceResolution = {ui_style::kReferenceWidth, ui_style::kReferenceHeight};
+    // Scaled as the game's canvas is, so that a gift stays over its chest in any window.
+    canvas.scaleMode = CanvasScaleMode::Fit;
     canvas.renderMode = CanvasRenderMode::ScreenSpaceCamera;
     canvas.worldCamera = camera;
     canvas.planeDistance = planeDistance;
