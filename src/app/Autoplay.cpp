@@ -11,11 +11,13 @@
 #include "cutting/GameModeRules.h"
 #include "cutting/KnifeControl.h"
 #include "cutting/SpawnManager.h"
+#include "interface/TutorialManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
@@ -305,6 +307,7 @@ Routine AutoplayBot::CutUntilTheLevelEnds(AutoplayLevelResult& result, double st
             co_await NextFrame();
             continue;
         }
+        co_await AnswerLevelTip();
         const bool upright = knife->VerticalSlideDirection;
         if (upright && !starAimed_) {
             starAimed_ = true;
@@ -322,6 +325,27 @@ Routine AutoplayBot::CutUntilTheLevelEnds(AutoplayLevelResult& result, double st
         if (upright && GameController::gameState == GameState::GAME) {
             co_await MoveToPlane(NextPlane());
         }
+    }
+}
+
+Routine AutoplayBot::AnswerLevelTip() {
+    const GameController* gc = GameController::Instance.Get();
+    const auto* tips = gc ? gc->scene().FindObjectOfType<TutorialManager>(true) : nullptr;
+    if (tips == nullptr) co_return;
+    // The switch's tip flips the knife flat and may open the tip on its arrows; an arrow closes that one,
+    // and the switch again brings the knife back upright, the way the bot cuts.
+    bool flipped = false;
+    for (int step = 0; step < 3; ++step) {
+        if (tips->IsShowing(tips->GamePlay_Switch_CG.Get())) {
+            flipped = TapNow("SwitchDirToggle") != flipped;
+        } else if (tips->IsShowing(tips->GamePlay_V_CG.Get()) || tips->IsShowing(tips->GamePlay_H_CG.Get())) {
+            TapNow("MoveFrontButton");
+        } else if (flipped) {
+            flipped = !TapNow("SwitchDirToggle");
+        } else {
+            co_return;
+        }
+        co_await WaitSeconds(kSettleSeconds);
     }
 }
 
@@ -443,6 +467,8 @@ Routine AutoplayBot::TakeTheLevelEnd(AutoplayLevelResult& result, bool takeRewar
         co_return;
     }
     co_await WaitSeconds(kSettleSeconds);
+    // Back in the gallery the rating prompt may ask; the bot puts it off.
+    if (Tappable("RateLaterButton") && TapNow("RateLaterButton")) co_await WaitSeconds(kSettleSeconds);
     result.finished = true;
 }
 

@@ -103,6 +103,8 @@ private:
     Routine CutTheLevel(AutoplayLevelResult& result);
     Routine CutOnly();
     Routine CutUntilTheLevelEnds(AutoplayLevelResult& result, double started);
+    // A level's tip on the knife's switch or arrows waits for that control: the bot uses it, as a player does.
+    Routine AnswerLevelTip();
     Routine SwipeDown();
     Routine ShaveLayer();
     Routine DragKnifeThrough(const std::vector<glm::vec3>& points);
