@@ -276,6 +276,8 @@ public:
 
     // The level's progress fill in a soap level: finished stages plus the cut share of the current one.
     float SoapLevelProgress();
+    // A new soap toy's bar starts empty: no layer done, nothing cut (the cutter sets the real counts).
+    void ResetSoapProgress();
     // The level-up threshold of `level`: V x (2 level + 1).
     int LevelUpThreshold(int level) const;
     // True once loading has finished and the start-up refresh ran.

@@ -145,7 +145,14 @@ float GameController::SoapLevelProgress() {
     return a * S + (a * (S + 1.0f) - a * S) * (stageShare * 100.0f) / 100.0f;
 }
 
+void GameController::ResetSoapProgress() {
+    CurrentStageSoapParticlesCut = CurrentSoapStage = 0;
+    TotalSoapParticlesCurrentStage = TotalSoapStages = 1;
+}
+
 void GameController::UpdateGameLevelProgressFillerBar(float targetFillVal) {
+    // A soap level's bar follows its layers, whatever the caller measured.
+    if (SpawnMgr->CurrentMode == GameModes::Soap) targetFillVal = SoapLevelProgress();
     AnimateGameProgressFillerBarWithEdge(LevelProgressFillerBar.Get(), targetFillVal, kProgressBarSeconds);
     UI->AllowLevelFinish = targetFillVal > kAllowFinishAbove;
 }

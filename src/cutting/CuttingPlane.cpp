@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/slicer/MeshSlicer.h"
 #include "platform/ui/Text.h"
 
 namespace bw {
@@ -52,19 +53,32 @@ void CuttingPlane::Slice() {
     sliceable->NewSliceId();
     const bool sand = Mode() == GameModes::KineticSand;
     if (sand) {
-        // A piece made by a cut of this drag carries the name of the piece it came from.
+        // A piece cut during this drag, and the halves it became (their names begin with its name), wait for the
+        // knife's release before they are cut again; the other pieces of the toy are cut as the blade meets them.
+        const std::vector<std::string>& cut = Knife->CutObjNames;
+        if (std::any_of(cut.begin(), cut.end(), [&](const std::string& n) { return piece->name.starts_with(n); }))
+            return;
         Knife->CutObjNames.push_back(piece->name);
-        const auto seen = std::count_if(Knife->CutObjNames.begin(), Knife->CutObjNames.end(),
-                                        [&](const std::string& n) { return n.find(piece->name) != std::string::npos; });
-        if (seen > 1) return;
         if (auto* body = piece->GetComponent<Rigidbody>()) body->isKinematic = true;
         if (auto* collider = piece->GetComponent<MeshCollider>()) MakeSandCollider(*collider);
     }
-    const Transform& knife = Knife->transform();
-    const glm::vec3 normal = Knife->VerticalSlideDirection ? knife.forward() : glm::vec3(0, 1, 0);
-    sliceable->SliceAsync(knife.position(), normal);
+    const Plane plane = KnifePlane();
+    sliceable->SliceAsync(plane.normal * plane.distance, plane.normal);
     BeenSliced = true;
     if (!sand) RecordCutAngle();
+}
+
+Plane CuttingPlane::KnifePlane() const {
+    const Transform& knife = Knife->transform();
+    const glm::vec3 normal = Knife->VerticalSlideDirection ? knife.forward() : glm::vec3(0, 1, 0);
+    return Plane::FromPointNormal(knife.position(), normal);
+}
+
+bool CuttingPlane::PlaneCutsPiece(const GameObject& piece) const {
+    const auto* sliceable = piece.GetComponent<ObjectSlicerSample>();
+    const auto* renderer = piece.GetComponent<MeshRenderer>();
+    if (!Knife || !sliceable || !sliceable->IsSliceable() || !renderer) return false;
+    return MeshSlicer::Cuts(*renderer->mesh, KnifePlane().ToLocal(piece.transform().LocalToWorldMatrix()));
 }
 
 void CuttingPlane::RecordCutAngle() {

@@ -8,6 +8,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/slicer/Plane.h"
 
 namespace bw {
 
@@ -59,6 +60,10 @@ public:
     void SetCutMeshes(GameObject* pos, GameObject* neg);
     // Remembers the camera angle and plane of this cut so the same plane is not cut twice.
     void RecordCutAngle();
+    // The plane the knife cuts along now, in world space: through the blade, upright or flat.
+    Plane KnifePlane() const;
+    // A sliceable piece that the knife's plane passes through: a cut there makes two pieces.
+    bool PlaneCutsPiece(const GameObject& piece) const;
 
 private:
     GameModes Mode() const;

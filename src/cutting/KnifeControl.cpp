@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 
 namespace bw {
@@ -124,7 +125,9 @@ void KnifeControl::ContinueDrag(glm::vec2 touchPosition) {
 KnifeControl::SwipeDirection_VerticalMode KnifeControl::SwipeCheck_Vertical() {
     if (fingerUpTime_Vertical - fingerDownTime_Vertical > timeThreshold_Vertical)
         return SwipeDirection_VerticalMode::None;
-    const glm::vec2 d = fingerDown_Vertical - fingerUp_Vertical;
+    // Measured from the touch-down point (fingerUp_Vertical keeps it) and in the layout's reference pixels, so
+    // that the same gesture arms the knife at any frame rate and on any screen.
+    const glm::vec2 d = (fingerDown_Vertical - fingerUp_Vertical) / Canvas::DefaultScaleFactor();
     SwipeDirection_VerticalMode result = SwipeDirection_VerticalMode::None;
     if (std::abs(d.x) > swipeThreshold_Vertical) {
         result = d.x > 0.0f ? SwipeDirection_VerticalMode::Right : SwipeDirection_VerticalMode::Left;
@@ -132,7 +135,6 @@ KnifeControl::SwipeDirection_VerticalMode KnifeControl::SwipeCheck_Vertical() {
     if (std::abs(d.y) > swipeThreshold_Vertical) {
         result = d.y > 0.0f ? SwipeDirection_VerticalMode::Up : SwipeDirection_VerticalMode::Down;
     }
-    fingerUp_Vertical = fingerDown_Vertical;
     return result;
 }
 

@@ -67,7 +67,7 @@ public:
     float scale_V = 0.7f;
     float Z_Spacing_VerticalMode = 0.3f;
     float lowestY_V = 1.103f;
-    float swipeThreshold_Vertical = 50.0f;
+    float swipeThreshold_Vertical = 50.0f;  // reference pixels (the 1080 x 1920 layout)
     float timeThreshold_Vertical = 0.3f;
     bool VerticalSlideDirection = false;
     glm::vec3 CurrentSidewaysPosition_V{0.0f, 3.8f, 0.0f};
@@ -76,7 +76,7 @@ public:
     SwipeDirection_VerticalMode CurrentSwipeDirection_Vertical = SwipeDirection_VerticalMode::None;
     glm::vec2 fingerDown_Vertical{0.0f};
     double fingerDownTime_Vertical = 0.0;  // unscaled seconds
-    glm::vec2 fingerUp_Vertical{0.0f};
+    glm::vec2 fingerUp_Vertical{0.0f};     // the touch-down point, kept for the swipe check
     double fingerUpTime_Vertical = 0.0;
     bool Allow_Swipe_Vertical_DOWN = false;
     bool Reached_Right_Limit_V = false;
@@ -110,7 +110,7 @@ public:
     bool Sliced_This_Plane = false;
     bool BtnPrsBlockPntrRelseCode = false;
     bool CheckSoapStageOnReset = false;
-    std::vector<std::string> CutObjNames;
+    std::vector<std::string> CutObjNames;  // kinetic-sand pieces cut during the current drag
 
     static constexpr float kMaxKnifeSpeed = 20.0f;
     static constexpr float kFullVolumeSpeed = 8.0f;
@@ -124,6 +124,9 @@ public:
     static constexpr float kSoapRestDistanceSqr = 2.0f;
 
     void SwitchKnifeDirection(bool isVerticalDir);
+    // Where one press of the move-forward button takes the knife (world units): a plane's step sideways for the
+    // upright knife, a step up for the flat one.
+    glm::vec3 ForwardStep() const;
     void MoveForward();
     void MoveBackward();
     void MoveForwardTutorial();
@@ -145,7 +148,7 @@ public:
     void ResetRotation_V_CR();
     void VerticalPositioning();
 
-    // The swipe check of the vertical knife; also moves fingerUp_Vertical to fingerDown_Vertical.
+    // The swipe check of the vertical knife: the finger's travel since touch-down, within timeThreshold_Vertical.
     SwipeDirection_VerticalMode SwipeCheck_Vertical();
     // The camera's local yaw rounded to whole degrees (halves to even), with angles within
     // AngleNeighbourhood of 0 or 360 folded to 0.
@@ -180,6 +183,8 @@ private:
     // The tip of the move buttons for the current direction, once the player has used them.
     void CloseMoveTip();
     void TurnTowards(glm::vec3 angles, float factor);
+    // Where a drag from `from` towards `to` may take the knife without its centre leaving the view.
+    glm::vec3 KeptInView(const glm::vec3& from, const glm::vec3& to) const;
     glm::vec3 CenteredTouch(glm::vec2 touchPosition) const;
     Routine SmoothMove(glm::vec3 target, float seconds);
     Routine RotateOver(glm::quat from, glm::quat to, float seconds);

@@ -17,23 +17,49 @@ namespace bw {
 namespace {
 
 constexpr float kSidewaysPerFrame_V = 40.0f;
+// The sideways gain of the upright knife is per frame of the design's 60; scaled by the frame's share of
+// that, so the same finger motion moves the knife as far at any frame rate.
+constexpr float kDesignFrameRate = 60.0f;
+// The knife's centre keeps this share of the screen clear of every edge.
+constexpr float kViewMargin = 0.06f;
 constexpr float kScreenGain_H = 50.0f;
 constexpr float kDepthGain_H = 4.0f;
-constexpr float kPullBackThreshold_H = 0.1f;
+// The flat knife is pulled back while the finger climbs faster than this share of the screen a second: a rate,
+// so that the same stroke sweeps at any frame rate, and slow enough for a person's stroke.
+constexpr float kPullBackScreensPerSecond_H = 0.05f;
 
 glm::vec2 ScreenSize() { return glm::vec2(Application::screenSize); }
 
+bool InView(const Camera& cam, const glm::vec3& world) {
+    const glm::vec3 s = cam.WorldToScreenPoint(world);
+    const glm::vec2 margin = ScreenSize() * kViewMargin;
+    return s.z > 0.0f && s.x >= margin.x && s.y >= margin.y && s.x <= ScreenSize().x - margin.x &&
+           s.y <= ScreenSize().y - margin.y;
+}
+
 }  // namespace
+
+glm::vec3 KnifeControl::KeptInView(const glm::vec3& from, const glm::vec3& to) const {
+    const Camera* cam = GC ? GC->GameMainCamera.Get() : nullptr;
+    // A knife already outside the view (a toy larger than the view) may move as the finger says.
+    if (cam == nullptr || InView(*cam, to) || !InView(*cam, from)) return to;
+    // Along the edge it reached: keep whichever part of the move stays in the view.
+    for (const glm::vec3& part : {glm::vec3(to.x, to.y, from.z), glm::vec3(from.x, to.y, to.z)}) {
+        if (InView(*cam, part)) return part;
+    }
+    return {from.x, to.y, from.z};
+}
 
 void KnifeControl::VerticalDrag() {
     const float dy = (slideReleasedPos.y - slidePressedPos.y) * moveSpeedCoefY_V / ScreenSize().y;
     const float dx = (slideReleasedPos.x - slidePressedPos.x) * moveSpeedCoefX_V / ScreenSize().x;
     // Small upward motion is ignored, so that a wobbling finger does not lift the blade.
     if (dy > 0.0f && dy < kIgnoredUpwardDrag_V) return;
-    glm::vec3 p = transform().position();
-    p.y = glm::clamp(glm::mix(p.y, p.y + dy, kDragFollow), lowestY_V, kMaxHeight_V);
-    transform().SetPosition(p);
-    transform().Translate(transform().right() * (dx * Time::deltaTime * kSidewaysPerFrame_V));
+    const glm::vec3 from = transform().position();
+    glm::vec3 to = from;
+    to.y = glm::clamp(glm::mix(from.y, from.y + dy, kDragFollow), lowestY_V, kMaxHeight_V);
+    to += transform().right() * (dx * kSidewaysPerFrame_V / kDesignFrameRate);
+    transform().SetPosition(KeptInView(from, to));
 }
 
 void KnifeControl::HorizontalDrag() {
@@ -45,9 +71,10 @@ void KnifeControl::HorizontalDrag() {
         const glm::vec3 moved{glm::mix(s.x, s.x + kScreenGain_H * dx, kDragFollow), s.y,
                               glm::mix(s.z, s.z + kDepthGain_H * dz, kDragFollow)};
         const glm::vec3 w = ScreenToWorldPoint(*cam, moved);
-        transform().SetPosition({w.x, targetY_HorizontalMode, w.z});
+        transform().SetPosition(KeptInView(transform().position(), {w.x, targetY_HorizontalMode, w.z}));
     }
-    goingBack = dz > kPullBackThreshold_H;
+    const float climb = (slideReleasedPos.y - slidePressedPos.y) / ScreenSize().y;
+    goingBack = Time::deltaTime > 0.0f && climb > kPullBackScreensPerSecond_H * Time::deltaTime;
     TurnTowards(goingBack ? returningAngles_H : initialAngles_H, Time::deltaTime / rotationScalingFactor);
     if (additionnalCollider) {
         const bool soap = SpwnMgr && SpwnMgr->CurrentMode == GameModes::Soap;

@@ -87,6 +87,11 @@ void KnifeControl::MoveBackwardTutorial() {
     }
 }
 
+glm::vec3 KnifeControl::ForwardStep() const {
+    // The flat blade's forward axis points down: its forward step is upward.
+    return transform().forward() * (VerticalSlideDirection ? Z_Spacing_VerticalMode : -Z_Spacing_VerticalMode);
+}
+
 void KnifeControl::ShiftSideways(bool right) {
     const glm::vec3 p = transform().position();
     const glm::vec3 flat{p.x, 0.0f, p.z};
@@ -97,7 +102,7 @@ void KnifeControl::ShiftSideways(bool right) {
                                : StepAllowed(-rightward, d, Max_Offset_Z_V, Z_Spacing_VerticalMode,
                                              Reached_Left_Limit_V, Reached_Right_Limit_V);
     if (!allowed) return;
-    const glm::vec3 target = p + transform().forward() * (right ? Z_Spacing_VerticalMode : -Z_Spacing_VerticalMode);
+    const glm::vec3 target = right ? p + ForwardStep() : p - ForwardStep();
     GlideTo(target, kStepSeconds);
     CurrentSidewaysPosition_V = {target.x, initialPosition_V.y, target.z};
     AfterShift(right ? 1 : -1);
@@ -110,8 +115,7 @@ void KnifeControl::ShiftHeight(bool up) {
         up ? StepAllowed(p.y, d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Up_Limit_H, Reached_Down_Limit_H)
            : StepAllowed(-p.y, d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Down_Limit_H, Reached_Up_Limit_H);
     if (!allowed) return;
-    // The flat blade's forward axis points down.
-    const glm::vec3 target = p + transform().forward() * (up ? -Z_Spacing_VerticalMode : Z_Spacing_VerticalMode);
+    const glm::vec3 target = up ? p + ForwardStep() : p - ForwardStep();
     initialPosition_H.y = target.y;
     if (!VerticalSlideDirection) targetY_HorizontalMode = target.y;
     GlideTo(target, kStepSeconds);

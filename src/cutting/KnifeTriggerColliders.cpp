@@ -3,7 +3,6 @@
 #include "cutting/CuttingPlane.h"
 #include "cutting/KnifeControl.h"
 #include "cutting/NearestPointOnMesh.h"
-#include "cutting/ObjectSlicerSample.h"
 #include "cutting/SpawnManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -42,11 +41,13 @@ void KnifeTriggerColliders::EnterPiece(GameObject& piece) {
         SetSoapPowder(true);
         return;
     }
-    if (Knf->Sliced_This_Plane || !Slicer) return;
+    // Only a piece the blade's plane passes through is one to cut: a shard or a fallen piece the blade brushes
+    // on the table must not take the cut from the toy it goes through.
+    if (Knf->Sliced_This_Plane || !Slicer || !Slicer->PlaneCutsPiece(piece)) return;
     Slicer->BeenSliced = false;
     TriedToSlice = false;
     Slicer->PartToBeCut = &piece;
-    if (!Knf->VerticalSlideDirection && piece.GetComponent<ObjectSlicerSample>()) ArmHorizontalPass(piece);
+    if (!Knf->VerticalSlideDirection) ArmHorizontalPass(piece);
     if (Mode() == GameModes::KineticSand) Slicer->SliceStart();
 }
 
@@ -71,7 +72,8 @@ void KnifeTriggerColliders::StayInPiece(GameObject& piece) {
     const bool lowest = SpwnMgr && SpwnMgr->LowestResQuality;
     if (Mode() == GameModes::Soap && !lowest) return;
     if (Knf->VerticalSlideDirection || TriedToSlice) return;
-    if (!piece.GetComponent<ObjectSlicerSample>() || !Slicer) return;
+    // The pass is measured through the piece it was armed on.
+    if (!Slicer || &piece != Slicer->PartToBeCut.Get()) return;
     const glm::vec3 nearest = NearestPointOnMesh::NearestVertexTo(Knf->transform().position(), piece);
     if (NearestPointOnMesh::DistanceSqr(EntryPoint_H, nearest) >= kCutAtSquaredShare * PossibleMaxDistanceSqrd_H) {
         TriedToSlice = true;

@@ -61,8 +61,8 @@ bool ObjectSlicerSample::SliceAsync(const glm::vec3& worldPoint, const glm::vec3
             return;
         }
         piece->capSubMesh_ = capSlot;
-        GameObject* negative = piece->MakeHalf(result.lower);
-        GameObject* positive = piece->MakeHalf(result.upper);
+        GameObject* negative = piece->MakeHalf(result.lower, kNegativeHalfMark);
+        GameObject* positive = piece->MakeHalf(result.upper, kPositiveHalfMark);
         piece->HandOverChildren(worldPlane, *negative, *positive);
         piece->scene().Destroy(&piece->gameObject());
         piece->OnSlicerComplete(true, negative, positive);
@@ -70,9 +70,9 @@ bool ObjectSlicerSample::SliceAsync(const glm::vec3& worldPoint, const glm::vec3
     return true;
 }
 
-GameObject* ObjectSlicerSample::MakeHalf(const MeshPtr& mesh) {
+GameObject* ObjectSlicerSample::MakeHalf(const MeshPtr& mesh, char mark) {
     const GameObject& original = gameObject();
-    GameObject* half = scene().CreateObject(original.name, transform().parent());
+    GameObject* half = scene().CreateObject(original.name + mark, transform().parent());
     half->SetActive(false);  // the copies wake once the half's mesh is in place
     half->tag = original.tag;
     half->layer = original.layer;

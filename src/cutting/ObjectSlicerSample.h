@@ -32,6 +32,8 @@ public:
 
     // Soap, kinetic sand, glass and ceramic (and unknown modes) cut into convex halves; slime and plastic not.
     static bool ConvexFor(GameModes mode);
+    static constexpr char kNegativeHalfMark = '-';
+    static constexpr char kPositiveHalfMark = '+';
 
     // A new slice identifier from the slicer (not used further by the game).
     int NewSliceId();
@@ -52,8 +54,9 @@ protected:
 
 private:
     void RegisterWithSpawnManager();
-    // A copy of this piece without its children: every copyable component, with the half's mesh.
-    GameObject* MakeHalf(const MeshPtr& mesh);
+    // A copy of this piece without its children: every copyable component, with the half's mesh. It is named
+    // after the piece with `mark` added, so a half's name begins with the names of all the pieces it came from.
+    GameObject* MakeHalf(const MeshPtr& mesh, char mark);
     // Children (stars and the like) stay in place on the half their origin lies in.
     void HandOverChildren(const Plane& worldPlane, GameObject& negative, GameObject& positive);
     void PassOnHalves(GameObject* negative, GameObject* positive);

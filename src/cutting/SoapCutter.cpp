@@ -117,6 +117,7 @@ void SoapCutter::CountCellGone(bool scores) {
         GameController::CURRENTSCORE += 1;
         GC->UpdateCurrentScoreText();
     }
+    GC->UpdateGameLevelProgressFillerBar(0.0f);
     const int remaining = GC->TotalSoapParticlesCurrentStage - GC->CurrentStageSoapParticlesCut;
     if (remaining < GC->TargetSoapHitParticlesThreshold && knife) knife->CheckSoapStageOnReset = true;
 }

@@ -89,7 +89,10 @@ void SpawnManager::SpawnObject(GameModes mode, int Index, int iconIden, bool Dou
     if (Knife && Knife->Slicer && first != nullptr && first->mesh) {
         Knife->Slicer->StartingMeshSize = glm::length(first->mesh->ComputeBounds().Size());
     }
-    if (GC) GC->UpdateGameLevelProgressFillerBar(0.0f);
+    if (GC) {
+        GC->ResetSoapProgress();
+        GC->UpdateGameLevelProgressFillerBar(0.0f);
+    }
     for (const Ref<ObjectSlicerSample>& piece : ObjectSlicerScriptList) {
         if (piece) piece->CurrentMode = CurrentMode;
     }

@@ -106,6 +106,8 @@ TEST_F(TotalsTest, SoapProgressIsFinishedStagesPlusTheCutShareOfTheCurrentOne) {
 
 TEST_F(TotalsTest, ProgressBarAllowsFinishingAboveThirtyPercentAndHidesItsEdgeNearTheEnds) {
     GameController& gc = controller();
+    // Outside soap the bar shows what the cut measured.
+    gc.SpawnMgr->CurrentMode = GameModes::GlassCeramic;
     for (auto [fill, allowed] : {std::pair{0.3125f, true}, {0.3f, false}, {0.95f, true}}) {
         gc.UpdateGameLevelProgressFillerBar(fill);
         EXPECT_EQ(ui().AllowLevelFinish, allowed) << fill;

@@ -1,5 +1,8 @@
 #include "support/GameFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/random/Random.h"
 
 #include "core/GameController.h"
@@ -45,7 +48,7 @@ void GameFixture::StartGameOnWindow(int width, int height) {
     AppOptions options;
     options.headless = true;
     options.dataDir = (folder / "").string();
-    options.frameSeconds = kFrame;
+    options.frameSeconds = frameSeconds;
     options.windowWidth = width;
     options.windowHeight = height;
     options.skipIntro = true;
@@ -53,7 +56,7 @@ void GameFixture::StartGameOnWindow(int width, int height) {
     app->Start();
     // The same draws on every run, so a test plays the same game each time.
     Random::InitState(kSeed);
-    app->Frame(kFrame);
+    app->Frame(frameSeconds);
 }
 
 void GameFixture::StartAndLoad() {
@@ -99,6 +102,19 @@ void GameFixture::LeaveTheLevelEnd() {
         Advance(0.1);
     }
     ASSERT_EQ(GameController::gameState, GameState::MENU);
+}
+
+void GameFixture::Drag(glm::vec2 from, glm::vec2 to, double seconds, bool lift) {
+    app->PointerDown(from);
+    Advance(frameSeconds);
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / frameSeconds)));
+    for (int i = 1; i <= steps; ++i) {
+        app->PointerMove(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        Advance(frameSeconds);
+    }
+    if (!lift) return;
+    app->PointerUp(to);
+    Advance(frameSeconds);
 }
 
 GameController& GameFixture::controller() const { return *GameController::Instance; }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
@@ -35,6 +36,9 @@ protected:
     static bool Tappable(const std::string& name);
     // From a level's end through the replay offer, the summary and the coins offer, declined, to the gallery.
     void LeaveTheLevelEnd();
+    // A finger pressed at `from`, moved a step each frame to reach `to` after `seconds`, and lifted unless
+    // `lift` is false. Screen pixels, origin bottom left.
+    void Drag(glm::vec2 from, glm::vec2 to, double seconds, bool lift = true);
 
     GameController& controller() const;
     UIController& ui() const;
@@ -52,6 +56,8 @@ protected:
     // so that a welcome does not take the first taps of a test about something else.
     bool withTips = false;
     static constexpr float kFrame = 1.0f / 60.0f;
+    // The simulated frame step of the next StartGame.
+    float frameSeconds = kFrame;
     static constexpr uint32_t kSeed = 20261222;
 };
 

@@ -8,6 +8,7 @@
 #include "core/StringConstants.h"
 #include "cutting/CuttingPlane.h"
 #include "cutting/KnifeControl.h"
+#include "cutting/MoveButtonArrows.h"
 #include "cutting/SpawnManager.h"
 #include "cutting/VirtualJoystick.h"
 #include "interface/UIController.h"
@@ -40,20 +41,26 @@ constexpr glm::vec2 kSwitchSize{380.0f, 110.0f};  // wide enough that the label 
 constexpr glm::vec2 kMoveColumnSize{200.0f, 420.0f};
 constexpr float kMoveColumnBottom = kControlsBottom + kSwitchSize.y + 30.0f;
 constexpr glm::vec4 kJoystickBack{1.0f, 1.0f, 1.0f, 0.55f};
+// The joystick held at full deflection turns the view 90 degrees a second (gain x sensitivity 0.75 x 2).
+constexpr float kJoystickGain = 60.0f;
 // The vertical cut's probe point sits just in front of the camera.
 constexpr glm::vec3 kComparePointOffset{0.0f, 0.0f, 1.0f};
 
-// Vertical cuts step sideways: the arrows turn to point right and left.
+// A switch of the knife's direction gives the move buttons a short pop: they now move the knife another way,
+// which their arrows show (MoveButtonArrows).
 std::shared_ptr<AnimatorController> MakeMoveButtonsController() {
+    constexpr float kPopSeconds = 0.25f;
     auto controller = std::make_shared<AnimatorController>();
-    AnimationClip horizontal;
-    horizontal.AddTrack(AnimatedProperty::LocalRotationZ, "", {{0.0f, glm::vec4(0.0f)}});
-    AnimationClip vertical;
-    vertical.AddTrack(AnimatedProperty::LocalRotationZ, "", {{0.0f, glm::vec4(-90.0f, 0.0f, 0.0f, 0.0f)}});
-    controller->AddState(StringConstants::SwitchHAnimStr, std::move(horizontal));
-    controller->AddState(StringConstants::SwitchVAnimStr, std::move(vertical));
+    for (const char* state : {StringConstants::SwitchHAnimStr, StringConstants::SwitchVAnimStr}) {
+        AnimationClip pop;
+        pop.AddTrack(AnimatedProperty::LocalScale, "",
+                     {{0.0f, glm::vec4(1.15f, 1.15f, 1.15f, 0.0f)}, {kPopSeconds, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)}});
+        controller->AddState(state, std::move(pop));
+    }
     return controller;
 }
+
+RectTransform* ArrowOf(Button& button) { return dynamic_cast<RectTransform*>(button.transform().Find("Icon")); }
 
 VirtualJoystick& BuildJoystick(SceneWiring& w, Transform* controls) {
     UiKit& kit = w.kit;
@@ -76,6 +83,7 @@ VirtualJoystick& BuildJoystick(SceneWiring& w, Transform* controls) {
     joystick.BgImage = &back;
     joystick.JoystickImg = &knob;
     joystick.GC = &w.gc;
+    joystick.PrimaryMultiplier = kJoystickGain;
     Image& blocker = kit.Picture(controls, "JoystickRaycastBlocker", Box::Fill(), Pictures::Circle(), glm::vec4(0.0f));
     blocker.transform().SetAsFirstSibling();
     blocker.SetEnabled(false);
@@ -85,7 +93,6 @@ VirtualJoystick& BuildJoystick(SceneWiring& w, Transform* controls) {
 
 void BuildMoveButtons(SceneWiring& w, Transform* controls, SpawnManager& spawner, KnifeControl& knife) {
     UiKit& kit = w.kit;
-    // Pivoted at its middle, so the quarter turn for upright cuts keeps the pair where it was.
     const Box column{{1.0f, 0.0f},
                      {1.0f, 0.0f},
                      {-kMoveColumnSize.x * 0.5f - kEdgeMargin, kMoveColumnBottom + kMoveColumnSize.y * 0.5f},
@@ -96,20 +103,21 @@ void BuildMoveButtons(SceneWiring& w, Transform* controls, SpawnManager& spawner
     animator.SetController(MakeMoveButtonsController());
     spawner.MvBtnSetAnim = &animator;
     Ref<KnifeControl> k = &knife;
-    spawner.MoveFrontButton =
-        &kit.IconButton(&set, "MoveFrontButton", Box::At({0.5f, 1.0f}, {0.0f, 0.0f}, kMoveButtonSize),
-                        Pictures::Icon(IconId::ArrowUp), kMint,
-                        [k] {
-                            if (k) k->MoveForward();
-                        })
-             .gameObject();
-    spawner.MoveBackButton =
-        &kit.IconButton(&set, "MoveBackButton", Box::At({0.5f, 0.0f}, {0.0f, 0.0f}, kMoveButtonSize),
-                        Pictures::Icon(IconId::ArrowDown), kMint,
-                        [k] {
-                            if (k) k->MoveBackward();
-                        })
-             .gameObject();
+    Button& front = kit.IconButton(&set, "MoveFrontButton", Box::At({0.5f, 1.0f}, {0.0f, 0.0f}, kMoveButtonSize),
+                                   Pictures::Icon(IconId::ArrowUp), kMint, [k] {
+                                       if (k) k->MoveForward();
+                                   });
+    Button& back = kit.IconButton(&set, "MoveBackButton", Box::At({0.5f, 0.0f}, {0.0f, 0.0f}, kMoveButtonSize),
+                                  Pictures::Icon(IconId::ArrowDown), kMint, [k] {
+                                      if (k) k->MoveBackward();
+                                  });
+    spawner.MoveFrontButton = &front.gameObject();
+    spawner.MoveBackButton = &back.gameObject();
+    auto& arrows = *set.gameObject().AddComponent<MoveButtonArrows>();
+    arrows.Knife = &knife;
+    arrows.Cam = w.gc.GameMainCamera;
+    arrows.FrontArrow = ArrowOf(front);
+    arrows.BackArrow = ArrowOf(back);
     Toggle& toggle =
         kit.Switch(controls, "SwitchDirToggle", Box::At({1.0f, 0.0f}, {-kEdgeMargin, kControlsBottom}, kSwitchSize),
                    "Upright", [k](bool vertical) {

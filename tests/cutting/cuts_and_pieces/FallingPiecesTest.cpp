@@ -34,7 +34,7 @@ protected:
     std::vector<GameObject*> ToyChildren(const std::string& name) const {
         std::vector<GameObject*> out;
         for (Transform* child : toy->transform().Children()) {
-            if (child->gameObject().name == name) out.push_back(&child->gameObject());
+            if (child->gameObject().name.starts_with(name)) out.push_back(&child->gameObject());
         }
         return out;
     }

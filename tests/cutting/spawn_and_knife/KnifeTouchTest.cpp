@@ -27,7 +27,7 @@ float Sideways(const KnifeControl& knife) {
 TEST_F(KnifeTouchTest, VerticalKnifeFollowsOnlyAQuickDownSwipeStopsAtItsLowestAndGlidesBack) {
     StartLevel(GameModes::GlassCeramic);
     const float rest = Height(knife());
-    Swipe({360, 1000}, {360, 200}, 60);  // 13 px a frame: too slow to arm
+    Swipe({360, 1000}, {360, 900}, 60);  // 30 px in the first 0.3 s: too slow to arm
     EXPECT_FALSE(knife().Allow_Swipe_Vertical_DOWN);
     EXPECT_FLOAT_EQ(Height(knife()), rest);
 
@@ -156,15 +156,44 @@ TEST_F(KnifeTouchTest, FlatKnifeFollowsTheFingerScrapesSoapAndTheControlsFadeMea
         app->PointerMove(glm::mix(start, toy, static_cast<float>(i) / 60.0f));
         Advance(kFrame);
     }
-    // Up the screen is away from the camera, towards the toy.
+    // Up the screen is away from the camera, towards the toy: the blade is pushed in edge first.
     EXPECT_LT(Sideways(knife()), startOff * 0.5f) << "the knife went with the finger";
     EXPECT_NEAR(Height(knife()), knife().targetY_HorizontalMode, 1e-4f);
     EXPECT_FLOAT_EQ(ui().PlaneControls->alpha(), 0.0f) << "faded while dragging";
-    EXPECT_GT(GameController::CURRENTSCORE, 0) << "cells scraped loose score at once";
+    EXPECT_TRUE(knife().goingBack);
+    EXPECT_EQ(GameController::CURRENTSCORE, 0) << "pushing the blade away sweeps; it scrapes nothing";
+    // Drawn back towards the player, it scrapes: cells knocked loose score at once.
+    for (int i = 1; i <= 30; ++i) {
+        app->PointerMove(glm::mix(toy, start, static_cast<float>(i) / 60.0f));
+        Advance(kFrame);
+    }
+    EXPECT_FALSE(knife().goingBack);
+    EXPECT_GT(GameController::CURRENTSCORE, 0);
     app->PointerUp(toy);
     Advance(1.0);
     EXPECT_FLOAT_EQ(ui().PlaneControls->alpha(), 1.0f);
     EXPECT_LT(glm::distance(knife().transform().position(), knife().RestPoint()), 1e-3f) << "glided back to rest";
+}
+
+// Where the front button's arrow points on the screen (drawn pointing up, then turned).
+glm::vec2 ArrowWay(const SpawnManager& spawner) {
+    const float turn = glm::radians(spawner.MoveFrontButton->transform().Find("Icon")->localEulerAngles().z + 90.0f);
+    return {std::cos(turn), std::sin(turn)};
+}
+
+TEST_F(KnifeTouchTest, TheMoveButtonsMoveTheCuttingPlaneTheWayTheirArrowsPoint) {
+    StartLevel(GameModes::GlassCeramic);
+    for (bool upright : {true, false}) {
+        ASSERT_EQ(knife().VerticalSlideDirection, upright);
+        const glm::vec2 before = KnifeOnScreen();
+        Tap("MoveFrontButton");
+        Advance(0.3);
+        const glm::vec2 moved = glm::normalize(KnifeOnScreen() - before);
+        EXPECT_GT(glm::dot(moved, ArrowWay(spawner())), 0.9f)
+            << (upright ? "upright" : "flat") << ": the knife went (" << moved.x << ", " << moved.y << ")";
+        Tap("SwitchDirToggle");
+        Advance(1.0);
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ void LevelFixture::StartLevel(GameModes mode, int index) {
         Advance(3.5);
     }
     ASSERT_TRUE(StartToyLevel({mode, index}));
-    for (int i = 0; i < 600 && !knife().canCut; ++i) Advance(kFrame);
+    for (int i = 0; i < 600 && !knife().canCut; ++i) Advance(frameSeconds);
     ASSERT_TRUE(knife().canCut) << "the knife never took input";
     Advance(1.0);  // the first glides and the switch's camera update are over
 }

@@ -1,0 +1,110 @@
+// A soap level played as a newcomer plays it: strokes at a person's pace, the progress bar, the finish control.
+#include <cmath>
+#include <string>
+
+#include "core/GameController.h"
+#include "cutting/KnifeControl.h"
+#include "cutting/SoapCutter.h"
+#include "cutting/SpawnManager.h"
+#include "cutting/spawn_and_knife/LevelFixture.h"
+#include "interface/UIController.h"
+#include "platform/core/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+
+namespace bw {
+namespace {
+
+// A mouse stroke as a person draws it, in window pixels a second.
+constexpr float kPersonPace = 400.0f;
+
+class SoapLevelTest : public LevelFixture {
+protected:
+    // One pass: up over the toy and back down past where the knife rests, lifted, then a short look.
+    void PersonStroke(int pass) {
+        const float x = 300.0f + 30.0f * static_cast<float>(pass % 5);
+        const glm::vec2 rest{x + 120.0f, 300.0f};
+        const glm::vec2 over{x, 800.0f};
+        app->PointerDown(rest);
+        Advance(frameSeconds);
+        MoveFinger(rest, over);
+        MoveFinger(over, {rest.x, 20.0f});
+        app->PointerUp({rest.x, 20.0f});
+        Advance(0.5);
+    }
+    void MoveFinger(glm::vec2 from, glm::vec2 to) {
+        const int frames = std::max(1, static_cast<int>(glm::distance(from, to) / kPersonPace / frameSeconds));
+        for (int i = 1; i <= frames; ++i) {
+            app->PointerMove(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+            Advance(frameSeconds);
+            const glm::vec2 k = KnifeOnScreen();
+            const glm::vec2 screen(Application::screenSize);
+            if (k.x < 0.0f || k.y < 0.0f || k.x > screen.x || k.y > screen.y) knifeLeftTheView = true;
+        }
+    }
+    bool FinishShown() const {
+        const CanvasGroup& finish = *ui().FinishLevelButton;
+        return finish.alpha() == 1.0f && finish.interactable;
+    }
+
+    bool knifeLeftTheView = false;
+};
+
+TEST_F(SoapLevelTest, TheBarFillsWithTheLayersAndFinishAppearsOnceThirtyPercentIsDone) {
+    StartLevel(GameModes::Soap);
+    EXPECT_FALSE(spawner().SwitchDirToggle->gameObject().activeSelf()) << "soap has no upright cut to switch to";
+    const Image& bar = *controller().LevelProgressFillerBar;
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 0.0f) << "a new soap toy starts with an empty bar";
+    EXPECT_FALSE(FinishShown());
+    bool finishSeenEarly = false;
+    float last = 0.0f;
+    int pass = 0;
+    for (; pass < 40 && controller().SoapLevelProgress() <= 0.3f; ++pass) {
+        PersonStroke(pass);
+        Advance(2.0);  // the bar's animation is over
+        EXPECT_NEAR(bar.fillAmount(), controller().SoapLevelProgress(), 1e-4f) << "pass " << pass;
+        EXPECT_GE(bar.fillAmount(), last);
+        last = bar.fillAmount();
+        if (controller().SoapLevelProgress() <= 0.3f) finishSeenEarly = finishSeenEarly || FinishShown();
+    }
+    EXPECT_FALSE(finishSeenEarly) << "finish is offered only once the bar is past 30 %";
+    ASSERT_GT(controller().SoapLevelProgress(), 0.3f);
+    EXPECT_GT(last, 0.3f);
+    EXPECT_TRUE(ui().AllowLevelFinish);
+    EXPECT_TRUE(FinishShown()) << "shown when the knife was let go";
+    Tap("FinishLevelButton");
+    EXPECT_EQ(GameController::gameState, GameState::LEVELCOMPLETE);
+}
+
+// Strokes a person draws with a mouse, at 20, 60 and 144 frames a second.
+class SoapPaceTest : public SoapLevelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SoapPaceTest, StrokesAtAPersonsPaceShaveEveryLayerWithoutAStall) {
+    frameSeconds = 1.0f / static_cast<float>(GetParam());
+    StartLevel(GameModes::Soap);
+    const SoapCutter& cutter = *SoapCutter::Instance;
+    const int layers = cutter.ySlices;
+    int stage = cutter.currentStage;
+    int passesOnThisLayer = 0;
+    int pass = 0;
+    for (; pass < 60 && GameController::gameState == GameState::GAME; ++pass) {
+        PersonStroke(pass);
+        passesOnThisLayer = cutter.currentStage == stage ? passesOnThisLayer + 1 : 0;
+        stage = cutter.currentStage;
+        ASSERT_LT(passesOnThisLayer, 6) << "layer " << stage
+                                        << " stalled: " << controller().CurrentStageSoapParticlesCut << " of "
+                                        << controller().TotalSoapParticlesCurrentStage << " cells gone";
+    }
+    EXPECT_EQ(GameController::gameState, GameState::LEVELCOMPLETE);
+    EXPECT_EQ(cutter.currentStage, layers) << "every layer, in order";
+    EXPECT_LE(pass, 3 * layers) << "a few strokes a layer";
+    EXPECT_FALSE(knifeLeftTheView);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, SoapPaceTest, ::testing::Values(20, 60, 144),
+                         [](const auto& info) { return std::to_string(info.param) + "fps"; });
+
+}  // namespace
+}  // namespace bw
