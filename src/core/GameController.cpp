@@ -141,6 +141,20 @@ void GameController::ShowGalleryAfterGameEndingFinal() {
     gameState = GameState::MENU;
 }
 
+void GameController::LeaveLevelToGallery() {
+    if (gameState != GameState::GAME) return;
+    if (StatData_Current) {
+        StatData_Current->EXP = EXP;
+        SaveStatData();
+    }
+    UI->CloseNormalPanel(GAME.Get());
+    UI->FadeOutAllControls(true);
+    SpawnMgr->ClearLevel();
+    UI->OpenNormalPanel(GALLERY.Get());
+    MainCamDelayedDisable();
+    gameState = GameState::MENU;
+}
+
 void GameController::MainCamDelayedDisable() {
     MainCamDelayedDisable_CR.Stop();
     MainCamDelayedDisable_CR = StartRoutine(MainCamDelayedDisableCR());

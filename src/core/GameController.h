@@ -202,6 +202,9 @@ public:
     Routine LevelCompleteCoroutine();
     void ShowGameSummary();
     void ShowGalleryAfterGameEndingFinal();
+    // Back to the gallery from a level that is not done: the coins and experience it earned so far are kept
+    // and saved; it does not count as a completed level. Only in GAME.
+    void LeaveLevelToGallery();
     void UpdateAllUI_Delayed();
 
     // Daily games and tasks.

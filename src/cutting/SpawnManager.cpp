@@ -255,6 +255,16 @@ void SpawnManager::ClearObjects() {
     }
 }
 
+void SpawnManager::ClearLevel() {
+    ClearObjects();
+    if (GalleryCloseButton) GalleryCloseButton->SetActive(false);
+    if (Knife) {
+        Knife->CantCut();
+        // Put away as before any level; its sounds stop with it.
+        Knife->gameObject().SetActive(false);
+    }
+}
+
 void SpawnManager::SetupObjectSounds(GameObject& Obj) {
     objSoundSetup = Obj.GetComponent<ObjectSoundSetup>();
     if (!Knife) return;

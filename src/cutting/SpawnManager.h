@@ -105,6 +105,7 @@ public:
     void LoadUserToy(const std::vector<std::string>& MaterialData, const std::vector<Ref<MeshRenderer>>& Renderers);
     Routine GetToyReadyForPlay(GameModes mode, Ref<ObjectCameraSetup> objSetup, bool LoadingUserToy);
     void ClearObjects() override;
+    void ClearLevel() override;
     void SetupObjectSounds(GameObject& Obj);
     void ReadyLogistics();
 

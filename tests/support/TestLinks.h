@@ -22,6 +22,7 @@ public:
     }
     void DonePainting() override {}
     void ClearObjects() override {}
+    void ClearLevel() override {}
     GameObject* CurrentToy() const override { return nullptr; }
     PaintedToyRecord ToyBeingPainted() const override { return Toy; }
     void AskForToyName() override { ++NameRequests; }

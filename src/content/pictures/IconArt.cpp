@@ -16,7 +16,7 @@ void PaintIcon(IconId id, PictureCanvas& canvas) {
         icon_art::Crown,   icon_art::Knife,   icon_art::Table,       icon_art::Sky,       icon_art::GuideLine,
         icon_art::Mail,    icon_art::Privacy, icon_art::Gift,        icon_art::Replay,    icon_art::Home,
         icon_art::Flag,    icon_art::Palette, icon_art::ArrowUp,     icon_art::ArrowDown, icon_art::SwapDirection,
-        icon_art::Hand};
+        icon_art::Hand,    icon_art::Pause};
     const int index = static_cast<int>(id);
     if (index >= 0 && index < kIconCount) kPainters[static_cast<size_t>(index)](canvas);
 }

@@ -53,6 +53,7 @@ void ArrowUp(PictureCanvas& c);
 void ArrowDown(PictureCanvas& c);
 void SwapDirection(PictureCanvas& c);
 void Hand(PictureCanvas& c);
+void Pause(PictureCanvas& c);
 }  // namespace icon_art
 
 }  // namespace bw

@@ -57,6 +57,10 @@ void Home(PictureCanvas& c) {
     c.Fill(Shape::Circle(V(140, 188), 4.0f), Hex(0x4A2F5A));
 }
 
+void Pause(PictureCanvas& c) {
+    for (float x : {94.0f, 162.0f}) kStyle.Toy(c, Shape::RoundedBox(V(x, 128), V(26, 80), 18.0f), Hex(kLilac));
+}
+
 void Flag(PictureCanvas& c) {
     const Shape pole = Shape::Capsule(V(70, 40), V(70, 222), 11.0f);
     const Shape cloth = Shape::Polygon({V(80, 48), V(214, 62), V(184, 104), V(214, 146), V(80, 138)}).Grown(8.0f);

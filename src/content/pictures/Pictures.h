@@ -50,9 +50,10 @@ enum class IconId {
     ArrowUp,
     ArrowDown,
     SwapDirection,
-    Hand
+    Hand,
+    Pause
 };
-inline constexpr int kIconCount = static_cast<int>(IconId::Hand) + 1;
+inline constexpr int kIconCount = static_cast<int>(IconId::Pause) + 1;
 
 enum class MascotMood { Happy, Cheer, Wink, Think };
 inline constexpr int kMascotMoodCount = 4;

@@ -118,7 +118,7 @@ private:
     }
 
     // In this order: later parts reach what the earlier ones built, and the links are bound last.
-    static constexpr std::array<Part, 23> kParts{
+    static constexpr std::array<Part, 24> kParts{
         &Begin,
         &Sounds,
         &With<BuildLevelPanels>,
@@ -135,6 +135,7 @@ private:
         &With<BuildThemesPanel>,
         &With<BuildStarChest>,
         &With<BuildRewardStage>,
+        &With<BuildPausePanel>,
         &With<BuildNameBox>,
         &With<BuildRatingPrompt>,
         &With<BuildSharingAndContact>,

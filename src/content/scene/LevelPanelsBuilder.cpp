@@ -164,6 +164,7 @@ Button& DeclineButton(SceneWiring& w, Transform* card, const char* name, std::fu
     Button& decline = w.kit.TextButton(card, name, Box::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {230.0f, 90.0f}),
                                        "No thanks", kLilac, std::move(onClick));
     decline.transform().Find("Label")->GetComponent<Text>()->fontSize = kSmallSize;
+    w.backControls.push_back(&decline);
     return decline;
 }
 
@@ -304,9 +305,11 @@ void BuildSummary(SceneWiring& w, LevelEndParts& parts) {
     summary.AdX8Button =
         &WatchButton(w, card, "AdX8Button", Box::At({0.5f, 0.0f}, {0.0f, 190.0f}, {640.0f, 140.0f}), "x8 coins", kLemon,
                      [ads = &ads] { ads->PrepareAndShowRewardedVideoType(static_cast<int>(Reward::X8CoinsOffer)); });
-    ads.InterstitialButtons_EveryThrice.emplace_back(
-        &w.kit.TextButton(card, "SummaryContinueButton", Box::At({0.5f, 0.0f}, {0.0f, 50.0f}, {460.0f, 120.0f}),
-                          "Continue", kPink, [summary = &summary] { summary->FinalizePanel(false); }));
+    Button& next =
+        w.kit.TextButton(card, "SummaryContinueButton", Box::At({0.5f, 0.0f}, {0.0f, 50.0f}, {460.0f, 120.0f}),
+                         "Continue", kPink, [summary = &summary] { summary->FinalizePanel(false); });
+    ads.InterstitialButtons_EveryThrice.emplace_back(&next);
+    w.backControls.push_back(&next);
 }
 
 void BuildCoinOffer(SceneWiring& w, LevelEndParts& parts) {

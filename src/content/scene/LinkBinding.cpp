@@ -5,6 +5,7 @@
 #include "cutting/KnifeControl.h"
 #include "cutting/KnifeTriggerColliders.h"
 #include "cutting/SpawnManager.h"
+#include "interface/PauseMenu.h"
 #include "interface/RateGame.h"
 #include "interface/TutorialManager.h"
 #include "interface/UIController.h"
@@ -12,6 +13,7 @@
 #include "levelend/SummaryAndScoring.h"
 #include "platform/core/Assert.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "presentation/SoundManager.h"
 
 namespace bw {
@@ -39,6 +41,9 @@ void BindLinks(SceneWiring& w) {
     summary->KnfSnd.Bind(*knifeContact);
     // The level's clock starts when the spawn manager has readied the toy.
     spawner.SummMgr = summary;
+    // Escape presses the back control on top; every panel is built by now.
+    BW_ASSERT(w.pause != nullptr, "the pause panel is built before the links");
+    w.pause->BackControls.assign(w.backControls.begin(), w.backControls.end());
 }
 
 }  // namespace bw

@@ -17,6 +17,7 @@
 #include "interface/TutorialManager.h"
 #include "interface/UIController.h"
 #include "interface/components/SetChildSoftMasks.h"
+#include "interface/components/StripPager.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
@@ -91,7 +92,8 @@ void BuildPaletteIcon(SceneWiring& w, PaintParts& parts, RectTransform& page, in
                     Pictures::Circle(), info.Colors.empty() ? kLilac : info.Colors.front());
     kit.Picture(&disc.transform(), "Icon", Box::Fill(30.0f), Pictures::Icon(IconId::Palette), kWhite).raycastTarget =
         false;
-    kit.Label(&page, "Name", Box::At({0.5f, 0.5f}, {300.0f, 0.0f}, {360.0f, 80.0f}), info.Name, kBodySize, kInk).bold =
+    // Clear of the pager's arrow at the strip's right end.
+    kit.Label(&page, "Name", Box::At({0.5f, 0.5f}, {235.0f, 0.0f}, {300.0f, 80.0f}), info.Name, kBodySize, kInk).bold =
         true;
     PaletteMainIcon& icon = *disc.gameObject().AddComponent<PaletteMainIcon>();
     icon.PaletteID = id;
@@ -153,6 +155,42 @@ void BuildSwatches(SceneWiring& w, PaintParts& parts, RectTransform& page, int i
     }
 }
 
+// Arrows at the palette strip's ends and a row of dots above it: there are more palettes, and where this one is.
+void BuildPalettePager(SceneWiring& w, ScrollRect& strip, Transform* root, float stripTop) {
+    constexpr glm::vec2 kArrow{96.0f, 96.0f};
+    constexpr float kArrowInset = 56.0f;
+    constexpr float kDot = 18.0f;
+    constexpr float kDotPitch = 30.0f;
+    UiKit& kit = w.kit;
+    StripPager& pager = *strip.gameObject().AddComponent<StripPager>();
+    pager.Strip = &strip;
+    pager.DotColor = glm::vec4(1.0f, 1.0f, 1.0f, 0.8f);
+    pager.CurrentDotColor = kLilac;
+    Ref<StripPager> self = &pager;
+    Button& previous = kit.IconButton(&strip.transform(), "PalettePrevButton",
+                                      Box::At({0.0f, 0.5f}, {kArrowInset - kArrow.x / 2.0f, 0.0f}, kArrow),
+                                      Pictures::Icon(IconId::Back), kLilac, [self] {
+                                          if (self) self->GoPrevious();
+                                      });
+    Button& next = kit.IconButton(&strip.transform(), "PaletteNextButton",
+                                  Box::At({1.0f, 0.5f}, {kArrow.x / 2.0f - kArrowInset, 0.0f}, kArrow),
+                                  Pictures::Icon(IconId::Back), kLilac, [self] {
+                                      if (self) self->GoNext();
+                                  });
+    next.transform().Find("Icon")->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    pager.Previous = previous.gameObject().AddComponent<CanvasGroup>();
+    pager.Next = next.gameObject().AddComponent<CanvasGroup>();
+    const float rowStart = -kDotPitch * static_cast<float>(kPaletteCount - 1) * 0.5f;
+    for (int i = 0; i < kPaletteCount; ++i) {
+        Image& dot = kit.Picture(
+            root, "PaletteDot" + std::to_string(i),
+            Box::At({0.5f, 0.0f}, {rowStart + kDotPitch * static_cast<float>(i), stripTop + 22.0f}, {kDot, kDot}),
+            Pictures::Circle(), kTrack);
+        dot.raycastTarget = false;
+        pager.Dots.emplace_back(&dot);
+    }
+}
+
 void BuildStrips(SceneWiring& w, PaintParts& parts, Transform* root) {
     ScrollRect& top = Strip(w.kit, root, "TopPaletteBtnsSV", 60.0f + kColourStripHeight + 30.0f, kPaletteStripHeight);
     ScrollRect& bottom = Strip(w.kit, root, "BottomColBtnsSV", 60.0f, kColourStripHeight);
@@ -160,6 +198,7 @@ void BuildStrips(SceneWiring& w, PaintParts& parts, Transform* root) {
         BuildPaletteIcon(w, parts, Page(w.kit, top, id), id);
         BuildSwatches(w, parts, Page(w.kit, bottom, id), id);
     }
+    BuildPalettePager(w, top, root, 60.0f + kColourStripHeight + 30.0f + kPaletteStripHeight);
     parts.painter.TopPaletteBtnsSV = &top;
     parts.painter.BottomColBtnsSV = &bottom;
     w.ui.TopPaletteBtnsSV = &top;
@@ -183,8 +222,11 @@ CanvasGroup& BuildLeaveBox(SceneWiring& w, std::function<void()> leave) {
     kit.Label(card, "LeavePaintingText", Box::Row(1.0f, -190.0f, 140.0f, 60.0f),
               "Your paint is kept only when you play the toy.", kBodySize, kInkSoft);
     Ref<CanvasGroup> panel = &box;
-    kit.TextButton(card, "KeepPaintingButton", Box::At({0.5f, 0.0f}, {-200.0f, 70.0f}, {370.0f, 130.0f}),
-                   "Keep painting", kMint, [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); });
+    // Escape keeps painting, as the box's own way back.
+    w.backControls.push_back(&kit.TextButton(card, "KeepPaintingButton",
+                                             Box::At({0.5f, 0.0f}, {-200.0f, 70.0f}, {370.0f, 130.0f}),
+                                             "Keep painting", kMint,
+                                             [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); }));
     kit.TextButton(card, "LeavePaintingButton", Box::At({0.5f, 0.0f}, {200.0f, 70.0f}, {370.0f, 130.0f}), "Leave",
                    kPink, [ui = &w.ui, panel, leave = std::move(leave)] {
                        ui->CloseNormalPanel(panel.Get());
@@ -231,6 +273,7 @@ void BuildControls(SceneWiring& w, PaintParts& parts, CanvasGroup& panel) {
                                 leave();
                             }
                         });
+    w.backControls.push_back(w.ui.BackToSelectToyBtn.Get());
 }
 
 void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {

@@ -20,9 +20,11 @@ namespace bw {
 Button& AddCloseButton(SceneWiring& w, CanvasGroup& popup) {
     Transform* card = popup.transform().Find("Card");
     Ref<CanvasGroup> panel = &popup;
-    return w.kit.IconButton(card, popup.gameObject().name + "CloseButton",
-                            Box::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {110.0f, 110.0f}), Pictures::Icon(IconId::Close),
-                            ui_style::kPink, [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); });
+    Button& close = w.kit.IconButton(
+        card, popup.gameObject().name + "CloseButton", Box::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {110.0f, 110.0f}),
+        Pictures::Icon(IconId::Close), ui_style::kPink, [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); });
+    w.backControls.push_back(&close);
+    return close;
 }
 
 UnlockBox BuildUnlockBox(SceneWiring& w, const std::string& panelName, const std::string& item,

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "content/scene/UiKit.h"
 
@@ -14,6 +15,7 @@ class KnifeControl;
 class GameObject;
 class PaintScreen;
 class RateGame;
+class PauseMenu;
 class RectTransform;
 class SoundManager;
 class SpawnManager;
@@ -47,6 +49,9 @@ struct SceneWiring {
     CanvasGroup* settings = nullptr;
     CanvasGroup* inGameOffers = nullptr;
     RateGame* rating = nullptr;
+    PauseMenu* pause = nullptr;
+    // Every panel's back or close control, bottom panels first; Escape presses the one on top.
+    std::vector<Button*> backControls;
 };
 
 // The round close control at a popup's corner, named after the popup ("SETTINGSCloseButton").
@@ -70,6 +75,8 @@ void BuildLevelPanels(SceneWiring& w);
 void BuildSponsorBreak(SceneWiring& w);
 void BuildSettingsPanel(SceneWiring& w);
 void BuildNameBox(SceneWiring& w);
+// The level's close control and the pause panel it opens; above the menus, below the name box.
+void BuildPausePanel(SceneWiring& w);
 // The table and the knife of the level, and the spawn manager's scene references to them.
 void BuildTableAndKnife(SceneWiring& w);
 // The counter trigger, the catcher and the soap-particle objects.

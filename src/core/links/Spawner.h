@@ -34,6 +34,9 @@ public:
     virtual void DonePainting() = 0;
     // Takes the toy off the table.
     virtual void ClearObjects() = 0;
+    // Ends a level that is left before it is done: the toy off the table, the knife and the level's close
+    // control put away.
+    virtual void ClearLevel() = 0;
     // The toy on the table, or null.
     virtual GameObject* CurrentToy() const = 0;
     // The toy being painted; empty when there is none.

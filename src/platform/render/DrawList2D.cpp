@@ -1,6 +1,7 @@
 #include "platform/render/DrawList2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
 
@@ -82,13 +83,17 @@ void DrawList2D::Batch(const TexturePtr* texture) {
     commands_.push_back(next);
 }
 
-void DrawList2D::AddQuad(const glm::vec4& rect, const glm::vec4& uvRect, glm::u8vec4 color) {
+void DrawList2D::AddQuad(const glm::vec4& rect, const glm::vec4& uvRect, glm::u8vec4 color, float turnDegrees) {
     const auto base = static_cast<uint32_t>(vertices_.size());
-    const glm::vec2 lo(rect.x, rect.y), hi(rect.x + rect.z, rect.y + rect.w);
-    vertices_.push_back({lo, {uvRect.x, uvRect.y}, color, {}, {}, {}});
-    vertices_.push_back({{hi.x, lo.y}, {uvRect.z, uvRect.y}, color, {}, {}, {}});
-    vertices_.push_back({hi, {uvRect.z, uvRect.w}, color, {}, {}, {}});
-    vertices_.push_back({{lo.x, hi.y}, {uvRect.x, uvRect.w}, color, {}, {}, {}});
+    const glm::vec2 half(rect.z * 0.5f, rect.w * 0.5f);
+    const glm::vec2 centre(rect.x + half.x, rect.y + half.y);
+    const float turn = glm::radians(turnDegrees);
+    const glm::mat2 spin{std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn)};
+    const auto corner = [&](float x, float y) { return centre + spin * (glm::vec2(x, y) * half); };
+    vertices_.push_back({corner(-1, -1), {uvRect.x, uvRect.y}, color, {}, {}, {}});
+    vertices_.push_back({corner(1, -1), {uvRect.z, uvRect.y}, color, {}, {}, {}});
+    vertices_.push_back({corner(1, 1), {uvRect.z, uvRect.w}, color, {}, {}, {}});
+    vertices_.push_back({corner(-1, 1), {uvRect.x, uvRect.w}, color, {}, {}, {}});
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     commands_.back().indexCount += 6;
 }
@@ -121,11 +126,11 @@ void DrawList2D::RoundedRect(const glm::vec4& rect, const RoundedRectStyle& styl
     }
 }
 
-void DrawList2D::Image(const glm::vec4& rect, const TexturePtr& texture, const glm::vec4& tint,
-                       const glm::vec4& uvRect) {
+void DrawList2D::Image(const glm::vec4& rect, const TexturePtr& texture, const glm::vec4& tint, const glm::vec4& uvRect,
+                       float turnDegrees) {
     if (rect.z <= 0.0f || rect.w <= 0.0f) return;
     Batch(&texture);
-    AddQuad(rect, uvRect, ToBytes(tint));
+    AddQuad(rect, uvRect, ToBytes(tint), turnDegrees);
 }
 
 glm::vec4 DrawList2D::SpriteUv(const Sprite& sprite) {

@@ -57,9 +57,10 @@ public:
     void PopSoftMask();
 
     void RoundedRect(const glm::vec4& rect, const RoundedRectStyle& style);
-    // uvRect: u0, v0, u1, v1. A null texture draws the tint alone.
+    // uvRect: u0, v0, u1, v1. A null texture draws the tint alone. turnDegrees turns the picture about the
+    // rectangle's centre, counter-clockwise.
     void Image(const glm::vec4& rect, const TexturePtr& texture, const glm::vec4& tint,
-               const glm::vec4& uvRect = {0.0f, 0.0f, 1.0f, 1.0f});
+               const glm::vec4& uvRect = {0.0f, 0.0f, 1.0f, 1.0f}, float turnDegrees = 0.0f);
     // Nine slices: corners keep their pixel size times borderScale, edges and centre stretch.
     void SlicedImage(const glm::vec4& rect, const Sprite& sprite, const glm::vec4& tint, float borderScale = 1.0f);
     void FilledImage(const glm::vec4& rect, const TexturePtr& texture, const glm::vec4& tint, const ImageFill& fill,
@@ -76,7 +77,7 @@ public:
 private:
     // Starts a new command when the state differs; a null texture pointer keeps whichever is bound.
     void Batch(const TexturePtr* texture);
-    void AddQuad(const glm::vec4& rect, const glm::vec4& uvRect, glm::u8vec4 color);
+    void AddQuad(const glm::vec4& rect, const glm::vec4& uvRect, glm::u8vec4 color, float turnDegrees = 0.0f);
     void AddShape(const glm::vec4& rect, float radius, float softness, float ring, glm::u8vec4 color);
 
     std::vector<Vertex2D> vertices_;

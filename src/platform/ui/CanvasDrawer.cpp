@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasDrawer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList2D.h"
@@ -70,13 +71,20 @@ FillOrigin OriginOf(const Image& image) {
     return FillOrigin::Left;
 }
 
+// A simple picture may be turned about its centre by its own turn about z; the layout ignores turns.
+float TurnOf(const Transform& transform) {
+    const glm::quat q = transform.localRotation;
+    if (q == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) return 0.0f;
+    return glm::degrees(2.0f * std::atan2(q.z, q.w));
+}
+
 void DrawImage(const Image& image, glm::vec4 rect, glm::vec4 color, float scale, DrawList2D& list) {
     const ImageFill fill{image.fillMethod, OriginOf(image), image.fillAmount(), image.fillClockwise};
     if (!image.sprite) {
         if (image.type == ImageType::Filled) {
             list.FilledImage(rect, nullptr, color, fill);
         } else {
-            list.Image(rect, nullptr, color);
+            list.Image(rect, nullptr, color, {0.0f, 0.0f, 1.0f, 1.0f}, TurnOf(image.transform()));
         }
         return;
     }
@@ -84,7 +92,8 @@ void DrawImage(const Image& image, glm::vec4 rect, glm::vec4 color, float scale,
     const glm::vec4 uv = DrawList2D::SpriteUv(sprite);
     switch (image.type) {
         case ImageType::Simple:
-            list.Image(image.preserveAspect ? FitAspect(rect, sprite) : rect, sprite.texture, color, uv);
+            list.Image(image.preserveAspect ? FitAspect(rect, sprite) : rect, sprite.texture, color, uv,
+                       TurnOf(image.transform()));
             return;
         case ImageType::Sliced:
             // Sprites are painted at the reference resolution, so borders follow the canvas scale.

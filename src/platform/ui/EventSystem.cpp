@@ -250,8 +250,8 @@ GameObject* EventSystem::FindTappable(std::string_view name, std::string* why) c
                                  : Explain(name, Refusal(*named.front()));
         return nullptr;
     }
-    const GameObject* hit = RaycastTop(CentreOf(*target));
-    if (!IsSelfOrAncestor(*target, hit)) {
+    if (!Uncovered(*target)) {
+        const GameObject* hit = RaycastTop(CentreOf(*target));
         if (why)
             *why = hit ? Explain(name, "is covered by", hit->name)
                        : Explain(name, "is off screen or clipped at its centre");
@@ -268,9 +268,24 @@ bool EventSystem::Tap(std::string_view name, std::string* why) {
         if (why) *why = reason;
         return false;
     }
-    const glm::vec2 centre = CentreOf(*target);
+    TapAt(CentreOf(*target));
+    return true;
+}
+
+bool EventSystem::Uncovered(const GameObject& element) const {
+    return IsSelfOrAncestor(element, RaycastTop(CentreOf(element)));
+}
+
+void EventSystem::TapAt(glm::vec2 centre) {
     PointerDown(kTapPointerId, centre);
     PointerUp(kTapPointerId, centre);
+}
+
+bool EventSystem::IsTappable(const GameObject& element) const { return !Refusal(element) && Uncovered(element); }
+
+bool EventSystem::Tap(const GameObject& element) {
+    if (!IsTappable(element)) return false;
+    TapAt(CentreOf(element));
     return true;
 }
 

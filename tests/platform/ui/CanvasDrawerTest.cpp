@@ -2,6 +2,7 @@
 
 #include "UiTestScene.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasDrawer.h"
 #include "platform/ui/CanvasGroup.h"
@@ -44,6 +45,22 @@ TEST_F(CanvasDrawerTest, DrawsWhatIsShownInTreeOrderAndSkipsWhatIsHidden) {
     EXPECT_EQ(Quads(), 1u);
     canvas->SetEnabled(false);
     EXPECT_EQ(Quads(), 0u);
+}
+
+TEST_F(CanvasDrawerTest, ATurnedPictureTurnsAboutItsCentre) {
+    Image& arrow = Picture(nullptr, "Arrow", {540, 960}, {200, 100});
+    arrow.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    ASSERT_EQ(Quads(), 1u);
+    const std::vector<Vertex2D>& v = list.vertices();
+    const glm::vec2 centre = 0.25f * (v[0].position + v[1].position + v[2].position + v[3].position);
+    // The bottom edge (first two corners) now runs upward: counter-clockwise by a quarter.
+    const glm::vec2 bottom = v[1].position - v[0].position;
+    EXPECT_NEAR(bottom.x, 0.0f, 1e-3f);
+    EXPECT_GT(bottom.y, 0.0f);
+    EXPECT_NEAR(glm::length(bottom), glm::length(glm::vec2(arrow.rectTransform()->WorldRect().width, 0.0f)), 1e-3f);
+    const Rect r = arrow.rectTransform()->WorldRect();
+    EXPECT_NEAR(centre.x, r.x + r.width * 0.5f, 1e-3f);
+    EXPECT_NEAR(centre.y, r.y + r.height * 0.5f, 1e-3f);
 }
 
 TEST_F(CanvasDrawerTest, ControlsThatCannotBeUsedAreGreyedWithWhatTheyHold) {
