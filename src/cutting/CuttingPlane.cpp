@@ -7,6 +7,7 @@
 #include "cutting/NearestPointOnMesh.h"
 #include "cutting/ObjectSlicerSample.h"
 #include "cutting/ProjectorLineAnimator.h"
+#include "cutting/SandGrains.h"
 #include "cutting/Shatter.h"
 #include "cutting/SpawnManager.h"
 #include "cutting/VirtualJoystick.h"
@@ -62,8 +63,8 @@ void CuttingPlane::Slice() {
         if (auto* body = piece->GetComponent<Rigidbody>()) body->isKinematic = true;
         if (auto* collider = piece->GetComponent<MeshCollider>()) MakeSandCollider(*collider);
     }
-    const Plane plane = KnifePlane();
-    sliceable->SliceAsync(plane.normal * plane.distance, plane.normal);
+    lastCut_ = KnifePlane();
+    sliceable->SliceAsync(lastCut_.normal * lastCut_.distance, lastCut_.normal);
     BeenSliced = true;
     if (!sand) RecordCutAngle();
 }
@@ -123,6 +124,7 @@ void CuttingPlane::SetCutMeshes(GameObject* pos, GameObject* neg) {
     } else {
         FallAsRigidPiece(stays, falls);
     }
+    if (Mode() == GameModes::KineticSand && Grains) Grains->Cut(stays, falls, lastCut_);
     BeenSliced = true;
 }
 
@@ -173,6 +175,21 @@ void CuttingPlane::FallAsRigidPiece(GameObject& stays, GameObject& falls) {
             pieceBody->drag = kSandPieceDrag;
         }
     }
+    PartSandPieces(stays, falls);
+}
+
+// The cut opens: the cut-off piece slides a little away from the rest, so the fresh faces show.
+void CuttingPlane::PartSandPieces(GameObject& stays, GameObject& falls) const {
+    auto* body = falls.GetComponent<Rigidbody>();
+    const auto* from = stays.GetComponent<MeshRenderer>();
+    const auto* to = falls.GetComponent<MeshRenderer>();
+    if (!body || !from || !to) return;
+    glm::vec3 away = to->WorldBounds().Center() - from->WorldBounds().Center();
+    const glm::vec3 normal = lastCut_.normal;
+    away = glm::dot(away, normal) >= 0.0f ? normal : -normal;
+    away.y = 0.0f;  // the pieces slide on the table
+    if (glm::dot(away, away) < 1e-6f) return;
+    body->SetVelocity(glm::normalize(away) * kSandPartingSpeed);
 }
 
 }  // namespace bw

@@ -16,6 +16,7 @@ class GameController;
 class KnifeControl;
 class ProjectorLineAnimator;
 class SoftbodySolver;
+class SandGrains;
 class SpawnManager;
 class VirtualJoystick;
 
@@ -36,6 +37,7 @@ public:
     Ref<KnifeControl> Knife;
     Ref<Transform> CamTr;
     Ref<Transform> PlatformTr;
+    Ref<SandGrains> Grains;  // the puff and crumbs of kinetic-sand cuts
     RoutineHandle Generate_SB_Piece_CR;
     MaterialPtr GC_CS_Mat;
     // Length of the whole toy's mesh bounds, set when it is spawned.
@@ -46,6 +48,8 @@ public:
     static constexpr float kCutOffPieceMass = 100.0f;
     // Sand drags on the table: the halves of a cut part a little and come to rest instead of skating away.
     static constexpr float kSandPieceDrag = 6.0f;
+    // Metres a second the cut-off sand piece starts sliding away from the rest at.
+    static constexpr float kSandPartingSpeed = 1.6f;
     // A sliding sand piece collides through a reduced copy of its mesh; the drawn mesh keeps every detail.
     static constexpr size_t kSandPieceCollisionTriangles = 400;
     static constexpr int kSandExpDivisor = 40;
@@ -72,8 +76,11 @@ private:
     void MoveProgress(float maxSize);
     void BecomeSoftBody(GameObject& stays, GameObject& falls);
     void FallAsRigidPiece(GameObject& stays, GameObject& falls);
+    void PartSandPieces(GameObject& stays, GameObject& falls) const;
     Routine GenerateSoftBodyPiece(Ref<GameObject> falling, std::vector<MaterialPtr> materials,
                                   Ref<SoftbodySolver> solver);
+
+    Plane lastCut_;  // the plane of the last cut asked for, in world space
 };
 
 }  // namespace bw

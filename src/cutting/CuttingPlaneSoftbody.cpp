@@ -27,6 +27,8 @@ struct SoftPieceLook {
 };
 constexpr SoftPieceLook kSlime{0.7f, 0.4f, 0.5f, 0.03f, 0.0f, 0.0f};
 constexpr SoftPieceLook kPlastic{0.9f, 0.6f, 0.6f, 1.0f, 0.3f, 0.1f};
+// A cut-off piece keeps the volume it was cut with: it squashes and wobbles instead of folding flat.
+constexpr float kPieceVolumeKeeping = 20.0f;
 constexpr int kFirstPiecePhase = 7;
 constexpr int kLastPiecePhase = 29;
 
@@ -91,6 +93,7 @@ Routine CuttingPlane::GenerateSoftBodyPiece(Ref<GameObject> falling, std::vector
     body->plasticCreep = 1.0f;
     body->plasticYield = look.plasticYield;
     body->plasticRecovery = look.plasticRecovery;
+    body->volumeKeeping = kPieceVolumeKeeping;
     piece->AddComponent<SoftbodyPhase>()->phase = Random::Range(kFirstPiecePhase, kLastPiecePhase + 1);
     piece->AddComponent<AutoSBDisable>();
     auto* renderer = piece->AddComponent<MeshRenderer>();

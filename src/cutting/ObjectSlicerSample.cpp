@@ -25,6 +25,15 @@ int lastSliceId = 0;
 
 bool ObjectSlicerSample::ConvexFor(GameModes mode) { return mode != GameModes::Slime && mode != GameModes::Plastic; }
 
+// The cut face of slime and plastic rounds over at its edge within this many inner spacings.
+constexpr float kCapEdgeRoundingSpacings = 2.0f;
+
+float ObjectSlicerSample::CapInnerSpacingFor(GameModes mode) {
+    // A soft body's cut face bends with it: points inside it at about the soft body's particle spacing.
+    constexpr float kSoftFaceSpacing = 0.3f;
+    return mode == GameModes::Slime || mode == GameModes::Plastic ? kSoftFaceSpacing : 0.0f;
+}
+
 void ObjectSlicerSample::WaitForPendingSlices() { SharedSlicer().WaitIdle(); }
 
 void ObjectSlicerSample::Awake() {
@@ -48,6 +57,8 @@ bool ObjectSlicerSample::SliceAsync(const glm::vec3& worldPoint, const glm::vec3
     MeshPtr mesh = GetComponent<MeshRenderer>()->mesh;
     SliceSettings settings;
     settings.capSubMesh = capSubMesh_ != static_cast<size_t>(-1) ? capSubMesh_ : mesh->subMeshes.size();
+    settings.capInnerSpacing = CapInnerSpacingFor(CurrentMode);
+    settings.capEdgeRounding = settings.capInnerSpacing * kCapEdgeRoundingSpacings;
     const Plane worldPlane = Plane::FromPointNormal(worldPoint, worldNormal);
     const Plane plane = worldPlane.ToLocal(transform().LocalToWorldMatrix());
     _lastSliceTime = static_cast<float>(Time::time);
@@ -111,7 +122,18 @@ void ObjectSlicerSample::HandOverChildren(const Plane& worldPlane, GameObject& n
 void ObjectSlicerSample::UpdateCSMaterialAfterPaint() {
     if (CurrentMode == GameModes::GlassCeramic) return;
     const auto* renderer = GetComponent<MeshRenderer>();
-    if (renderer && !renderer->materials.empty()) defaultSliceMaterial = renderer->materials[0];
+    if (!renderer || renderer->materials.empty() || !renderer->materials[0]) return;
+    const MaterialPtr& painted = renderer->materials[0];
+    if (CurrentMode != GameModes::KineticSand || !defaultSliceMaterial) {
+        defaultSliceMaterial = painted;
+        return;
+    }
+    // Sand's inside is the painted sand, its grains broken open as the toy's own cut material shows them.
+    MaterialPtr inside = painted->Clone();
+    inside->SetTexture("_MainTex", defaultSliceMaterial->GetTexture("_MainTex"));
+    inside->SetColor("_MainTex_ST", defaultSliceMaterial->GetColor("_MainTex_ST"));
+    inside->SetFloat("_Glossiness", defaultSliceMaterial->GetFloat("_Glossiness"));
+    defaultSliceMaterial = inside;
 }
 
 void ObjectSlicerSample::OnSlicerComplete(bool sliced, GameObject* negative, GameObject* positive) {

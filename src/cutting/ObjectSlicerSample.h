@@ -32,6 +32,8 @@ public:
 
     // Soap, kinetic sand, glass and ceramic (and unknown modes) cut into convex halves; slime and plastic not.
     static bool ConvexFor(GameModes mode);
+    // How far apart the points inside a cut face are (world units); 0 where the face stays flat.
+    static float CapInnerSpacingFor(GameModes mode);
     static constexpr char kNegativeHalfMark = '-';
     static constexpr char kPositiveHalfMark = '+';
 

@@ -12,6 +12,7 @@
 #include "cutting/ObjectCameraSetup.h"
 #include "cutting/ObjectSlicerSample.h"
 #include "cutting/ObjectSoundSetup.h"
+#include "cutting/SandGrains.h"
 #include "cutting/SoapCutter.h"
 #include "cutting/ToyCurrentData.h"
 #include "interface/UIController.h"
@@ -242,6 +243,7 @@ void SpawnManager::PrepareSavedToy(int iconIden) {
 
 void SpawnManager::ClearObjects() {
     ObjectSlicerScriptList.clear();
+    if (Knife && Knife->Slicer && Knife->Slicer->Grains) Knife->Slicer->Grains->Clear();
     if (Knife) {
         Knife->AlreadCutAngles_V.clear();
         Knife->AlreadCutAngles_H.clear();

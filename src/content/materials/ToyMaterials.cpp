@@ -35,6 +35,15 @@ MaterialPtr Sand(const std::string& name, float glossiness) {
     return m;
 }
 
+// A fresh cut through kinetic sand: matte, its grains broken open and finer than on the outside.
+MaterialPtr SandCut(const std::string& name) {
+    MaterialPtr m = Lit(name, 0.0f);
+    m->SetTexture("_MainTex", Pictures::SandCut());
+    // Cut faces are mapped in world units: a grain of the picture is a few pixels on the screen.
+    m->SetColor("_MainTex_ST", {0.7f, 0.7f, 0.0f, 0.0f});
+    return m;
+}
+
 MaterialPtr Slime(const std::string& name, float glossiness) {
     MaterialPtr m = Lit(name, glossiness, {1.0f, 1.0f, 1.0f, 0.6f});
     m->SetFloat("_Translucency", 0.3f);
@@ -100,11 +109,27 @@ MaterialPtr Stock(GameModes mode, const std::string& slotName, glm::vec4 color) 
 }
 
 MaterialPtr CrossSection(GameModes mode, glm::vec4 color) {
-    // The inside is a little paler and never shiny: a fresh cut, not a polished face.
-    const glm::vec4 inside = glm::mix(color, kWhite, 0.2f);
-    MaterialPtr m = mode == GameModes::KineticSand ? Sand("CrossSection", 0.0f) : Lit("CrossSection", 0.15f);
-    if (mode == GameModes::Soap) m->SetTexture("_MainTex", Pictures::SoapGrain());
-    m->SetColor("_Color", {inside.r, inside.g, inside.b, 1.0f});
+    // The inside of slime and plastic is their own stuff and shaded as it is, with its gloss and rim light;
+    // sand shows its grains broken open; soap and glass are a little paler and never shiny: a fresh cut.
+    MaterialPtr m;
+    switch (mode) {
+        case GameModes::KineticSand:
+            m = SandCut("CrossSection");
+            break;
+        case GameModes::Slime:
+            m = Slime("CrossSection", 0.85f);
+            break;
+        case GameModes::Plastic:
+            m = Plastic("CrossSection", 0.45f);
+            break;
+        case GameModes::Soap:
+        case GameModes::GlassCeramic:
+            m = Lit("CrossSection", 0.15f);
+            if (mode == GameModes::Soap) m->SetTexture("_MainTex", Pictures::SoapGrain());
+            color = glm::mix(color, kWhite, 0.2f);
+            break;
+    }
+    m->SetColor("_Color", {color.r, color.g, color.b, 1.0f});
     return m;
 }
 

@@ -90,16 +90,34 @@ void PaintSoapGrain(PictureCanvas& c) {
     });
 }
 
+// Sand is grains of a few pixels and nothing larger: a picture without features a viewer could find again,
+// so that it never shows where it repeats.
+float SandGrains(int x, int y, int grainPeriod, uint32_t seed, float cell) {
+    const V p = V(static_cast<float>(x), static_cast<float>(y)) / cell;
+    return PictureNoise::TiledFractal(p, grainPeriod, 2, seed);
+}
+
 void PaintSandGrain(PictureCanvas& c) {
-    const int period = 16;
+    const int period = 64;  // grains of 4 pixels on a 256 picture
     const float cell = static_cast<float>(c.Width()) / static_cast<float>(period);
     FillPixels(c, glm::vec3(1.0f, 0.93f, 0.8f), [&](int x, int y) {
-        const V p = V(static_cast<float>(x), static_cast<float>(y)) / cell;
-        const float clumps = PictureNoise::TiledFractal(p, period, 3, 0x5A4Du);
-        const float grain = PictureNoise::Value(x, y, 0x6A41u);
-        const float sparkle = grain > 0.992f ? 0.25f : 0.0f;
-        const float dark = grain < 0.03f ? -0.25f : 0.0f;
-        return 0.72f + 0.2f * clumps + 0.16f * grain + sparkle + dark;
+        const float grains = SandGrains(x, y, period, 0x5A4Du, cell);
+        const float speck = PictureNoise::Value(x, y, 0x6A41u);
+        const float sparkle = speck > 0.992f ? 0.22f : 0.0f;
+        const float dark = speck < 0.03f ? -0.2f : 0.0f;
+        return 0.78f + 0.14f * grains + 0.12f * speck + sparkle + dark;
+    });
+}
+
+void PaintSandCut(PictureCanvas& c) {
+    const int period = 48;  // the broken inside shows coarser, shadowed grains
+    const float cell = static_cast<float>(c.Width()) / static_cast<float>(period);
+    FillPixels(c, glm::vec3(1.0f, 0.92f, 0.78f), [&](int x, int y) {
+        const float grains = SandGrains(x, y, period, 0xC07u, cell);
+        const float speck = PictureNoise::Value(x, y, 0xC08u);
+        const float pore = speck < 0.08f ? -0.28f : 0.0f;
+        const float lit = speck > 0.97f ? 0.18f : 0.0f;
+        return 0.7f + 0.22f * grains + 0.14f * speck + pore + lit;
     });
 }
 

@@ -13,6 +13,7 @@ void PaintGlitter(PictureCanvas& canvas);
 void PaintFur(PictureCanvas& canvas);
 void PaintSoapGrain(PictureCanvas& canvas);
 void PaintSandGrain(PictureCanvas& canvas);
+void PaintSandCut(PictureCanvas& canvas);
 void PaintPhoneScreen(PhoneScreenState state, PictureCanvas& canvas);
 // Reward cards, kRewardCardSize square; identifiers are already in range.
 void PaintToyCard(GameModes mode, int identifier, PictureCanvas& canvas);

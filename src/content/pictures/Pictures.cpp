@@ -212,6 +212,10 @@ TexturePtr Pictures::SoapGrain() {
     return CachedTexture("SoapGrain", [] { return Painted("SoapGrain", 256, 256, PaintSoapGrain, true); });
 }
 
+TexturePtr Pictures::SandCut() {
+    return CachedTexture("SandCut", [] { return Painted("SandCut", 256, 256, PaintSandCut, true); });
+}
+
 TexturePtr Pictures::SandGrain() {
     return CachedTexture("SandGrain", [] { return Painted("SandGrain", 256, 256, PaintSandGrain, true); });
 }

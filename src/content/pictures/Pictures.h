@@ -113,6 +113,8 @@ public:
     static TexturePtr SoapGrain();
     // Warm sand grain to multiply with the sand colour, 256 x 256, tileable, opaque.
     static TexturePtr SandGrain();
+    // The inside of kinetic sand where it is cut: coarser grains with shadows between them, 256 x 256, tileable.
+    static TexturePtr SandCut();
     // The toy phone's screen, 256 x 512 portrait, opaque.
     static TexturePtr PhoneScreen(PhoneScreenState state);
 

@@ -5,12 +5,15 @@
 #include "cutting/KnifeTriggerColliders.h"
 #include "cutting/OutOfViewDestroyer.h"
 #include "cutting/PlatformEffects.h"
+#include "cutting/SandGrains.h"
 #include "cutting/SpawnManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/BillboardRenderer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/softbody/SoftbodyCollider.h"
 #include "presentation/SoundManager.h"
@@ -74,6 +77,22 @@ void EquipKnife(KnifeControl& knife, SpawnManager& spawner, GameController& gc) 
     contact->Slicer = plane;
 }
 
+// Beside the toy, not under the spawn manager: the grains outlive the pieces they fell from.
+void BuildSandGrains(Scene& scene, SpawnManager& spawner, CuttingPlane& plane) {
+    GameObject& object = *scene.CreateObject("SandGrains", &spawner.transform().parent()->transform());
+    object.AddComponent<BillboardRenderer>()->material = MakeParticleMaterial();
+    auto& grains = *object.AddComponent<SandGrains>();
+    ParticleSystem& particles = *object.AddComponent<ParticleSystem>();
+    // Grains fall, slow in the air, and fade over the last third of their life.
+    particles.gravityModifier = 1.0f;
+    particles.drag = 1.0f;
+    particles.fadeOutFraction = 0.3f;
+    particles.maxParticles = 600;
+    grains.Particles = &particles;
+    grains.Table = spawner.Platform;
+    plane.Grains = &grains;
+}
+
 }  // namespace
 
 void BuildCuttingPhysics(SceneWiring& w) {
@@ -94,6 +113,7 @@ void BuildCuttingPhysics(SceneWiring& w) {
     KnifeControl* knife = spawner->Knife ? spawner->Knife.Get() : scene.FindObjectOfType<KnifeControl>(true);
     if (knife) {
         EquipKnife(*knife, *spawner, w.gc);
+        BuildSandGrains(scene, *spawner, *knife->Slicer);
     } else {
         log::Warning("cutting physics: no knife to give its blade contact");
     }

@@ -35,6 +35,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       drag(other.drag),
       worldSpace(other.worldSpace),
       maxParticles(other.maxParticles),
+      floorHeight(other.floorHeight),
       emissionEnabled(other.emissionEnabled),
       rateOverTime(other.rateOverTime),
       bursts(other.bursts),
@@ -121,6 +122,12 @@ void ParticleSystem::EmitOne() {
     particles_.push_back(p);
 }
 
+void ParticleSystem::Emit(const Particle& particle) {
+    if (static_cast<int>(particles_.size()) >= maxParticles) return;
+    particles_.push_back(particle);
+    playing_ = true;
+}
+
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) EmitOne();
     if (count > 0) playing_ = true;
@@ -159,9 +166,14 @@ void ParticleSystem::Simulate(float dt) {
     const float keep = std::max(0.0f, 1.0f - drag * dt);
     for (Particle& p : particles_) {
         p.remainingLifetime -= dt;
+        if (floorHeight && p.position.y <= *floorHeight) continue;
         p.velocity = (p.velocity + gravity * dt) * keep;
         p.position += p.velocity * dt;
         p.rotation += p.angularVelocity * dt;
+        if (floorHeight && p.position.y < *floorHeight) {
+            p.position.y = *floorHeight;
+            p.velocity = glm::vec3(0.0f);
+        }
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
     if (!emitting_ && particles_.empty()) playing_ = false;

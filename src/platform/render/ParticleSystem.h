@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     float drag = 0.0f;             // share of the speed lost per second
     bool worldSpace = true;
     int maxParticles = 1000;
+    // When set, particles that come down to this height (world space) stop there and lie: grains on a table.
+    std::optional<float> floorHeight;
 
     bool emissionEnabled = true;
     float rateOverTime = 0.0f;  // particles per second while playing
@@ -81,6 +84,8 @@ public:
     void Stop();
     void Clear() { particles_.clear(); }
     void Emit(int count);
+    // Adds one particle as its owner made it; none beyond maxParticles.
+    void Emit(const Particle& particle);
     // From Play until emission has ended (StopEmitting, Stop, or a non-looping cycle's end) and the last
     // particle has died.
     bool isPlaying() const { return playing_; }

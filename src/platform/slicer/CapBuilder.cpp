@@ -10,6 +10,8 @@ constexpr uint32_t kNone = UINT32_MAX;
 
 // A loop whose area is this small against its extent has no usable orientation or inside.
 constexpr double kDegenerateArea = 1e-10;
+// How far a rounded cut face's normals lean out at its very edge (as a share of the face normal).
+constexpr double kEdgeLean = 0.9;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ size_t CapBuilder::Build(const CutPoints& points, const std::vector<CutSegment>&
     size_t open = TraceLoops(segments, points.Count());
     Nest();
     Triangulate();
+    refiner_.Refine(coords_, triangles_, static_cast<double>(settings.capInnerSpacing));
     Emit(points, plane, upper, settings, piece, subMesh);
     return open;
 }
@@ -27,12 +30,12 @@ size_t CapBuilder::Build(const CutPoints& points, const std::vector<CutSegment>&
 void CapBuilder::Project(const CutPoints& points, const Plane& plane) {
     glm::dvec3 n(plane.normal);
     glm::dvec3 axis = std::abs(n.x) < 0.9 ? glm::dvec3(1, 0, 0) : glm::dvec3(0, 1, 0);
-    glm::dvec3 u = glm::normalize(glm::cross(n, axis));
-    glm::dvec3 v = glm::cross(n, u);
+    u_ = glm::normalize(glm::cross(n, axis));
+    v_ = glm::cross(n, u_);
     coords_.resize(points.Count());
     for (size_t i = 0; i < points.Count(); ++i) {
         glm::dvec3 p(points.Positions()[i]);
-        coords_[i] = {glm::dot(p, u), glm::dot(p, v)};
+        coords_[i] = {glm::dot(p, u_), glm::dot(p, v_)};
     }
 }
 
@@ -193,6 +196,13 @@ void CapBuilder::Emit(const CutPoints& points, const Plane& plane, bool upper, c
     if (triangles_.empty()) return;
     const bool hasNormals = !piece.normals.empty(), hasUvs = !piece.uvs.empty(), hasColors = !piece.colors.empty();
     const glm::vec3 normal = upper ? -plane.normal : plane.normal;
+    refiner_.EdgeNearness(coords_.size(), static_cast<double>(settings.capEdgeRounding), outward_, nearness_);
+    // A rounded edge: the normals near the outline lean out of the face, towards the piece's side.
+    auto normalOf = [&](uint32_t id) {
+        const double lean = kEdgeLean * nearness_[id] * nearness_[id];
+        const glm::dvec3 out = u_ * outward_[id].x + v_ * outward_[id].y;
+        return glm::vec3(glm::normalize(glm::dvec3(normal) + out * lean));
+    };
 
     glm::dvec2 lo = loops_.front().lo, hi = loops_.front().hi;
     for (const Loop& loop : loops_) {
@@ -206,17 +216,23 @@ void CapBuilder::Emit(const CutPoints& points, const Plane& plane, bool upper, c
         return settings.uvRegionMin + t * (settings.uvRegionMax - settings.uvRegionMin);
     };
 
-    const size_t most = piece.positions.size() + loopPoints_.size();
+    const size_t most = piece.positions.size() + coords_.size();
     piece.positions.reserve(most);
     if (hasNormals) piece.normals.reserve(most);
     if (hasUvs) piece.uvs.reserve(most);
     if (hasColors) piece.colors.reserve(most);
-    vertexOf_.assign(points.Count(), kNone);
+    vertexOf_.assign(coords_.size(), kNone);
+    // Points added inside the face lie in the plane at their plane coordinates.
+    const glm::dvec3 onPlane = glm::dvec3(plane.normal) * static_cast<double>(plane.distance);
+    auto position = [&](uint32_t id) {
+        if (id < points.Count()) return points.Positions()[id];
+        return glm::vec3(onPlane + u_ * coords_[id].x + v_ * coords_[id].y);
+    };
     auto vertex = [&](uint32_t id) {
         if (vertexOf_[id] != kNone) return vertexOf_[id];
         vertexOf_[id] = static_cast<uint32_t>(piece.positions.size());
-        piece.positions.push_back(points.Positions()[id]);
-        if (hasNormals) piece.normals.push_back(normal);
+        piece.positions.push_back(position(id));
+        if (hasNormals) piece.normals.push_back(normalOf(id));
         if (hasUvs) piece.uvs.push_back(uvOf(id));
         if (hasColors) piece.colors.push_back(settings.capColor);
         return vertexOf_[id];

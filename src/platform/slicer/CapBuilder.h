@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/Mesh.h"
+#include "platform/slicer/CapRefiner.h"
 #include "platform/slicer/CutPoints.h"
 #include "platform/slicer/Plane.h"
 #include "platform/slicer/PolygonTriangulator.h"
@@ -14,7 +15,8 @@ namespace bw {
 
 // Closes the open cut of one piece: joins its cut segments into loops, nests them even-odd (a loop inside
 // one loop is a hole, inside two it is an island again), triangulates each outer loop with its holes and
-// appends the faces with flat normals facing out of the piece.
+// appends the faces with flat normals facing out of the piece; with an inner spacing set the face gets points
+// inside it too (CapRefiner).
 class CapBuilder {
 public:
     // `upper` says which piece this is: its faces face -plane.normal, the lower piece's +plane.normal.
@@ -57,6 +59,10 @@ private:
     std::vector<uint32_t> triangles_;
     std::vector<uint32_t> vertexOf_;
     PolygonTriangulator triangulator_;
+    CapRefiner refiner_;
+    std::vector<glm::dvec2> outward_;
+    std::vector<double> nearness_;
+    glm::dvec3 u_{1.0, 0.0, 0.0}, v_{0.0, 1.0, 0.0};  // the plane's axes
 };
 
 }  // namespace bw

@@ -31,6 +31,12 @@ struct SliceSettings {
     float epsilon = 1e-5f;
     // Neighbouring triangles share the new vertex on a cut edge; off gives every split triangle its own.
     bool weld = true;
+    // Above 0: the cut face gets points inside it this far apart (mesh units), so that it can bend smoothly
+    // (a soft body's face); 0 closes it with its outline's points alone.
+    float capInnerSpacing = 0.0f;
+    // With inner points: the cut face's normals round over within this distance of its edge (mesh units),
+    // so a soft or moulded material catches the light there as it does on its sides; 0 keeps the face flat.
+    float capEdgeRounding = 0.0f;
 
     // Shards of glass and ceramic: the cut face shows the whole cross-section texture once.
     static SliceSettings Glass() {

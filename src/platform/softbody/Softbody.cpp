@@ -18,6 +18,8 @@ Softbody::Softbody(const Softbody& other)
       plasticCreep(other.plasticCreep),
       plasticYield(other.plasticYield),
       plasticRecovery(other.plasticRecovery),
+      volumeKeeping(other.volumeKeeping),
+      pressure(other.pressure),
       blueprint_(other.blueprint_) {}
 
 Softbody::~Softbody() = default;

@@ -23,9 +23,13 @@ public:
 
     float mass = 1.0f;                   // kg, spread over the particles
     float deformationResistance = 1.0f;  // 0 floppy .. 1 keeps its shape
-    float plasticCreep = 0.0f;           // 0..1: share of a deformation beyond the yield that becomes rest shape
-    float plasticYield = 0.0f;           // deformation (in particle spacings) that springs back fully
-    float plasticRecovery = 0.0f;        // 1/s: how fast the rest shape returns to the original
+    float plasticCreep = 0.0f;     // 1/s: share of a deformation beyond the yield that becomes rest shape a second
+    float plasticYield = 0.0f;     // deformation (in particle spacings) that springs back fully
+    float plasticRecovery = 0.0f;  // 1/s: how fast the rest shape returns to the original
+    // How strongly a closed (one-sided) body keeps the volume it started with, 0 not at all; pressure pushes
+    // its surface outwards like air in a balloon.
+    float volumeKeeping = 0.5f;
+    float pressure = 0.0f;
 
     // Takes its own copy; a running body restarts with it at the next step.
     void SetBlueprint(const SoftbodySurfaceBlueprint& blueprint);

@@ -12,7 +12,6 @@ namespace {
 constexpr float kMinimumMass = 1e-3f;
 constexpr float kFriction = 0.6f;
 constexpr float kDamping = 0.02f;
-constexpr float kVolumeKeeping = 0.5f;
 
 float Stiffness(float deformationResistance) { return std::clamp(0.1f + 0.9f * deformationResistance, 0.0f, 1.0f); }
 
@@ -40,7 +39,8 @@ void SetMaterial(btSoftBody& body, const SoftbodySurfaceBlueprint& blueprint, co
     body.m_cfg.kMT = 0.02f + 0.3f * std::min(settings.deformationResistance, 1.0f);
     body.m_cfg.kDF = kFriction;
     body.m_cfg.kDP = kDamping;
-    body.m_cfg.kVC = blueprint.settings().oneSided ? kVolumeKeeping : 0.0f;
+    body.m_cfg.kVC = blueprint.settings().oneSided ? settings.volumeKeeping : 0.0f;
+    body.m_cfg.kPR = blueprint.settings().oneSided ? settings.pressure : 0.0f;
     body.m_cfg.collisions = btSoftBody::fCollision::SDF_RS;
 }
 
@@ -72,7 +72,7 @@ std::unique_ptr<btSoftBody> MakeBulletSoftbody(btSoftBodyWorldInfo& info, const 
 void ApplyPlasticity(SoftbodyState& state, const Softbody& settings, float dt) {
     btSoftBody& body = *state.body;
     btSoftBody::Pose& pose = body.m_pose;
-    const float creep = std::clamp(settings.plasticCreep, 0.0f, 1.0f);
+    const float creep = std::clamp(settings.plasticCreep * dt, 0.0f, 1.0f);
     const float recovery = std::clamp(settings.plasticRecovery * dt, 0.0f, 1.0f);
     if (creep <= 0.0f && recovery <= 0.0f) return;
     const float yield = std::max(0.0f, settings.plasticYield) * state.spacing;

@@ -219,7 +219,8 @@ double EdgeJumpRatio(const Texture& t, bool columns) {
 }
 
 TEST(PicturesTest, MaterialTexturesTileWithoutSeams) {
-    const TexturePtr materials[] = {Pictures::Glitter(), Pictures::Fur(), Pictures::SoapGrain(), Pictures::SandGrain()};
+    const TexturePtr materials[] = {Pictures::Glitter(), Pictures::Fur(), Pictures::SoapGrain(), Pictures::SandGrain(),
+                                    Pictures::SandCut()};
     for (const TexturePtr& t : materials) {
         SCOPED_TRACE(t->name);
         EXPECT_TRUE(t->repeat);
@@ -228,6 +229,31 @@ TEST(PicturesTest, MaterialTexturesTileWithoutSeams) {
         EXPECT_LT(EdgeJumpRatio(*t, false), 1.6);
     }
     EXPECT_GT(Alphas(*materials[0]).clear, 0);  // glitter flakes sit on transparency
+}
+
+// A toy repeats its sand picture several times across it: the picture must have no feature larger than a
+// few grains, or the repeats show. The brightness of 32-pixel blocks may differ only a little.
+TEST(PicturesTest, SandHasNoFeatureToSeeItRepeatBy) {
+    for (const TexturePtr& t : {Pictures::SandGrain(), Pictures::SandCut()}) {
+        SCOPED_TRACE(t->name);
+        constexpr int kBlock = 32;
+        float lo = 1.0f, hi = 0.0f;
+        for (int by = 0; by + kBlock <= t->height; by += kBlock) {
+            for (int bx = 0; bx + kBlock <= t->width; bx += kBlock) {
+                float sum = 0.0f;
+                for (int y = by; y < by + kBlock; ++y) {
+                    for (int x = bx; x < bx + kBlock; ++x) {
+                        const uint8_t* px = &t->pixels[(static_cast<size_t>(y) * t->width + x) * 4];
+                        sum += (px[0] + px[1] + px[2]) / (3.0f * 255.0f);
+                    }
+                }
+                const float mean = sum / (kBlock * kBlock);
+                lo = std::min(lo, mean);
+                hi = std::max(hi, mean);
+            }
+        }
+        EXPECT_LT(hi - lo, 0.03f);
+    }
 }
 
 TEST(PicturesTest, ContactSheetIsWrittenAsPng) {

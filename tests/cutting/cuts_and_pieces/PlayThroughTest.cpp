@@ -8,18 +8,48 @@
 #include "cutting/CollisionEventHandler.h"
 #include "cutting/CuttingPlane.h"
 #include "cutting/KnifeControl.h"
+#include "cutting/SandGrains.h"
 #include "cutting/SoapCutter.h"
 #include "cutting/SpawnManager.h"
 #include "interface/UIController.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/softbody/Softbody.h"
 #include "support/GameFixture.h"
 
 namespace bw {
 namespace {
+
+// The volume a closed mesh encloses.
+double MeshVolume(const Mesh& mesh) {
+    double volume = 0.0;
+    for (const auto& indices : mesh.subMeshes) {
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const glm::dvec3 a(mesh.positions[indices[i]]), b(mesh.positions[indices[i + 1]]),
+                c(mesh.positions[indices[i + 2]]);
+            volume += glm::dot(a, glm::cross(b, c)) / 6.0;
+        }
+    }
+    return volume;
+}
+
+float LongestEdge(const Mesh& mesh, size_t subMesh) {
+    float longest = 0.0f;
+    const auto& indices = mesh.subMeshes[subMesh];
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        for (int k = 0; k < 3; ++k) {
+            longest = std::max(longest, glm::distance(mesh.positions[indices[i + static_cast<size_t>(k)]],
+                                                      mesh.positions[indices[i + static_cast<size_t>(k + 1) % 3]]));
+        }
+    }
+    return longest;
+}
 
 // Whole levels of real toys, played with a finger on the screen.
 class PlayThroughTest : public GameFixture {
@@ -155,6 +185,32 @@ TEST_F(PlayThroughTest, KineticSandMayBeFinishedFromTheSixthPiece) {
     EXPECT_TRUE(ui().AllowLevelFinish);
 }
 
+TEST_F(PlayThroughTest, ASandCutThrowsGrainsOpensGrainyFacesAndItsPiecesCrumble) {
+    ASSERT_NO_FATAL_FAILURE(Play(GameModes::KineticSand));
+    const SandGrains& grains = *app->engine().scene().FindObjectOfType<SandGrains>(true);
+    const ParticleSystem& particles = *grains.Particles;
+    SwipeDown(360.0f);
+    Advance(0.2);
+    ASSERT_GT(GameController::KS_PIECES_CUT, 0);
+    EXPECT_GE(particles.GetParticles().size(), static_cast<size_t>(grains.PuffGrains)) << "a puff out of the cut";
+    EXPECT_GT(grains.crumbling(), 0u);
+    for (Transform* piece : toy().transform().Children()) {
+        const auto* renderer = piece->gameObject().GetComponent<MeshRenderer>();
+        if (!renderer || renderer->mesh->subMeshes.size() < 2) continue;
+        EXPECT_NE(renderer->materials.back()->GetTexture("_MainTex"),
+                  renderer->materials.front()->GetTexture("_MainTex"))
+            << "the cut face shows the broken grains, not the outside's";
+    }
+    Advance(1.0);
+    const float table = spawner().Platform->position().y;
+    for (const Particle& p : particles.GetParticles())
+        EXPECT_GE(p.position.y, table - 1e-3f) << "grains lie on the table";
+    EXPECT_FALSE(particles.GetParticles().empty()) << "the edges still crumble";
+    Advance(4.0);
+    EXPECT_EQ(grains.crumbling(), 0u);
+    EXPECT_TRUE(particles.GetParticles().empty()) << "and the grains are gone";
+}
+
 TEST_F(PlayThroughTest, SlimeAndPlasticPiecesFallAsSoftBodiesAndFreeze) {
     for (GameModes mode : {GameModes::Slime, GameModes::Plastic}) {
         ASSERT_NO_FATAL_FAILURE(Play(mode));
@@ -162,8 +218,12 @@ TEST_F(PlayThroughTest, SlimeAndPlasticPiecesFallAsSoftBodiesAndFreeze) {
         ASSERT_GT(GameController::CURRENTSCORE, 0) << static_cast<int>(mode);
         for (int i = 0; i < 300 && toy().GetComponentsInChildren<Softbody>().empty(); ++i) Advance(kFrame);
         ASSERT_EQ(toy().GetComponentsInChildren<Softbody>().size(), 1u);
+        const Mesh& skin = *toy().GetComponentsInChildren<Softbody>()[0]->GetComponent<MeshRenderer>()->mesh;
+        const double cutVolume = MeshVolume(skin);
+        EXPECT_LT(LongestEdge(skin, skin.subMeshes.size() - 1), 1.0f) << "the cut face has points inside it";
         Advance(3.0);
         EXPECT_EQ(toy().GetComponent<CollisionEventHandler>()->FallenPieces.size(), 1u) << "landed once";
+        EXPECT_GT(MeshVolume(skin), 0.85 * cutVolume) << "the piece kept its volume: it did not fold flat";
         Advance(4.0);
         EXPECT_TRUE(toy().GetComponentsInChildren<Softbody>().empty()) << "frozen";
     }

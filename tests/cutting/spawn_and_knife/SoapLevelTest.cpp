@@ -63,7 +63,9 @@ TEST_F(SoapLevelTest, TheBarFillsWithTheLayersAndFinishAppearsOnceThirtyPercentI
     int pass = 0;
     for (; pass < 40 && controller().SoapLevelProgress() <= 0.3f; ++pass) {
         PersonStroke(pass);
-        Advance(2.0);  // the bar's animation is over
+        // The bar animates for 2 s after each cell that is counted; cells still falling restart it.
+        for (int i = 0; i < 60 && std::abs(bar.fillAmount() - controller().SoapLevelProgress()) > 1e-4f; ++i)
+            Advance(0.1);
         EXPECT_NEAR(bar.fillAmount(), controller().SoapLevelProgress(), 1e-4f) << "pass " << pass;
         EXPECT_GE(bar.fillAmount(), last);
         last = bar.fillAmount();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -199,6 +200,40 @@ TEST(MeshSlicer, KeepsSubMeshesAndInterpolatesAttributes) {
 }
 
 // Glass stretches the cut face over the texture region once; both pieces' caps match.
+// A soft body's cut face gets points inside it: the face stays closed and as large, and no triangle of it
+// spans the face as the outline-only fan's slivers do.
+TEST(MeshSlicer, InnerSpacingFillsTheCutFaceWithSmallTriangles) {
+    const Mesh sphere = test::Icosphere(3);
+    const size_t cap = sphere.subMeshes.size();
+    const Plane plane = Plane::FromPointNormal({0.1f, 0.0f, 0.0f}, {1.0f, 0.2f, 0.0f});
+    MeshSlicer slicer;
+    const SliceResult outlineOnly = slicer.Slice(sphere, plane);
+    SliceSettings settings;
+    settings.capInnerSpacing = 0.2f;
+    const SliceResult filled = slicer.Slice(sphere, plane, settings);
+    ASSERT_TRUE(outlineOnly.cut && filled.cut);
+    auto longestCapEdge = [cap](const Mesh& piece) {
+        float longest = 0.0f;
+        const auto& indices = piece.subMeshes[cap];
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            for (int k = 0; k < 3; ++k) {
+                const glm::vec3 a = piece.positions[indices[i + k]];
+                const glm::vec3 b = piece.positions[indices[i + (k + 1) % 3]];
+                longest = std::max(longest, glm::distance(a, b));
+            }
+        }
+        return longest;
+    };
+    for (const Mesh* piece : {filled.upper.get(), filled.lower.get()}) {
+        EXPECT_EQ(WatertightFault(*piece), "");
+        EXPECT_NEAR(Area(*piece, cap), Area(*outlineOnly.upper, cap), 1e-4);
+        EXPECT_NEAR(plane.SignedDistance(piece->positions.back()), 0.0f, 1e-5f) << "inner points lie in the plane";
+        EXPECT_LT(longestCapEdge(*piece), 3.0f * settings.capInnerSpacing);
+    }
+    EXPECT_GT(longestCapEdge(*outlineOnly.upper), 1.5f) << "without inner points the fan's edges cross the face";
+    EXPECT_GT(filled.upper->subMeshes[cap].size(), outlineOnly.upper->subMeshes[cap].size());
+}
+
 TEST(MeshSlicer, FitRegionSpansTheRegion) {
     SliceSettings settings = SliceSettings::Glass();
     settings.uvRegionMin = {0.25f, 0.5f};

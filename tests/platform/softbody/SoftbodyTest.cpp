@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/Transform.h"
+#include "platform/slicer/MeshSlicer.h"
 #include "platform/softbody/Softbody.h"
 #include "platform/softbody/SoftbodyCollider.h"
 #include "platform/softbody/SoftbodySkinner.h"
@@ -164,6 +165,60 @@ TEST_F(SoftbodyTest, EmptyMeshLogsAndNeverSimulates) {
     Steps(3);
     EXPECT_FALSE(body->IsSimulated());
     EXPECT_GE(log.Problems("soft"), 2);
+}
+
+float Volume(const Softbody& body) {
+    const std::vector<glm::vec3> p = body.ParticlePositions();
+    double volume = 0.0;
+    for (const glm::uvec3& t : body.blueprint()->triangles())
+        volume += glm::dot(glm::dvec3(p[t.x]), glm::cross(glm::dvec3(p[t.y]), glm::dvec3(p[t.z]))) / 6.0;
+    return static_cast<float>(volume);
+}
+
+float Height(const Softbody& body) {
+    float lo = 1e9f, hi = -1e9f;
+    for (const glm::vec3& p : body.ParticlePositions()) {
+        lo = std::min(lo, p.y);
+        hi = std::max(hi, p.y);
+    }
+    return hi - lo;
+}
+
+// Half a ball cut as slime is cut (a face with inner points), soft and fully plastic: on the table it
+// springs back up once, then sags slowly, and it keeps its volume all the while.
+TEST_F(SoftbodyTest, ACutSlimePieceWobblesAndKeepsItsVolume) {
+    SliceSettings cut;
+    cut.capInnerSpacing = 0.3f;
+    SliceResult halves =
+        MeshSlicer().Slice(*MakeGeodesicSphere(1.5f, 3), Plane::FromPointNormal({0, 0, 0}, {1, 0, 0}), cut);
+    SoftbodySurfaceBlueprint::Settings settings = SlimeLike();
+    settings.particleRadius = 0.7f;
+    SoftbodySurfaceBlueprint blueprint(halves.upper, settings);
+    blueprint.Generate();
+    GameObject* o = scene().CreateObject("piece");
+    auto* body = o->AddComponent<Softbody>();
+    body->deformationResistance = 0.03f;
+    body->plasticCreep = 1.0f;
+    body->volumeKeeping = 20.0f;
+    body->SetBlueprint(blueprint);
+    o->AddComponent<SoftbodyPhase>()->phase = 12;
+    o->transform().localPosition = {0.0f, 3.0f, 0.0f};
+    o->transform().SetParent(&solver_->transform());
+    Steps(1);
+    const float volume = Volume(*body);
+    const float tall = Height(*body);
+    float lowest = tall, rise = 0.0f;
+    for (int i = 0; i < 120; ++i) {
+        Steps(1);
+        lowest = std::min(lowest, Height(*body));
+        rise = std::max(rise, Height(*body) - lowest);
+        EXPECT_NEAR(Volume(*body), volume, 0.05f * volume) << "step " << i;
+    }
+    EXPECT_LT(lowest, 0.95f * tall) << "squashed by the landing";
+    EXPECT_GT(rise, 0.05f) << "and springs back: it wobbles";
+    Steps(120);
+    EXPECT_NEAR(Volume(*body), volume, 0.05f * volume);
+    EXPECT_GT(Height(*body), 0.4f * tall) << "a blob, not a sheet";
 }
 
 }  // namespace
