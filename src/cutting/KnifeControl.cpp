@@ -138,10 +138,6 @@ KnifeControl::SwipeDirection_VerticalMode KnifeControl::SwipeCheck_Vertical() {
     return result;
 }
 
-void KnifeControl::VerticalPositioning() {
-    if (CurrentSwipeDirection_Vertical == SwipeDirection_VerticalMode::Down) Allow_Swipe_Vertical_DOWN = true;
-}
-
 glm::vec3 KnifeControl::RestPoint() const {
     if (VerticalSlideDirection) return CurrentSidewaysPosition_V;
     JoystickCamera* cam = SpawnManager::OrbitCamera();
@@ -233,9 +229,5 @@ Routine KnifeControl::SwitchTutorialTriggerEnableDelayed() {
     co_await WaitSeconds(kTutorialTriggerDelay);
     TutorialSwitchTrigger = true;
 }
-
-void KnifeControl::ResetSmoothMoveCR() { SmoothMoveCR.Stop(); }
-
-void KnifeControl::ResetRotation_V_CR() { RestoreVRotationCR.Stop(); }
 
 }  // namespace bw

@@ -127,10 +127,12 @@ public:
     // Where one press of the move-forward button takes the knife (world units): a plane's step sideways for the
     // upright knife, a step up for the flat one.
     glm::vec3 ForwardStep() const;
+    // The move buttons: one step, and the press's release is ignored until the step's glide ends.
     void MoveForward();
     void MoveBackward();
-    void MoveForwardTutorial();
-    void MoveBackwardTutorial();
+    // One step without that; false when the knife is at its limit and did not move.
+    bool MoveForwardTutorial();
+    bool MoveBackwardTutorial();
     // Enables input; in the horizontal direction puts the blade at height y.
     void CanCut(float y);
     void CantCut();
@@ -140,13 +142,11 @@ public:
     void KnifeModelChanged(GameObject& model) override { knifeRenderers = {&model}; }
     void RestorePosition() override;
     void SetKnifeEnabled(bool enabled) override { SetEnabled(enabled); }
+    // Touches are ignored until the next position glide ends: for a control pressed over the knife's area.
     void BlockPointerReleaseCode();
     bool IsAlreadyCutAtAngle();
     void DisableEnableAudioSources_NO_SOUND_BUG_FIX();
     Routine SwitchTutorialTriggerEnableDelayed();
-    void ResetSmoothMoveCR();
-    void ResetRotation_V_CR();
-    void VerticalPositioning();
 
     // The swipe check of the vertical knife: the finger's travel since touch-down, within timeThreshold_Vertical.
     SwipeDirection_VerticalMode SwipeCheck_Vertical();
@@ -177,8 +177,8 @@ private:
     void CheckSoapStage();
     void VerticalDrag();
     void HorizontalDrag();
-    void ShiftSideways(bool right);
-    void ShiftHeight(bool up);
+    bool ShiftSideways(bool right);
+    bool ShiftHeight(bool up);
     void AfterShift(int planeStep);
     // The tip of the move buttons for the current direction, once the player has used them.
     void CloseMoveTip();

@@ -53,14 +53,16 @@ Routine KnifeControl::UpdateCameraAfterSwitch() {
     if (JoystickCamera* cam = SpawnManager::OrbitCamera()) cam->UpdateCameraShort();
 }
 
+// The buttons are pressed over the knife's area: the release of that press must not send the knife gliding
+// back over its step.
 void KnifeControl::MoveForward() {
     CloseMoveTip();
-    MoveForwardTutorial();
+    if (MoveForwardTutorial()) BlockPointerReleaseCode();
 }
 
 void KnifeControl::MoveBackward() {
     CloseMoveTip();
-    MoveBackwardTutorial();
+    if (MoveBackwardTutorial()) BlockPointerReleaseCode();
 }
 
 void KnifeControl::CloseMoveTip() {
@@ -71,28 +73,16 @@ void KnifeControl::CloseMoveTip() {
 
 void KnifeControl::ListLinks(LinkCheck& check) const { check.Need(Tut, "KnifeControl", "Tut"); }
 
-void KnifeControl::MoveForwardTutorial() {
-    if (VerticalSlideDirection) {
-        ShiftSideways(true);
-    } else {
-        ShiftHeight(true);
-    }
-}
+bool KnifeControl::MoveForwardTutorial() { return VerticalSlideDirection ? ShiftSideways(true) : ShiftHeight(true); }
 
-void KnifeControl::MoveBackwardTutorial() {
-    if (VerticalSlideDirection) {
-        ShiftSideways(false);
-    } else {
-        ShiftHeight(false);
-    }
-}
+bool KnifeControl::MoveBackwardTutorial() { return VerticalSlideDirection ? ShiftSideways(false) : ShiftHeight(false); }
 
 glm::vec3 KnifeControl::ForwardStep() const {
     // The flat blade's forward axis points down: its forward step is upward.
     return transform().forward() * (VerticalSlideDirection ? Z_Spacing_VerticalMode : -Z_Spacing_VerticalMode);
 }
 
-void KnifeControl::ShiftSideways(bool right) {
+bool KnifeControl::ShiftSideways(bool right) {
     const glm::vec3 p = transform().position();
     const glm::vec3 flat{p.x, 0.0f, p.z};
     const float d = glm::length(flat);
@@ -101,25 +91,27 @@ void KnifeControl::ShiftSideways(bool right) {
                                              Reached_Right_Limit_V, Reached_Left_Limit_V)
                                : StepAllowed(-rightward, d, Max_Offset_Z_V, Z_Spacing_VerticalMode,
                                              Reached_Left_Limit_V, Reached_Right_Limit_V);
-    if (!allowed) return;
+    if (!allowed) return false;
     const glm::vec3 target = right ? p + ForwardStep() : p - ForwardStep();
     GlideTo(target, kStepSeconds);
     CurrentSidewaysPosition_V = {target.x, initialPosition_V.y, target.z};
     AfterShift(right ? 1 : -1);
+    return true;
 }
 
-void KnifeControl::ShiftHeight(bool up) {
+bool KnifeControl::ShiftHeight(bool up) {
     const glm::vec3 p = transform().position();
     const float d = std::abs(p.y);
     const bool allowed =
         up ? StepAllowed(p.y, d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Up_Limit_H, Reached_Down_Limit_H)
            : StepAllowed(-p.y, d, kHeightLimit_H, Z_Spacing_VerticalMode, Reached_Down_Limit_H, Reached_Up_Limit_H);
-    if (!allowed) return;
+    if (!allowed) return false;
     const glm::vec3 target = up ? p + ForwardStep() : p - ForwardStep();
     initialPosition_H.y = target.y;
     if (!VerticalSlideDirection) targetY_HorizontalMode = target.y;
     GlideTo(target, kStepSeconds);
     AfterShift(up ? 1 : -1);
+    return true;
 }
 
 void KnifeControl::AfterShift(int planeStep) {

@@ -121,7 +121,10 @@ void BuildMoveButtons(SceneWiring& w, Transform* controls, SpawnManager& spawner
     Toggle& toggle =
         kit.Switch(controls, "SwitchDirToggle", Box::At({1.0f, 0.0f}, {-kEdgeMargin, kControlsBottom}, kSwitchSize),
                    "Upright", [k](bool vertical) {
-                       if (k) k->SwitchKnifeDirection(vertical);
+                       if (!k) return;
+                       k->SwitchKnifeDirection(vertical);
+                       // Pressed over the knife's area: its release must not cut the switch's glide short.
+                       k->BlockPointerReleaseCode();
                    });
     spawner.SwitchDirToggle = &toggle;
     set.gameObject().SetActive(false);

@@ -181,6 +181,25 @@ glm::vec2 ArrowWay(const SpawnManager& spawner) {
     return {std::cos(turn), std::sin(turn)};
 }
 
+TEST_F(KnifeTouchTest, AMoveButtonsPressStepsTheKnifeAtOnceItsReleaseDoesNotSendItGliding) {
+    StartLevel(GameModes::Plastic);
+    for (bool upright : {true, false}) {
+        ASSERT_EQ(knife().VerticalSlideDirection, upright);
+        const glm::vec3 before = knife().transform().position();
+        // A finger's press, which the knife sees as a touch too.
+        const Rect r = static_cast<const RectTransform&>(spawner().MoveFrontButton->transform()).WorldRect();
+        app->PointerDown(r.min() + 0.5f * r.size());
+        Advance(kFrame);
+        app->PointerUp(r.min() + 0.5f * r.size());
+        Advance(KnifeControl::kStepSeconds + 2 * kFrame);
+        const float stepped = glm::distance(knife().transform().position(), before);
+        EXPECT_NEAR(stepped, knife().Z_Spacing_VerticalMode, 2e-3f) << (upright ? "upright" : "flat");
+        EXPECT_FALSE(knife().BtnPrsBlockPntrRelseCode) << "touches count again once the step is done";
+        Tap("SwitchDirToggle");
+        Advance(1.0);
+    }
+}
+
 TEST_F(KnifeTouchTest, TheMoveButtonsMoveTheCuttingPlaneTheWayTheirArrowsPoint) {
     StartLevel(GameModes::GlassCeramic);
     for (bool upright : {true, false}) {
