@@ -154,7 +154,7 @@ void GameController::UpdateGameLevelProgressFillerBar(float targetFillVal) {
     // A soap level's bar follows its layers, whatever the caller measured.
     if (SpawnMgr->CurrentMode == GameModes::Soap) targetFillVal = SoapLevelProgress();
     AnimateGameProgressFillerBarWithEdge(LevelProgressFillerBar.Get(), targetFillVal, kProgressBarSeconds);
-    UI->AllowLevelFinish = targetFillVal > kAllowFinishAbove;
+    UI->SetAllowLevelFinish(targetFillVal > kAllowFinishAbove);
 }
 
 void GameController::AnimateExpFillerBar(Image* Filler, float targetvalue, float duration) {

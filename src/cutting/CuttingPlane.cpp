@@ -165,7 +165,7 @@ void CuttingPlane::FallAsRigidPiece(GameObject& stays, GameObject& falls) {
         return;
     }
     ++GameController::KS_PIECES_CUT;
-    if (GameController::KS_PIECES_CUT > KS_AllowLevelEndBtn_ThersholdPieces && GC) GC->UI->AllowLevelFinish = true;
+    if (GameController::KS_PIECES_CUT > KS_AllowLevelEndBtn_ThersholdPieces && GC) GC->UI->SetAllowLevelFinish(true);
     if (GC && GC->KS_PiecesCutTxt) GC->KS_PiecesCutTxt->text = std::to_string(GameController::KS_PIECES_CUT);
     for (GameObject* piece : {&stays, &falls}) {
         if (auto* collider = piece->GetComponent<MeshCollider>()) MakeSandCollider(*collider);

@@ -1,4 +1,6 @@
 // The knife following the finger, and the flat knife scraping soap cells loose.
+#include <limits>
+
 #include "core/GameController.h"
 #include "cutting/KnifeControl.h"
 #include "cutting/ScreenPoints.h"
@@ -21,7 +23,7 @@ constexpr float kSidewaysPerFrame_V = 40.0f;
 // that, so the same finger motion moves the knife as far at any frame rate.
 constexpr float kDesignFrameRate = 60.0f;
 // The knife's centre keeps this share of the screen clear of every edge.
-constexpr float kViewMargin = 0.06f;
+constexpr float kViewMargin = 0.1f;
 constexpr float kScreenGain_H = 50.0f;
 constexpr float kDepthGain_H = 4.0f;
 // The flat knife is pulled back while the finger climbs faster than this share of the screen a second: a rate,
@@ -30,22 +32,29 @@ constexpr float kPullBackScreensPerSecond_H = 0.05f;
 
 glm::vec2 ScreenSize() { return glm::vec2(Application::screenSize); }
 
-bool InView(const Camera& cam, const glm::vec3& world) {
+// How far the point lies outside the view's inner rectangle, in pixels (0 inside it); behind the camera
+// counts as far out.
+float OutOfView(const Camera& cam, const glm::vec3& world) {
     const glm::vec3 s = cam.WorldToScreenPoint(world);
+    if (s.z <= 0.0f) return std::numeric_limits<float>::max();
     const glm::vec2 margin = ScreenSize() * kViewMargin;
-    return s.z > 0.0f && s.x >= margin.x && s.y >= margin.y && s.x <= ScreenSize().x - margin.x &&
-           s.y <= ScreenSize().y - margin.y;
+    const glm::vec2 p(s);
+    const glm::vec2 outside =
+        glm::max(margin - p, glm::vec2(0.0f)) + glm::max(p - (ScreenSize() - margin), glm::vec2(0.0f));
+    return glm::length(outside);
 }
 
 }  // namespace
 
 glm::vec3 KnifeControl::KeptInView(const glm::vec3& from, const glm::vec3& to) const {
     const Camera* cam = GC ? GC->GameMainCamera.Get() : nullptr;
-    // A knife already outside the view (a toy larger than the view) may move as the finger says.
-    if (cam == nullptr || InView(*cam, to) || !InView(*cam, from)) return to;
-    // Along the edge it reached: keep whichever part of the move stays in the view.
-    for (const glm::vec3& part : {glm::vec3(to.x, to.y, from.z), glm::vec3(from.x, to.y, to.z)}) {
-        if (InView(*cam, part)) return part;
+    if (cam == nullptr) return to;
+    // A move may end in the view or nearer to it than it started (a knife put outside by a new layer's
+    // height comes back); along the edge it reached, whichever part of the move does that is kept.
+    const float start = OutOfView(*cam, from);
+    for (const glm::vec3& move : {to, glm::vec3(to.x, to.y, from.z), glm::vec3(from.x, to.y, to.z)}) {
+        const float end = OutOfView(*cam, move);
+        if (end == 0.0f || end < start) return move;
     }
     return {from.x, to.y, from.z};
 }

@@ -1,6 +1,7 @@
 #include "cutting/OutOfViewDestroyer.h"
 
 #include "cutting/SoapCutter.h"
+#include "cutting/SoapParticle.h"
 #include "cutting/SpawnManager.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
@@ -13,8 +14,11 @@ void OutOfViewDestroyer::OnCollisionEnter(const Collision& collision) {
     if (!piece || piece->layer != kPiecesLayer || piece->IsBeingDestroyed()) return;
     // A cell knocked off the table counts for its layer like one through the counter, without a point, so
     // that a layer swept clean still ends.
-    if (SpwnMgr && SpwnMgr->CurrentMode == GameModes::Soap && SoapCutter::Instance)
-        SoapCutter::Instance->CountCellGone(false);
+    if (SpwnMgr && SpwnMgr->CurrentMode == GameModes::Soap && SoapCutter::Instance) {
+        SoapCutter& soap = *SoapCutter::Instance;
+        const auto* cell = piece->GetComponent<SoapParticle>();
+        soap.CountCellGone(false, cell ? cell->Layer : soap.currentStage);
+    }
     scene().Destroy(piece);
 }
 

@@ -110,13 +110,15 @@ void SoapCutter::CheckForNextStage() {
     LowerKnife(k);
 }
 
-void SoapCutter::CountCellGone(bool scores) {
+void SoapCutter::CountCellGone(bool scores, int layer) {
     if (!GC) return;
-    GC->CurrentStageSoapParticlesCut += 1;
     if (scores) {
         GameController::CURRENTSCORE += 1;
         GC->UpdateCurrentScoreText();
     }
+    // A cell of a layer already done, still falling when the next one began, is not one of this layer's.
+    if (layer != currentStage) return;
+    GC->CurrentStageSoapParticlesCut += 1;
     GC->UpdateGameLevelProgressFillerBar(0.0f);
     const int remaining = GC->TotalSoapParticlesCurrentStage - GC->CurrentStageSoapParticlesCut;
     if (remaining < GC->TargetSoapHitParticlesThreshold && knife) knife->CheckSoapStageOnReset = true;

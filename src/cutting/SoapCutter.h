@@ -83,9 +83,10 @@ public:
     // Moves the mesh so its bounds are centred on T's origin, and T to where that centre was.
     static void FixCOM(Transform& T, Mesh& mesh);
     void ConfigureKnife();
-    // A cell of the current layer is gone: through the counter (a point) or off the table (none). When
-    // fewer than the threshold remain, the knife starts the next layer once it is back at rest.
-    void CountCellGone(bool scores);
+    // A cell of `layer` is gone: through the counter (a point) or off the table (none). A cell of the
+    // current layer counts towards its end: when fewer than the threshold remain, the knife starts the next
+    // layer once it is back at rest.
+    void CountCellGone(bool scores, int layer);
     // Cells that may stay on a layer of `cells` when the next layer is due: 15 %, halves to even.
     static int StageThreshold(int cells);
     // Whole seconds since the first layer was requested (the level's time).

@@ -194,7 +194,9 @@ void SoapCutter::SetUpCell(GameObject& cell) {
         source->clip =
             ParticleHitSounds[static_cast<size_t>(Random::Range(0, static_cast<int>(ParticleHitSounds.size())))];
     source->pitch = Random::Range(kMinPitch, kMaxPitch);
-    cell.AddComponent<SoapParticle>()->Src = source;
+    auto* particle = cell.AddComponent<SoapParticle>();
+    particle->Src = source;
+    particle->Layer = currentStage;
 }
 
 void SoapCutter::FixCOM(Transform& T, Mesh& mesh) {

@@ -12,6 +12,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
 
 namespace bw {
 
@@ -34,7 +35,25 @@ void SoapParticle::PassCounter() {
     const auto* body = GetComponent<Rigidbody>();
     if (countedThisPass_ || (body && body->isKinematic)) return;
     countedThisPass_ = everCounted_ = true;
-    if (Soap) Soap->CountCellGone(true);
+    if (Soap) Soap->CountCellGone(true, Layer);
+}
+
+// A cell knocked loose that comes to rest on the toy would hold its layer open for ever, however the knife
+// sweeps: after a moment at rest it slides off, outwards from the toy's middle.
+void SoapParticle::Update() {
+    constexpr float kNudgeSpeed = 2.5f;
+    constexpr float kNudgeLift = 1.5f;
+    if (everCounted_ || HasHitPlatform || !Soap) return;
+    auto* body = GetComponent<Rigidbody>();
+    if (!body || body->isKinematic) return;
+    const bool resting = glm::length(body->velocity()) < kRestingSpeed;
+    restingSeconds_ = resting ? restingSeconds_ + Time::deltaTime : 0.0f;
+    if (restingSeconds_ < kNudgeAfterRestSeconds) return;
+    restingSeconds_ = 0.0f;
+    glm::vec3 out = transform().position() - Soap->transform().position();
+    out.y = 0.0f;
+    out = glm::dot(out, out) > 1e-8f ? glm::normalize(out) : glm::vec3(1.0f, 0.0f, 0.0f);
+    body->SetVelocity(out * kNudgeSpeed + glm::vec3(0.0f, kNudgeLift, 0.0f));
 }
 
 void SoapParticle::OnCollisionEnter(const Collision& collision) {

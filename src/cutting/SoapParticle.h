@@ -17,16 +17,21 @@ public:
     Ref<AudioSource> Src;
     bool SndPlayedOnce = false;
     bool HasHitPlatform = false;
+    int Layer = 0;  // the soap layer the cell was diced from
 
     // Seconds a landed cell keeps simulating before it is frozen, drawn from this range.
     static constexpr float kOptimiseDelayMin = 1.5f;
     static constexpr float kOptimiseDelayMax = 2.5f;
+    // A loose cell that has lain this long on the toy (slower than the resting speed, m/s) is nudged off.
+    static constexpr float kNudgeAfterRestSeconds = 1.0f;
+    static constexpr float kRestingSpeed = 0.15f;
 
 protected:
     void Awake() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
+    void Update() override;
 
 private:
     // Counts a loose cell once per pass through the counter; a cell still held on the toy never counts.
@@ -37,6 +42,7 @@ private:
 
     bool countedThisPass_ = false;
     bool everCounted_ = false;
+    float restingSeconds_ = 0.0f;
 };
 
 }  // namespace bw

@@ -169,7 +169,7 @@ GameObject& SpawnManager::CreateToy(GameModes mode, int Index) {
 void SpawnManager::ShowProgressDisplay(GameModes mode) {
     if (UI) {
         UI->CloseNormalPanel(UI->FinishLevelButton.Get());
-        UI->AllowLevelFinish = false;
+        UI->SetAllowLevelFinish(false);
     }
     if (!GC) return;
     const bool sand = mode == GameModes::KineticSand;

@@ -48,6 +48,7 @@ public:
     // In-level controls: the plane controls, then the joystick and the other controls one after another,
     // and the finish control only while the level may be finished.
     void FadeOutAllControls(bool fadeout) override;
+    void SetAllowLevelFinish(bool allowed) override;
     void FadeOutFinishButton(bool fadeout);
     Routine FadeGameObjects(std::vector<Ref<CanvasGroup>> canvasgrps, bool FadeOut);
     void EnableJoystick(bool enable);
@@ -106,6 +107,8 @@ private:
     Routine FadeToward(Ref<CanvasGroup> canvasgrp, bool FadeOut, float ratePerSecond);
     Routine StartUp();
     void ShowEndGameTipOnce();
+
+    bool controlsShown_ = true;  // the in-level controls are faded in (the knife is not being dragged)
 };
 
 }  // namespace bw

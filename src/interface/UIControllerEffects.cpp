@@ -65,9 +65,18 @@ void UIController::FadeOutAllControls(bool fadeout) {
     PlaneCtrlFaderCR = StartRoutine(FadeGameObject(PlaneControls, fadeout));
     JoystickFaderCR.Stop();
     JoystickFaderCR = StartRoutine(FadeGameObjects(JSAndOtherControls, fadeout));
+    controlsShown_ = !fadeout;
     if (!AllowLevelFinish) return;
     ShowEndGameTipOnce();
     FadeOutFinishButton(fadeout);
+}
+
+void UIController::SetAllowLevelFinish(bool allowed) {
+    const bool becameAllowed = allowed && !AllowLevelFinish;
+    AllowLevelFinish = allowed;
+    if (!becameAllowed || !controlsShown_) return;
+    ShowEndGameTipOnce();
+    FadeOutFinishButton(false);
 }
 
 void UIController::ShowEndGameTipOnce() {

@@ -23,6 +23,9 @@ public:
     virtual void SemiTransDisablePanel(CanvasGroup* Panel) = 0;
     // Fades the in-level controls out (true) or back in.
     virtual void FadeOutAllControls(bool fadeout) = 0;
+    // Sets AllowLevelFinish. A level that may now be finished shows its finish control at once while the
+    // in-level controls are shown; while the knife is dragged it comes back with them.
+    virtual void SetAllowLevelFinish(bool allowed) = 0;
     // Switches the animators of a panel's children, which play only while the panel is shown.
     virtual void SetPanelChildAnimators(CanvasGroup* Panel, bool enabled) = 0;
 
