@@ -1,5 +1,4 @@
 // The way out of a level and the Escape key, as a player meets them.
-#include "app/DirectPlay.h"
 #include "core/GameController.h"
 #include "cutting/KnifeControl.h"
 #include "cutting/SpawnManager.h"
@@ -17,15 +16,6 @@ namespace {
 
 class PauseMenuTest : public GameFixture {
 protected:
-    void StartLevel(GameModes mode) {
-        folder.Write("StatData.json", R"({"SET_NAME":true})");
-        StartAndLoad();
-        Advance(3.5);
-        ASSERT_TRUE(StartToyLevel({mode, 0}));
-        for (int i = 0; i < 600 && !knife().canCut; ++i) Advance(kFrame);
-        ASSERT_TRUE(knife().canCut);
-        Advance(1.0);
-    }
     KnifeControl& knife() const { return *SpawnManager::Instance->Knife; }
     bool Shown(const char* panel) const {
         const CanvasGroup* group = Object(panel).GetComponent<CanvasGroup>();
@@ -41,7 +31,7 @@ protected:
 };
 
 TEST_F(PauseMenuTest, EscapePausesTheLevelAndStopsItsClockUntilEscapeOrResumeGoesOn) {
-    ASSERT_NO_FATAL_FAILURE(StartLevel(GameModes::GlassCeramic));
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(GameModes::GlassCeramic));
     PressEscape();
     EXPECT_TRUE(Shown("PAUSE"));
     EXPECT_EQ(Time::timeScale, 0.0f);
@@ -69,7 +59,7 @@ TEST_F(PauseMenuTest, EscapePausesTheLevelAndStopsItsClockUntilEscapeOrResumeGoe
 }
 
 TEST_F(PauseMenuTest, LosingFocusPausesAndComingBackWaitsForThePlayer) {
-    ASSERT_NO_FATAL_FAILURE(StartLevel(GameModes::Slime));
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(GameModes::Slime));
     app->engine().SetPaused(true);
     Advance(kFrame);
     app->engine().SetPaused(false);
@@ -81,7 +71,7 @@ TEST_F(PauseMenuTest, LosingFocusPausesAndComingBackWaitsForThePlayer) {
 }
 
 TEST_F(PauseMenuTest, TheWayBackToTheGalleryKeepsAndSavesWhatTheLevelEarned) {
-    ASSERT_NO_FATAL_FAILURE(StartLevel(GameModes::GlassCeramic));
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(GameModes::GlassCeramic));
     const int coinsBefore = GameController::COINS;
     Drag({360, 1100}, {360, 100}, 0.6);
     Advance(2.0);

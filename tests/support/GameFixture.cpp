@@ -7,6 +7,7 @@
 
 #include "core/GameController.h"
 #include "core/StringConstants.h"
+#include "cutting/KnifeControl.h"
 #include "cutting/SpawnManager.h"
 #include "interface/UIController.h"
 #include "platform/core/Engine.h"
@@ -67,6 +68,17 @@ void GameFixture::StartAndLoad() {
         Advance(kFrame);
     }
     ASSERT_TRUE(controller().RecordsLoaded());
+}
+
+void GameFixture::PlayLevel(GameModes mode, int index) {
+    folder.Write("StatData.json", R"({"SET_NAME":true})");
+    StartAndLoad();
+    Advance(3.5);  // the start-up's menus have shown
+    ASSERT_TRUE(StartToyLevel({mode, index}));
+    const KnifeControl& knife = *SpawnManager::Instance->Knife;
+    for (int i = 0; i < 600 && !knife.canCut; ++i) Advance(frameSeconds);
+    ASSERT_TRUE(knife.canCut) << "the knife never took input";
+    Advance(1.0);
 }
 
 void GameFixture::Advance(double seconds) { app->Advance(seconds); }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "core/GameModes.h"
 #include "support/TempDataFolder.h"
 
 namespace bw {
@@ -27,6 +28,9 @@ protected:
     void StartGameOnWindow(int width, int height);
     // Starts a game whose records are loaded (a new player unless files were written first).
     void StartAndLoad();
+    // A player who has named themself starts a level of that toy, as from the gallery; returns once the knife
+    // takes input and its first glides are over.
+    void PlayLevel(GameModes mode, int index = 0);
     void Advance(double seconds);
     // Clicks the visible, interactable element with this object name; fails the test if there is none.
     void Tap(const std::string& name);

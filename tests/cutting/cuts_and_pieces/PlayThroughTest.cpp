@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/DirectPlay.h"
 #include "core/GameController.h"
 #include "cutting/CollisionEventHandler.h"
 #include "cutting/CuttingPlane.h"
@@ -54,15 +53,6 @@ float LongestEdge(const Mesh& mesh, size_t subMesh) {
 // Whole levels of real toys, played with a finger on the screen.
 class PlayThroughTest : public GameFixture {
 protected:
-    void Play(GameModes mode) {
-        folder.Write("StatData.json", R"({"SET_NAME":true})");
-        StartAndLoad();
-        Advance(3.5);
-        ASSERT_TRUE(StartToyLevel({mode, 0}));
-        for (int i = 0; i < 600 && !knife().canCut; ++i) Advance(kFrame);
-        ASSERT_TRUE(knife().canCut);
-        Advance(1.0);
-    }
     KnifeControl& knife() const { return *SpawnManager::Instance->Knife; }
     SpawnManager& spawner() const { return *SpawnManager::Instance; }
     GameObject& toy() const { return *spawner().CurrentToy(); }
@@ -122,7 +112,7 @@ protected:
 };
 
 TEST_F(PlayThroughTest, SoapIsShavedLayerByLayerUntilTheLevelEndsPayingEachLayer) {
-    ASSERT_NO_FATAL_FAILURE(Play(GameModes::Soap));
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(GameModes::Soap));
     SoapCutter* cutter = SoapCutter::Instance.Get();
     ASSERT_NE(cutter, nullptr);
     const int layers = cutter->ySlices;
@@ -145,7 +135,7 @@ TEST_F(PlayThroughTest, SoapIsShavedLayerByLayerUntilTheLevelEndsPayingEachLayer
 }
 
 TEST_F(PlayThroughTest, AGlassCutFallsAndShattersOnTheTable) {
-    ASSERT_NO_FATAL_FAILURE(Play(GameModes::GlassCeramic));
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(GameModes::GlassCeramic));
     for (int pass = 0; pass < 6 && GameController::CURRENTSCORE == 0; ++pass) Pass();
     ASSERT_GT(GameController::CURRENTSCORE, 0);
     Advance(2.0);
@@ -156,7 +146,7 @@ TEST_F(PlayThroughTest, AGlassCutFallsAndShattersOnTheTable) {
 }
 
 TEST_F(PlayThroughTest, KineticSandMayBeFinishedFromTheSixthPiece) {
-    ASSERT_NO_FATAL_FAILURE(Play(GameModes::KineticSand));
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(GameModes::KineticSand));
     // Planes side by side, as the move buttons shift them, within the toy's sideways limit: back from the
     // middle, then forward of it.
     const int reach = static_cast<int>(std::lround(knife().Max_Offset_Z_V / knife().Z_Spacing_VerticalMode));
@@ -186,7 +176,7 @@ TEST_F(PlayThroughTest, KineticSandMayBeFinishedFromTheSixthPiece) {
 }
 
 TEST_F(PlayThroughTest, ASandCutThrowsGrainsOpensGrainyFacesAndItsPiecesCrumble) {
-    ASSERT_NO_FATAL_FAILURE(Play(GameModes::KineticSand));
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(GameModes::KineticSand));
     const SandGrains& grains = *app->engine().scene().FindObjectOfType<SandGrains>(true);
     const ParticleSystem& particles = *grains.Particles;
     SwipeDown(360.0f);
@@ -213,7 +203,7 @@ TEST_F(PlayThroughTest, ASandCutThrowsGrainsOpensGrainyFacesAndItsPiecesCrumble)
 
 TEST_F(PlayThroughTest, SlimeAndPlasticPiecesFallAsSoftBodiesAndFreeze) {
     for (GameModes mode : {GameModes::Slime, GameModes::Plastic}) {
-        ASSERT_NO_FATAL_FAILURE(Play(mode));
+        ASSERT_NO_FATAL_FAILURE(PlayLevel(mode));
         for (int pass = 0; pass < 6 && GameController::CURRENTSCORE == 0; ++pass) Pass();
         ASSERT_GT(GameController::CURRENTSCORE, 0) << static_cast<int>(mode);
         for (int i = 0; i < 300 && toy().GetComponentsInChildren<Softbody>().empty(); ++i) Advance(kFrame);
