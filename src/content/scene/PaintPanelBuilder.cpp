@@ -224,9 +224,8 @@ CanvasGroup& BuildLeaveBox(SceneWiring& w, std::function<void()> leave) {
     Ref<CanvasGroup> panel = &box;
     // Escape keeps painting, as the box's own way back.
     w.backControls.push_back(&kit.TextButton(card, "KeepPaintingButton",
-                                             Box::At({0.5f, 0.0f}, {-200.0f, 70.0f}, {370.0f, 130.0f}),
-                                             "Keep painting", kMint,
-                                             [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); }));
+                                             Box::At({0.5f, 0.0f}, {-200.0f, 70.0f}, {370.0f, 130.0f}), "Keep painting",
+                                             kMint, [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); }));
     kit.TextButton(card, "LeavePaintingButton", Box::At({0.5f, 0.0f}, {200.0f, 70.0f}, {370.0f, 130.0f}), "Leave",
                    kPink, [ui = &w.ui, panel, leave = std::move(leave)] {
                        ui->CloseNormalPanel(panel.Get());
