@@ -73,6 +73,17 @@ TEST_F(RatingTest, PromptComesEveryThirdReturnWithThePlayersNameAndNeedsAStarToA
     EXPECT_TRUE(Tappable("RateAcceptButton"));
 }
 
+TEST_F(RatingTest, EscapePutsThePromptOffAsLaterDoes) {
+    for (int i = 0; i < 3; ++i) PlayALevelAndGoBack();
+    ASSERT_TRUE(PromptShown());
+    std::string error;
+    ASSERT_TRUE(app->Key("Escape", error)) << error;
+    Advance(1.0);
+    EXPECT_FALSE(PromptShown());
+    for (int i = 0; i < 3; ++i) PlayALevelAndGoBack();
+    EXPECT_TRUE(PromptShown()) << "put off, not answered for good";
+}
+
 // However the player answers for good, the prompt stops after levels, also after a restart.
 TEST_F(RatingTest, ARatingOrNeverAskAgainStopsThePromptAndIsKept) {
     struct Case {
