@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/Autoplay.h"
@@ -12,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "support/GameFixture.h"
 
@@ -84,6 +89,36 @@ TEST_F(PaletteUnlockTest, APaletteBoughtWhileInViewPaintsTheNextStroke) {
     app->PointerUp(spots.front());
     Advance(kPaintFadeSeconds);
     EXPECT_EQ(SlotsColoured(palette.Colors.front()), before + 1);
+}
+
+TEST_F(PaletteUnlockTest, TheArrowsStepThroughThePalettesAndTheDotsShowWhichIsInView) {
+    const ScrollRect& palettes = *ui().TopPaletteBtnsSV;
+    const ScrollRect& colours = *ui().BottomColBtnsSV;
+    ASSERT_EQ(palettes.PageCount(), kPaletteCount);
+    // The one dot drawn unlike the others, or -1.
+    auto markedDot = [this] {
+        std::vector<glm::vec4> dots;
+        for (int i = 0; i < kPaletteCount; ++i)
+            dots.push_back(Object("PaletteDot" + std::to_string(i)).GetComponent<Image>()->color);
+        for (int i = 0; i < kPaletteCount; ++i) {
+            if (std::count(dots.begin(), dots.end(), dots[static_cast<size_t>(i)]) == 1) return i;
+        }
+        return -1;
+    };
+    EXPECT_EQ(markedDot(), 0);
+    EXPECT_FALSE(Tappable("PalettePrevButton")) << "nothing before the first palette";
+    for (int page = 1; page < kPaletteCount; ++page) {
+        Tap("PaletteNextButton");
+        Advance(1.0);
+        ASSERT_EQ(palettes.NearestPage(), page);
+        EXPECT_EQ(colours.NearestPage(), page) << "the colours follow their palette";
+        EXPECT_EQ(markedDot(), page);
+    }
+    EXPECT_FALSE(Tappable("PaletteNextButton")) << "nothing after the last palette";
+    Tap("PalettePrevButton");
+    Advance(1.0);
+    EXPECT_EQ(palettes.NearestPage(), kPaletteCount - 2);
+    EXPECT_EQ(markedDot(), kPaletteCount - 2);
 }
 
 }  // namespace
