@@ -1,15 +1,22 @@
 // A soap level played as a newcomer plays it: strokes at a person's pace, the progress bar, the finish control.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/GameController.h"
 #include "cutting/KnifeControl.h"
 #include "cutting/SoapCutter.h"
+#include "cutting/SoapParticle.h"
 #include "cutting/SpawnManager.h"
 #include "cutting/spawn_and_knife/LevelFixture.h"
 #include "interface/UIController.h"
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
@@ -19,23 +26,46 @@ namespace {
 
 // A mouse stroke as a person draws it, in window pixels a second.
 constexpr float kPersonPace = 400.0f;
+// The pace of the game's own player, whose finger takes 25 pixels a frame at 60 frames a second.
+constexpr float kBotPace = 1500.0f;
 
 class SoapLevelTest : public LevelFixture {
 protected:
-    // One pass: up over the toy and back down past where the knife rests, lifted, then a short look.
-    void PersonStroke(int pass) {
-        const float x = 300.0f + 30.0f * static_cast<float>(pass % 5);
-        const glm::vec2 rest{x + 120.0f, 300.0f};
-        const glm::vec2 over{x, 800.0f};
-        app->PointerDown(rest);
+    // One pass as a person makes it, watching the toy: the finger pushes the knife at the finger's pace over
+    // a piece of soap still on the toy (another each pass) and on past it, then draws it back down past
+    // where it rests, and lifts.
+    void PersonStroke(int pass, float pace = kPersonPace) {
+        glm::vec2 finger{460.0f, 300.0f};
+        app->PointerDown(finger);
         Advance(frameSeconds);
-        MoveFinger(rest, over);
-        MoveFinger(over, {rest.x, 20.0f});
-        app->PointerUp({rest.x, 20.0f});
+        const glm::vec2 beyond = SoapLeftOnScreen(pass) + glm::vec2(0.0f, 150.0f);
+        for (double t = 0.0; t < 4.0; t += frameSeconds) {
+            const glm::vec2 error = beyond - KnifeOnScreen();
+            if (glm::length(error) < 12.0f) break;
+            const glm::vec2 to = finger + error * std::min(1.0f, pace * frameSeconds / glm::length(error));
+            MoveFinger(finger, glm::clamp(to, glm::vec2(1.0f), glm::vec2(Application::screenSize) - 1.0f), pace);
+            finger = glm::clamp(to, glm::vec2(1.0f), glm::vec2(Application::screenSize) - 1.0f);
+        }
+        MoveFinger(finger, {finger.x, 20.0f}, pace);
+        app->PointerUp({finger.x, 20.0f});
         Advance(0.5);
     }
-    void MoveFinger(glm::vec2 from, glm::vec2 to) {
-        const int frames = std::max(1, static_cast<int>(glm::distance(from, to) / kPersonPace / frameSeconds));
+    // Where a cell of the current layer still held on the toy is on the screen (the toy's middle when
+    // none is); `which` picks among them.
+    glm::vec2 SoapLeftOnScreen(int which) const {
+        const SoapCutter& cutter = *SoapCutter::Instance;
+        std::vector<glm::vec3> left;
+        for (const SoapParticle* cell : app->engine().scene().FindObjectsOfType<SoapParticle>()) {
+            const Rigidbody* body = cell->GetComponent<Rigidbody>();
+            if (cell->Layer == cutter.currentStage && body && body->isKinematic)
+                left.push_back(cell->transform().position());
+        }
+        const glm::vec3 at = left.empty() ? spawner().CurrentToy()->transform().position()
+                                          : left[static_cast<size_t>(which) % left.size()];
+        return glm::vec2(controller().GameMainCamera->WorldToScreenPoint(at));
+    }
+    void MoveFinger(glm::vec2 from, glm::vec2 to, float pace) {
+        const int frames = std::max(1, static_cast<int>(glm::distance(from, to) / pace / frameSeconds));
         for (int i = 1; i <= frames; ++i) {
             app->PointerMove(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames)));
             Advance(frameSeconds);
@@ -103,6 +133,19 @@ TEST_P(SoapPaceTest, StrokesAtAPersonsPaceShaveEveryLayerWithoutAStall) {
     EXPECT_EQ(cutter.currentStage, layers) << "every layer, in order";
     EXPECT_LE(pass, 3 * layers) << "a few strokes a layer";
     EXPECT_FALSE(knifeLeftTheView);
+}
+
+TEST_P(SoapPaceTest, APersonsStrokeShavesAsMuchAsTheQuickStrokeOfTheGamesOwnPlayer) {
+    frameSeconds = 1.0f / static_cast<float>(GetParam());
+    float shaved[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        StartLevel(GameModes::Soap);
+        for (int pass = 0; pass < 2; ++pass) PersonStroke(pass, i == 0 ? kPersonPace : kBotPace);
+        Advance(2.0);
+        shaved[i] = controller().SoapLevelProgress();
+    }
+    EXPECT_GT(shaved[1], 0.0f);
+    EXPECT_GE(shaved[0], 0.8f * shaved[1]) << "a slow stroke over the same path shaves as much";
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, SoapPaceTest, ::testing::Values(20, 60, 144),
