@@ -168,11 +168,12 @@ TEST_F(TutorialTest, NewPlayerFollowsTheTipsFromTheNameToTheEndOfTheFirstLevelAn
     EXPECT_TRUE(OpenSteps().empty());
     LeaveTheLevelEnd();
 
-    // Each step of a soap level written once, in the order the player met them (the finish control and its
-    // tip come with the other materials).
-    EXPECT_EQ(KeysSeen(log), (std::vector<std::string>{SC::WelcomeGallery_Pref_Shown_Str, SC::MakeNewToy_Pref_Shown_Str,
-                                                       SC::ChooseToy_Pref_Shown_Str, SC::HowToPaint_Pref_Shown_Str,
-                                                       SC::GamePlay_SlideKnife_Pref_Shown_Str}));
+    // Each step of a soap level written once, in the order the player met them; the finish control and its
+    // tip come once the bar is past 30 %.
+    EXPECT_EQ(KeysSeen(log),
+              (std::vector<std::string>{SC::WelcomeGallery_Pref_Shown_Str, SC::MakeNewToy_Pref_Shown_Str,
+                                        SC::ChooseToy_Pref_Shown_Str, SC::HowToPaint_Pref_Shown_Str,
+                                        SC::GamePlay_SlideKnife_Pref_Shown_Str, SC::GamePlay_EndGame_Pref_Shown_Str}));
     Preferences::Reload();
     for (const std::string& key : KeysSeen(log)) EXPECT_EQ(Stored(key), 1) << key;
 
