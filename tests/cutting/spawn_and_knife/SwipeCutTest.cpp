@@ -83,6 +83,33 @@ TEST_P(SwipeCutTest, ASwipeThroughTheToyCutsIt) {
 INSTANTIATE_TEST_SUITE_P(EveryMaterial, SwipeCutTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return Name(info.param); });
 
+// After a cut the player moves the plane and swipes again: the part of the toy left standing is cut too.
+class SecondCutTest : public LevelFixture, public ::testing::WithParamInterface<GameModes> {};
+
+TEST_P(SecondCutTest, ASecondSwipeOnAnotherPlaneCutsAgain) {
+    StartLevel(GetParam());
+    if (!knife().VerticalSlideDirection) {
+        Tap("SwitchDirToggle");
+        Advance(1.0);
+    }
+    for (int cut = 1; cut <= 2; ++cut) {
+        const int before = GameController::CURRENTSCORE;
+        Drag({360.0f, 1090.0f}, {360.0f, 40.0f}, 1.0);
+        Advance(1.5);
+        EXPECT_GT(GameController::CURRENTSCORE, before) << "cut " << cut;
+        // Two planes on towards the part that stood: the cut-off part falls away on the camera's side.
+        Tap("MoveFrontButton");
+        Advance(0.5);
+        Tap("MoveFrontButton");
+        Advance(0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryUprightMaterial, SecondCutTest,
+                         ::testing::Values(GameModes::KineticSand, GameModes::Slime, GameModes::GlassCeramic,
+                                           GameModes::Plastic),
+                         [](const auto& info) { return std::string(GameModeName(info.param)); });
+
 // The upright knife arms on the same gesture at every frame rate.
 class UprightArmingTest : public LevelFixture, public ::testing::WithParamInterface<int> {};
 
