@@ -89,6 +89,9 @@ void GameApp::Start() {
     physics_ = std::make_unique<PhysicsWorld>();
     engine_->AddSystem(physics_.get());
     if (!options_.headless) OpenWindow();
+    const bool playerRun =
+        !Application::headless && !options_.autoplay && options_.scriptFile.empty() && options_.playToy.empty();
+    Application::measureFrameRate = options_.measureFrameRate || playerRun;
     if (!options_.playToy.empty()) pendingPlay_ = ParsePlayRequest(options_.playToy);
     LoadFirstScene();
 }

@@ -68,7 +68,7 @@ void KnifeTriggerColliders::OnTriggerStay(Collider& other) {
 void KnifeTriggerColliders::StayInPiece(GameObject& piece) {
     Knf->KnifeInsideToy = true;
     SetVolume(Knf->KnifeAudioSrc_Slice, Knf->SpeedBasedAudioVolume);
-    const bool lowest = SpwnMgr && SpwnMgr->LowestResQuality;
+    const bool lowest = SpwnMgr && SpwnMgr->LowestResQuality();
     if (Mode() == GameModes::Soap && !lowest) return;
     if (Knf->VerticalSlideDirection || TriedToSlice) return;
     if (!piece.GetComponent<ObjectSlicerSample>() || !Slicer) return;
@@ -90,7 +90,7 @@ void KnifeTriggerColliders::OnTriggerExit(Collider& other) {
 void KnifeTriggerColliders::SetSoapPowder(bool scraping) {
     GameObject* powder = Knf->SoapPowderPS.Get();
     if (!powder) return;
-    const bool lowest = SpwnMgr && SpwnMgr->LowestResQuality;
+    const bool lowest = SpwnMgr && SpwnMgr->LowestResQuality();
     const bool show = scraping && !lowest;
     if (powder->activeSelf() != show) powder->SetActive(show);
 }

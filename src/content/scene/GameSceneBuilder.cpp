@@ -22,7 +22,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
-#include "presentation/FullQuality.h"
+#include "presentation/FPSSampler.h"
 #include "presentation/SoundManager.h"
 
 namespace bw {
@@ -98,9 +98,9 @@ private:
         gc.Snd.Bind(snd);
         gc.UI.Bind(ui);
         TutorialManager& tips = *root.AddComponent<TutorialManager>();
-        // Until the frame-rate sampler exists: full quality.
-        FullQuality& quality = *root.AddComponent<FullQuality>();
-        BuildWorld(scene, HeldRoot(scene, "World"), gc, ui);
+        FPSSampler& quality = *root.AddComponent<FPSSampler>();
+        quality.UI.Bind(ui);
+        BuildWorld(scene, HeldRoot(scene, "World"), gc, ui, quality);
         const InterfaceRoots interface = BuildCanvas(scene, gc);
         b.wiring_.emplace(SceneWiring{UiKit(scene), gc, ui, snd, interface.screens, interface.column, &tips, &quality});
         b.wiring_->root = &root;
@@ -118,7 +118,7 @@ private:
     }
 
     // In this order: later parts reach what the earlier ones built, and the links are bound last.
-    static constexpr std::array<Part, 23> kParts{
+    static constexpr std::array<Part, 24> kParts{
         &Begin,
         &Sounds,
         &With<BuildLevelPanels>,
@@ -141,6 +141,7 @@ private:
         &With<BuildTutorial>,
         &FrameRate,
         &With<BuildSponsorBreak>,
+        &With<BuildOptimisingScreen>,
         &With<BindLinks>,
     };
 

@@ -35,7 +35,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "presentation/FullQuality.h"
+#include "presentation/FPSSampler.h"
 #include "presentation/SoundManager.h"
 #include "rewards/AdmobManager.h"
 

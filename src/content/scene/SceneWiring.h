@@ -7,7 +7,7 @@ namespace bw {
 
 class Button;
 class CanvasGroup;
-class FullQuality;
+class FPSSampler;
 class GameController;
 class Image;
 class KnifeControl;
@@ -35,7 +35,7 @@ struct SceneWiring {
     RectTransform& column;
     // The tips and the graphics quality every part that shows or draws toys reaches.
     TutorialManager* tips = nullptr;
-    FullQuality* quality = nullptr;
+    FPSSampler* quality = nullptr;
     // The controller's object, where the scene-wide components sit.
     GameObject* root = nullptr;
     // Filled as the parts are built, for the parts built after them.
@@ -66,10 +66,13 @@ UnlockBox BuildUnlockBox(SceneWiring& w, const std::string& panelName, const std
 void BuildTopBar(SceneWiring& w);
 void BuildMenuPanels(SceneWiring& w);
 void BuildLevelPanels(SceneWiring& w);
-// Over the screens: the banner and the sponsor break; last, so nothing is built above them.
+// Over the screens: the banner and the sponsor break; only the optimising screen is built above them.
 void BuildSponsorBreak(SceneWiring& w);
 void BuildSettingsPanel(SceneWiring& w);
 void BuildNameBox(SceneWiring& w);
+// The screen that covers the game while the first start measures how fast the machine draws; last, above
+// everything.
+void BuildOptimisingScreen(SceneWiring& w);
 // The table and the knife of the level, and the spawn manager's scene references to them.
 void BuildTableAndKnife(SceneWiring& w);
 // The counter trigger, the catcher and the soap-particle objects.
