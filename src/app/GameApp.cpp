@@ -26,6 +26,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/SdlControllers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/scene/Scene.h"
@@ -178,6 +179,8 @@ void GameApp::OpenWindow() {
         return;
     }
     engine_->AddSystem(&renderer_->backend());
+    controllers_ = SdlControllers::Open();
+    input_->SetBackend(controllers_.get());
 }
 
 void GameApp::Frame(float seconds) {

@@ -119,6 +119,7 @@ void EventSystem::OnDestroy() {
 }
 
 void EventSystem::Update() {
+    RouteScroll();
     for (const Touch& touch : Input::touches()) {
         switch (touch.phase) {
             case TouchPhase::Began:
@@ -235,6 +236,13 @@ void EventSystem::PointerUp(int pointerId, glm::vec2 position, bool canceled) {
     }
 }
 
+std::string EventSystem::CoveredOrRefused(const GameObject& element, std::string_view name) const {
+    if (const char* refusal = Refusal(element)) return Explain(name, refusal);
+    const GameObject* hit = RaycastTop(CentreOf(element));
+    if (IsSelfOrAncestor(element, hit)) return {};
+    return hit ? Explain(name, "is covered by", hit->name) : Explain(name, "is off screen or clipped at its centre");
+}
+
 GameObject* EventSystem::FindTappable(std::string_view name, std::string* why) const {
     const std::vector<GameObject*> named = ElementsNamed(scene(), name);
     GameObject* target = nullptr;
@@ -250,14 +258,32 @@ GameObject* EventSystem::FindTappable(std::string_view name, std::string* why) c
                                  : Explain(name, Refusal(*named.front()));
         return nullptr;
     }
-    const GameObject* hit = RaycastTop(CentreOf(*target));
-    if (!IsSelfOrAncestor(*target, hit)) {
-        if (why)
-            *why = hit ? Explain(name, "is covered by", hit->name)
-                       : Explain(name, "is off screen or clipped at its centre");
+    const std::string reason = CoveredOrRefused(*target, name);
+    if (!reason.empty()) {
+        if (why) *why = reason;
         return nullptr;
     }
     return target;
+}
+
+bool EventSystem::TapElement(GameObject& element) {
+    if (!CoveredOrRefused(element, element.name).empty()) return false;
+    const glm::vec2 centre = CentreOf(element);
+    PointerDown(kTapPointerId, centre);
+    PointerUp(kTapPointerId, centre);
+    return true;
+}
+
+void EventSystem::RouteScroll() {
+    const glm::vec2 steps = Input::mouseScrollDelta();
+    if (steps == glm::vec2(0.0f)) return;
+    Component* handler = FindHandler<IScrollHandler>(RaycastTop(Input::mousePosition()));
+    if (!handler || !Reacts(*handler)) return;
+    PointerEventData data;
+    data.fingerId = kMouseFingerId;
+    data.position = Input::mousePosition();
+    data.scrollDelta = steps;
+    dynamic_cast<IScrollHandler*>(handler)->OnScroll(data);
 }
 
 bool EventSystem::Tap(std::string_view name, std::string* why) {
