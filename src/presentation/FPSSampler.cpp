@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/GameController.h"
 #include "core/StringConstants.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -41,7 +42,7 @@ int StoredResolutionFactor() {
 void FPSSampler::Awake() {
     ApplyStoredSteps();
     if (Preferences::HasKey(SC::SamplingDone_Str)) {
-        if (MainCam) MainCam->SetEnabled(false);
+        if (MainCam && GameController::MenusCoverTheScreen()) MainCam->SetEnabled(false);
         SetEnabled(false);
         return;
     }
