@@ -12,7 +12,7 @@ struct QualitySettings {
     // Samples per pixel of off-screen frames (screenshots) and of camera pictures that allow it; 1 is off.
     // The window's own framebuffer gets its samples when the window opens.
     static inline int antiAliasing = 4;
-    // Screen-space ambient occlusion and the colour finish, both applied where a camera's picture is
+    // Screen-space ambient occlusion and the post effects (a vignette), both applied where a camera's picture is
     // stretched onto the screen (cameras with a LowerResCameraRTX).
     static inline bool ambientOcclusion = true;
     static inline bool postEffects = true;

@@ -71,7 +71,7 @@ void main() {
 }
 )";
 
-// The picture stretched onto the screen, darkened where it is hidden and given the colour finish.
+// The picture stretched onto the screen, darkened where it is hidden and with a vignette.
 const char* const kPresentFragment = R"(
 in vec2 v_uv;
 out vec4 fragColor;
@@ -90,13 +90,9 @@ void main() {
     color *= open * 0.25;
 #endif
 #ifdef BW_POST_EFFECTS
-    // Candy colours: a little more saturation and contrast, warm light, and a soft vignette.
-    float luma = dot(color, vec3(0.299, 0.587, 0.114));
-    color = mix(vec3(luma), color, 1.12);
-    color = (color - 0.5) * 1.05 + 0.5;
-    color *= vec3(1.02, 1.0, 0.97);
+    // A soft vignette that draws the eye to the toy; the lit surfaces have their colour curve already.
     vec2 fromCentre = (v_uv - 0.5) * vec2(0.85, 1.0);
-    color *= mix(0.86, 1.0, smoothstep(0.75, 0.3, length(fromCentre)));
+    color *= mix(0.88, 1.0, smoothstep(0.75, 0.3, length(fromCentre)));
 #endif
     fragColor = vec4(clamp(color, 0.0, 1.0), 1.0);
 }

@@ -22,7 +22,7 @@ struct PresentSettings {
 };
 
 // A camera's picture drawn off-screen, smaller than the screen and multisampled when asked, then
-// stretched onto the screen; ambient occlusion and the colour finish are applied on the way.
+// stretched onto the screen; ambient occlusion and the vignette are applied on the way.
 class GlCameraPicture {
 public:
     GlCameraPicture();
