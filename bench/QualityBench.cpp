@@ -2,8 +2,9 @@
 // 720 x 1280 by the GL ES renderer (Mesa's software rasteriser here): a glass level with the crystal
 // phone, and the menu with the table behind it, as a first start measures it. Step 0 is everything on;
 // step n has the sampler's first n lowerings. Prints the median and 95th percentile of a game frame and
-// its drawing, and the size of the 3D picture. BW_QUALITY_PICTURES=DIR also writes each step's frame as
-// DIR/<scene>-step<n>.png.
+// its drawing, and the size of the 3D picture; then, step by step, the ratio of the frame with the step to
+// the frame without it, measured in turns within one run. BW_QUALITY_PICTURES=DIR also writes each step's
+// frame as DIR/<scene>-step<n>.png.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "app/GameRenderer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/render/LowerResCameraRTX.h"
 #include "platform/render/Png.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderBackend.h"
@@ -86,6 +88,42 @@ void WritePicture(const Texture& frame, const std::string& scene, int step) {
     WritePng(frame, file.string());
 }
 
+// One game frame and its drawing, waited for; seconds.
+double TimedFrame(Game& game, Texture& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    game.app->Frame(kFrame);
+    game.renderer->backend().RenderToTexture(game.app->engine().scene(), frame);  // waits for the picture
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Quantile(std::vector<double> seconds, double q) {
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[static_cast<size_t>(q * static_cast<double>(seconds.size() - 1))];
+}
+
+// Step `step` on (lowered) or off again, without storing anything.
+void SetStep(FPSSampler& sampler, int step, bool lowered) {
+    switch (step) {
+        case 1:
+            sampler.Stage_1_Lowering(!lowered);
+            break;
+        case 2:
+            sampler.Stage_2_Lowering(lowered);
+            break;
+        case 3:
+            sampler.Stage_3_Lowering(!lowered);
+            break;
+        case 4:
+            sampler.Stage_4_Lowering(lowered);
+            sampler.RedressScene();
+            break;
+        default:
+            sampler.LowerRes->factor = lowered ? sampler.LowestResFactor : FPSSampler::kDefaultResolutionFactor;
+            sampler.Stage_5_Lowering(!lowered);
+            break;
+    }
+}
+
 void RunSteps(benchmark::State& state, const std::string& scene, const std::string& toy) {
     const int steps = static_cast<int>(state.range(0));
     Game game = StartGame(scene + std::to_string(steps));
@@ -99,17 +137,10 @@ void RunSteps(benchmark::State& state, const std::string& scene, const std::stri
     Texture frame;
     frame.Resize(Application::screenSize.x, Application::screenSize.y);
     std::vector<double> seconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        game.app->Frame(kFrame);
-        backend.RenderToTexture(game.app->engine().scene(), frame);  // waits for the picture
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    for (auto _ : state) seconds.push_back(TimedFrame(game, frame));
     WritePicture(frame, scene, steps);
-    std::sort(seconds.begin(), seconds.end());
-    const auto at = [&](double q) { return seconds[static_cast<size_t>(q * static_cast<double>(seconds.size() - 1))]; };
-    state.counters["median_ms"] = at(0.5) * 1000.0;
-    state.counters["p95_ms"] = at(0.95) * 1000.0;
+    state.counters["median_ms"] = Quantile(seconds, 0.5) * 1000.0;
+    state.counters["p95_ms"] = Quantile(seconds, 0.95) * 1000.0;
     state.counters["picture_px"] = backend.stats().pictureSize.x * backend.stats().pictureSize.y;
     state.counters["draw_calls"] = backend.stats().drawCalls;
     game.renderer.reset();
@@ -117,13 +148,48 @@ void RunSteps(benchmark::State& state, const std::string& scene, const std::stri
     std::filesystem::remove_all(game.data);
 }
 
+// What step n saves against step n - 1, in one run: blocks of frames with and without it take turns, so
+// that a busy machine slows both alike. Prints the ratio of the medians (below 1: the step is faster).
+void RunSaving(benchmark::State& state, const std::string& scene, const std::string& toy) {
+    constexpr int kBlock = 6;
+    const int step = static_cast<int>(state.range(0));
+    Game game = StartGame(scene + "-saving" + std::to_string(step));
+    if (!game.renderer) {
+        state.SkipWithError("no off-screen OpenGL ES 3 context");
+        return;
+    }
+    LowerTo(*game.app, step - 1);
+    StartLevel(*game.app, toy);
+    FPSSampler& sampler = *game.app->engine().scene().FindObjectOfType<FPSSampler>(true);
+    Texture frame;
+    frame.Resize(Application::screenSize.x, Application::screenSize.y);
+    std::vector<double> without, with;
+    for (auto _ : state) {
+        for (const bool lowered : {false, true}) {
+            SetStep(sampler, step, lowered);
+            TimedFrame(game, frame);  // the switch's own frame (new programs, a new picture size) is not counted
+            for (int i = 0; i < kBlock; ++i) (lowered ? with : without).push_back(TimedFrame(game, frame));
+        }
+    }
+    state.counters["before_ms"] = Quantile(without, 0.5) * 1000.0;
+    state.counters["after_ms"] = Quantile(with, 0.5) * 1000.0;
+    state.counters["ratio"] = Quantile(with, 0.5) / Quantile(without, 0.5);
+    game.renderer.reset();
+    game.app.reset();
+    std::filesystem::remove_all(game.data);
+}
+
 void BM_LevelFrameAtStep(benchmark::State& state) { RunSteps(state, "level", "GlassCeramic:1"); }
 void BM_MenuFrameAtStep(benchmark::State& state) { RunSteps(state, "menu", ""); }
+void BM_LevelStepSaving(benchmark::State& state) { RunSaving(state, "level", "GlassCeramic:1"); }
+void BM_MenuStepSaving(benchmark::State& state) { RunSaving(state, "menu", ""); }
 
 }  // namespace
 
 BENCHMARK(BM_LevelFrameAtStep)->DenseRange(0, kSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_MenuFrameAtStep)->DenseRange(0, kSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_LevelStepSaving)->DenseRange(1, kSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
+BENCHMARK(BM_MenuStepSaving)->DenseRange(1, kSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 
 }  // namespace bw
 

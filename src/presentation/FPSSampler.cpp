@@ -142,10 +142,8 @@ void FPSSampler::ReCheckFPS() {
         if (measuring_) SamplerCR = StartRoutine(Sampler());
         return;
     }
-    Store(SC::SamplingDone_Str, 1);
     SetOptimizeFillerBar(1.0f, true);
-    measuring_ = false;
-    SetEnabled(false);
+    EndMeasuring();
 }
 
 void FPSSampler::LowerGraphics() {
@@ -164,10 +162,7 @@ void FPSSampler::LowerGraphics() {
             break;
         case 4:
             Stage_4_Lowering(true);
-            if (Themer) {
-                Themer->SetTheme(Themer->CurPlatformIden);
-                Themer->SetEnvironment(Themer->CurEnvIden);
-            }
+            RedressScene();
             break;
         case 5:
             LowerResolution(LowestResFactor);
@@ -180,6 +175,12 @@ void FPSSampler::LowerGraphics() {
     const int step = StepsOfLoweringGraphics;
     // From the fourth step on the player may go in while the measuring goes on.
     SetOptimizeFillerBar(kStepBar[step - 1], step >= 4);
+}
+
+void FPSSampler::RedressScene() {
+    if (!Themer) return;
+    Themer->SetTheme(Themer->CurPlatformIden);
+    Themer->SetEnvironment(Themer->CurEnvIden);
 }
 
 void FPSSampler::EndMeasuring() {
@@ -228,10 +229,7 @@ void FPSSampler::MeasureAgain() {
     const bool wasLow = Themer && Themer->LowQualityEnvironment;
     StepsOfLoweringGraphics = 0;
     ApplyStoredSteps();
-    if (wasLow) {
-        Themer->SetTheme(Themer->CurPlatformIden);
-        Themer->SetEnvironment(Themer->CurEnvIden);
-    }
+    if (wasLow) RedressScene();
     SetEnabled(true);
     BeginMeasuring();
 }

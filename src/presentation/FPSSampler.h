@@ -75,6 +75,8 @@ public:
     float UpdateCumulativeMovingAverageFPS(int newFPS);
     // The settings panel's reset: forgets the stored steps, puts every effect back and measures again.
     void MeasureAgain();
+    // The current table and sky again, in the quality now in force (the knife keeps its model).
+    void RedressScene();
     // Whether measuring is going on now (the optimising screen may already have let the player in).
     bool Measuring() const { return measuring_; }
 

@@ -17,7 +17,7 @@ struct QualitySettings {
     static inline bool ambientOcclusion = true;
     static inline bool postEffects = true;
     // 3 full lighting; 1 drops the costly details of every lit surface (normal maps, glints, light
-    // through translucent bodies, half the shadow filter taps).
+    // through translucent bodies, rims, the bent mirror, half the shadow filter taps).
     static inline int graphicsTier = 3;
 
     // 0 or 1; other values are logged and clamped.

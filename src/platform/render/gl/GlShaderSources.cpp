@@ -236,10 +236,12 @@ void main() {
     vec3 specular = fresnel * Highlight(ndh, roughness) * max(ndlRaw, 0.0) * 0.25;
 
     vec3 r = reflect(-v, n);
+#ifndef BW_LOW_TIER
     if (_Refraction > 0.0) {
         vec2 bend = texture(_RefractTex, uv).rg * 2.0 - 1.0;
         r = normalize(r + vec3(bend.x, 0.0, bend.y) * 0.2 * _Refraction);
     }
+#endif
     vec3 env = Reflection(r, n, max(roughness, _ReflectionBlur)) * u_reflectionIntensity;
 #ifdef _PLANAR_REFLECTION
     env = mix(env, MirroredScene() * u_reflectionIntensity, smoothness);
@@ -255,10 +257,9 @@ void main() {
     // Light passing through a thin soapy body towards the viewer.
     float through = pow(clamp(dot(v, -normalize(l + n * 0.4)), 0.0, 1.0), 3.0);
     color += ToLinear(_TranslucencyColor.rgb) * base * through * _Translucency * u_sunColor;
-#endif
-
     float rim = pow(1.0 - ndv, max(_RimPower, 0.5));
     color += ToLinear(_RimColor.rgb) * rim * _RimColor.a;
+#endif
 #ifdef _SPARKLE
     vec3 cell = floor(v_worldPos * _SparkleDensity);
     float glint = step(0.93, Hash(cell + floor(_gameTime * 3.0 + Hash(cell) * 7.0)));
