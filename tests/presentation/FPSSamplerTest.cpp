@@ -98,6 +98,8 @@ protected:
         FlushSaves();
         app.reset();
         for (const auto& entry : std::filesystem::directory_iterator(folder / "")) std::filesystem::remove_all(entry);
+        // The last run's settings are still in memory; the next start must not save them back.
+        Preferences::Reload();
     }
 
     FPSSampler& sampler() const { return *app->engine().scene().FindObjectOfType<FPSSampler>(true); }
