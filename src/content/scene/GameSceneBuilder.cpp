@@ -10,6 +10,7 @@
 #include "content/scene/WorldBuilder.h"
 #include "content/sounds/SoundBank.h"
 #include "core/GameController.h"
+#include "interface/BackShortcut.h"
 #include "interface/TutorialManager.h"
 #include "interface/UIController.h"
 #include "interface/components/PortraitColumn.h"
@@ -104,6 +105,7 @@ private:
         const InterfaceRoots interface = BuildCanvas(scene, gc);
         b.wiring_.emplace(SceneWiring{UiKit(scene), gc, ui, snd, interface.screens, interface.column, &tips, &quality});
         b.wiring_->root = &root;
+        b.wiring_->back = root.AddComponent<BackShortcut>();
     }
     static void Sounds(GameSceneBuild& b) {
         SceneWiring& w = *b.wiring_;

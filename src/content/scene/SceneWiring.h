@@ -5,6 +5,7 @@
 
 namespace bw {
 
+class BackShortcut;
 class Button;
 class CanvasGroup;
 class FPSSampler;
@@ -38,6 +39,8 @@ struct SceneWiring {
     FPSSampler* quality = nullptr;
     // The controller's object, where the scene-wide components sit.
     GameObject* root = nullptr;
+    // Escape's and the pad's way back, which every close and back control joins.
+    BackShortcut* back = nullptr;
     // Filled as the parts are built, for the parts built after them.
     SpawnManager* spawner = nullptr;
     KnifeControl* knife = nullptr;
@@ -49,8 +52,11 @@ struct SceneWiring {
     RateGame* rating = nullptr;
 };
 
-// The round close control at a popup's corner, named after the popup ("SETTINGSCloseButton").
+// The round close control at a popup's corner, named after the popup ("SETTINGSCloseButton"); Escape
+// presses it too.
 Button& AddCloseButton(SceneWiring& w, CanvasGroup& popup);
+// Escape presses this control when nothing built later is open over it.
+void AddBackControl(SceneWiring& w, Button& control);
 
 // The box a locked item opens: a line of text, a picture, the price on the buy button
 // ("Buy<item>WithCoinsButton") and "Unlock<item>VideoButton"; both grant `reward` through the advertising

@@ -116,5 +116,40 @@ TEST_F(DesktopControlsTest, SpaceDoesNothingWhereNoSwitchCanBeTapped) {
     EXPECT_EQ(knife().VerticalSlideDirection, upright) << "the menu has no cutting direction to switch";
 }
 
+TEST_F(DesktopControlsTest, EscapeAndThePadsRightButtonBackOutOfTheBoxOnTopAsATapWould) {
+    StartNamed();
+    const auto press = [&](bool pad) {
+        if (pad) {
+            GamepadState state;
+            state.connected = true;
+            state.SetButton(GamepadButton::East, true);
+            feed().SetGamepad(state);
+            Advance(kFrame * 2);
+            feed().SetGamepad(GamepadState{});
+        } else {
+            feed().KeyDown(KeyCode::Escape);
+            feed().KeyUp(KeyCode::Escape);
+        }
+        Advance(1.0);
+    };
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "pad" : "Escape");
+        Tap("SettingsButton");
+        Advance(1.0);
+        ASSERT_TRUE(Tappable("SETTINGSCloseButton"));
+        press(pad);
+        EXPECT_FALSE(Tappable("SETTINGSCloseButton"));
+        EXPECT_TRUE(Tappable("SettingsButton"));
+    }
+    // A screen with a way back takes it; in the gallery, with nothing over it, the key does nothing.
+    Tap("NewToyButton");
+    Advance(1.0);
+    ASSERT_TRUE(Tappable("BackToGalleryButton"));
+    press(false);
+    EXPECT_FALSE(Tappable("BackToGalleryButton"));
+    press(false);
+    EXPECT_TRUE(Tappable("SettingsButton"));
+}
+
 }  // namespace
 }  // namespace bw
