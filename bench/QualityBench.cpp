@@ -50,6 +50,7 @@ Game StartGame(const std::string& name) {
     AppOptions options;
     options.headless = true;
     options.dataDir = game.data.string();
+    options.skipIntro = true;
     game.app = std::make_unique<GameApp>(options);
     game.app->Start();
     game.app->Advance(1.0);

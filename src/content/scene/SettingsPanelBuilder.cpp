@@ -43,7 +43,7 @@ void BuildSettingsPanel(SceneWiring& w) {
         kit.Label(&graphics, "Label", Box{{0.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}},
                   "Graphics", kBodySize, kInk);
     caption.alignment = TextAnchor::MiddleLeft;
-    kit.TextButton(&graphics, "MeasureGraphicsButton", Box::At({1.0f, 0.5f}, {0.0f, 0.0f}, {380.0f, 110.0f}),
+    kit.TextButton(&graphics, "MeasureGraphicsButton", Box::At({1.0f, 0.5f}, {0.0f, 0.0f}, {440.0f, 110.0f}),
                    "Measure again", kLilac, [ui = &w.ui, panel, quality = w.quality] {
                        ui->CloseNormalPanel(panel.Get());
                        quality->MeasureAgain();
