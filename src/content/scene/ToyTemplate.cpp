@@ -26,8 +26,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/softbody/SoftbodySolver.h"
-#include "rewards/CollectableStar.h"
 #include "presentation/SpecialPhoneEffect.h"
+#include "rewards/CollectableStar.h"
 
 namespace bw {
 namespace {

@@ -224,8 +224,6 @@ TexturePtr RefractionNoise() {
     return noise;
 }
 
-bool TableWaves(int id) { return Pick(kTables, id, "Table").waves; }
-
 MaterialPtr KnifeBladeMaterial(int id) {
     const KnifeLook& look = Pick(kKnives, id, "Knife");
     auto material = std::make_shared<Material>(look.crystal ? "Transparent/Glass" : "Standard", "KnifeBlade");
