@@ -19,7 +19,7 @@ using namespace ui_style;
 
 void BuildSettingsPanel(SceneWiring& w) {
     UiKit& kit = w.kit;
-    CanvasGroup& settings = kit.Popup(&w.safeArea, "SETTINGS", {900.0f, 1400.0f}, "Settings");
+    CanvasGroup& settings = kit.Popup(&w.safeArea, "SETTINGS", {900.0f, 1460.0f}, "Settings");
     w.settings = &settings;
     Ref<CanvasGroup> panel = &settings;
     Transform* card = settings.transform().Find("Card");
