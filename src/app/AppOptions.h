@@ -27,6 +27,9 @@ struct AppOptions {
     std::string contactSheetFile;
     std::string screenTourDir;  // --screen-tour: a picture of every screen into this folder, and the layout check
     bool showHelp = false;
+    // Measure how fast the machine draws even without a player in a window (the sampler's own tests);
+    // otherwise only a plain windowed run measures.
+    bool measureFrameRate = false;
 };
 
 struct ParsedOptions {

@@ -26,6 +26,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/SdlControllers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/scene/Scene.h"
@@ -89,6 +90,9 @@ void GameApp::Start() {
     physics_ = std::make_unique<PhysicsWorld>();
     engine_->AddSystem(physics_.get());
     if (!options_.headless) OpenWindow();
+    const bool playerRun =
+        !Application::headless && !options_.autoplay && options_.scriptFile.empty() && options_.playToy.empty();
+    Application::measureFrameRate = options_.measureFrameRate || playerRun;
     if (!options_.playToy.empty()) pendingPlay_ = ParsePlayRequest(options_.playToy);
     LoadFirstScene();
 }
@@ -175,6 +179,8 @@ void GameApp::OpenWindow() {
         return;
     }
     engine_->AddSystem(&renderer_->backend());
+    controllers_ = SdlControllers::Open();
+    input_->SetBackend(controllers_.get());
 }
 
 void GameApp::Frame(float seconds) {

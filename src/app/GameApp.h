@@ -18,6 +18,7 @@ class Engine;
 class GameController;
 class GameRenderer;
 class Window;
+class InputBackend;
 class InputSystem;
 class PhysicsWorld;
 class Scene;
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<InputBackend> controllers_;  // game pads and joysticks, in a window
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GameRenderer> renderer_;  // after the window: goes first, with its GL context

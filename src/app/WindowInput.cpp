@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputFeed.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/Touch.h"
 
 namespace bw {
 namespace {
@@ -24,6 +25,9 @@ void WindowInput::OnPointerDown(int id, glm::vec2 px) { feed_.PointerDown(Finger
 void WindowInput::OnPointerMove(int id, glm::vec2 px) { feed_.PointerMove(FingerOf(id), px); }
 void WindowInput::OnPointerUp(int id, glm::vec2 px) { feed_.PointerUp(FingerOf(id), px); }
 void WindowInput::OnPointerCancel(int id) { feed_.Cancel(FingerOf(id)); }
+// A move of the mouse's touch while it is up only moves the mouse position.
+void WindowInput::OnHover(glm::vec2 px) { feed_.PointerMove(kMouseFingerId, px); }
+void WindowInput::OnScroll(glm::vec2 steps) { feed_.Scroll(steps); }
 
 void WindowInput::OnKey(std::string_view name, bool down, bool repeat) {
     if (repeat) return;

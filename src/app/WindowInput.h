@@ -20,6 +20,8 @@ public:
     void OnPointerMove(int id, glm::vec2 px) override;
     void OnPointerUp(int id, glm::vec2 px) override;
     void OnPointerCancel(int id) override;
+    void OnHover(glm::vec2 px) override;
+    void OnScroll(glm::vec2 steps) override;
     void OnKey(std::string_view name, bool down, bool repeat) override;
     void OnText(std::string_view utf8) override;
 

@@ -162,10 +162,12 @@ void GameController::MainCamDelayedDisable() {
 
 Routine GameController::MainCamDelayedDisableCR() {
     co_await WaitSeconds(kCameraSwitchSeconds);
-    // The menus cover a portrait screen; a wider window shows the scene beside them, so it keeps drawing.
+    if (GameMainCamera && MenusCoverTheScreen()) GameMainCamera->SetEnabled(false);
+}
+
+bool GameController::MenusCoverTheScreen() {
     const glm::vec2 screen(Application::screenSize);
-    const bool sceneBesideMenus = screen.x > screen.y * kPortraitWidthToHeight;
-    if (GameMainCamera && !sceneBesideMenus) GameMainCamera->SetEnabled(false);
+    return screen.x <= screen.y * kPortraitWidthToHeight;
 }
 
 void GameController::StopDelayedDisabledCR() { MainCamDelayedDisable_CR.Stop(); }

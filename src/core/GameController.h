@@ -255,6 +255,9 @@ public:
     // Cameras.
     void MainCamDelayedDisable();
     void StopDelayedDisabledCR();
+    // The menus cover the whole screen: a portrait one. A wider window shows the scene beside them, so the
+    // 3D camera keeps drawing in the menus.
+    static bool MenusCoverTheScreen();
     void SetCardGameRenderMode(bool SetCardsView);
 
     // Totals and their display.

@@ -79,7 +79,7 @@ void CuttingPlane::BecomeSoftBody(GameObject& stays, GameObject& falls) {
 Routine CuttingPlane::GenerateSoftBodyPiece(Ref<GameObject> falling, std::vector<MaterialPtr> materials,
                                             Ref<SoftbodySolver> solver) {
     const bool isSlime = Spn && Spn->CurrentMode == GameModes::Slime;
-    const bool lowest = Spn && Spn->LowestResQuality;
+    const bool lowest = Spn && Spn->LowestResQuality();
     if (!falling) co_return;
     SoftbodySurfaceBlueprint blueprint(WorldMesh(*falling), BlueprintSettings(isSlime ? kSlime : kPlastic, lowest));
     while (!blueprint.GenerateStep()) co_await NextFrame{};

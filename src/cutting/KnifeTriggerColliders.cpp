@@ -69,7 +69,7 @@ void KnifeTriggerColliders::OnTriggerStay(Collider& other) {
 void KnifeTriggerColliders::StayInPiece(GameObject& piece) {
     Knf->KnifeInsideToy = true;
     SetVolume(Knf->KnifeAudioSrc_Slice, Knf->SpeedBasedAudioVolume);
-    const bool lowest = SpwnMgr && SpwnMgr->LowestResQuality;
+    const bool lowest = SpwnMgr && SpwnMgr->LowestResQuality();
     if (Mode() == GameModes::Soap && !lowest) return;
     if (Knf->VerticalSlideDirection || TriedToSlice) return;
     // The pass is measured through the piece it was armed on.
@@ -92,7 +92,7 @@ void KnifeTriggerColliders::OnTriggerExit(Collider& other) {
 void KnifeTriggerColliders::SetSoapPowder(bool scraping) {
     GameObject* powder = Knf->SoapPowderPS.Get();
     if (!powder) return;
-    const bool lowest = SpwnMgr && SpwnMgr->LowestResQuality;
+    const bool lowest = SpwnMgr && SpwnMgr->LowestResQuality();
     const bool show = scraping && !lowest;
     if (powder->activeSelf() != show) powder->SetActive(show);
 }

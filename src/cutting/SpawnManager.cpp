@@ -66,6 +66,8 @@ void SpawnManager::SpawnObject(GameModes mode, int Index, int iconIden, bool Dou
     ShowProgressDisplay(mode);
 
     GameObject& toy = CreateToy(mode, Index);
+    // Every toy on the table gets the cheap shadow where real-time shadows are too dear.
+    FPSSampler_->CheckForLowShadows(true);
     JCam = toy.AddComponent<JoystickCamera>();
     ObjCamSetup = toy.GetComponent<ObjectCameraSetup>();
     if (ObjCamSetup) {
@@ -134,7 +136,7 @@ GameObject* SpawnManager::CurrentToy() const {
 JoystickCamera* SpawnManager::OrbitCamera() { return Instance ? Instance->JCam.Get() : nullptr; }
 
 const std::vector<ToyTemplate>& SpawnManager::PrefabsFor(GameModes mode) const {
-    const bool low = LowestResQuality;
+    const bool low = LowestResQuality();
     switch (mode) {
         case GameModes::KineticSand:
             return low ? ksPrefabs_LQ : ksPrefabs;
@@ -180,7 +182,7 @@ void SpawnManager::ShowProgressDisplay(GameModes mode) {
 
 void SpawnManager::ApplyModeSettings(GameModes mode, bool DoubleSize) {
     const GameModeRules& rules = RulesFor(mode);
-    Time::fixedDeltaTime = LowestResQuality ? rules.fixedStepLowest : rules.fixedStep;
+    Time::fixedDeltaTime = LowestResQuality() ? rules.fixedStepLowest : rules.fixedStep;
     GameObject* toy = CurrentToy();
     if (toy == nullptr) return;
     if (mode == GameModes::Soap) {
@@ -194,8 +196,8 @@ void SpawnManager::ApplyModeSettings(GameModes mode, bool DoubleSize) {
     const bool testDouble = GC && GC->TestDoubleSizedToys;
     if (rules.largeMeshDoubleSize && (DoubleSize || testDouble)) {
         const bool slime = mode == GameModes::Slime;
-        const std::vector<MeshPtr>& large = slime ? (LowestResQuality ? SlimeLQLargeMeshes : SlimeLargeMeshes)
-                                                  : (LowestResQuality ? PlasticLQLargeMeshes : PlasticLargeMeshes);
+        const std::vector<MeshPtr>& large = slime ? (LowestResQuality() ? SlimeLQLargeMeshes : SlimeLargeMeshes)
+                                                  : (LowestResQuality() ? PlasticLQLargeMeshes : PlasticLargeMeshes);
         if (CurrentToyIndex < 0 || CurrentToyIndex >= static_cast<int>(large.size()) || !CurrentToyToSaveIfSaving ||
             CurrentToyToSaveIfSaving->Renderers.empty() || !CurrentToyToSaveIfSaving->Renderers.front()) {
             log::Error("No large mesh for toy " + std::to_string(CurrentToyIndex) + "; the toy keeps its size");
@@ -244,6 +246,7 @@ void SpawnManager::PrepareSavedToy(int iconIden) {
 void SpawnManager::ClearObjects() {
     ObjectSlicerScriptList.clear();
     if (Knife && Knife->Slicer && Knife->Slicer->Grains) Knife->Slicer->Grains->Clear();
+    FPSSampler_->CheckForLowShadows(false);
     if (Knife) {
         Knife->AlreadCutAngles_V.clear();
         Knife->AlreadCutAngles_H.clear();
@@ -291,6 +294,9 @@ void SpawnManager::ReadyLogistics() {
     if (GC) GC->UpdateCurrentScoreText();
 }
 
-void SpawnManager::ListLinks(LinkCheck& check) const { check.Need(Tuts, "SpawnManager", "Tuts"); }
+void SpawnManager::ListLinks(LinkCheck& check) const {
+    check.Need(FPSSampler_, "SpawnManager", "FPSSampler_");
+    check.Need(Tuts, "SpawnManager", "Tuts");
+}
 
 }  // namespace bw

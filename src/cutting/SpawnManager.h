@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameModes.h"
+#include "core/links/GraphicsQuality.h"
 #include "core/links/Link.h"
 #include "core/links/Spawner.h"
 #include "core/links/Tutorial.h"
@@ -58,8 +59,8 @@ public:
     Ref<UIController> UI;
     // The level's tips start once the toy is ready and its controls are shown.
     Link<Tutorial> Tuts;
-    // Set by the graphics-quality sampler: low-quality models and longer physics steps.
-    bool LowestResQuality = false;
+    // The graphics quality: at its lowest stage, low-quality models and longer physics steps.
+    Link<GraphicsQuality> FPSSampler_;
     Ref<ToyMaterialProcessor> MatProcr;
     Ref<SummaryAndScoring> SummMgr;
     std::vector<ToyTemplate> soapPrefabs, soapPrefabs_LQ, ksPrefabs, ksPrefabs_LQ, slimePrefabs, slimePrefabs_LQ,
@@ -120,6 +121,8 @@ public:
     // Shows the spawned toy once the chosen icon has grown to the centre of the screen, and lowers the
     // camera when the toy is to be painted. The icon-expansion effect calls it; so do direct starts.
     void ShowToy();
+    // The lowest graphics stage is in force.
+    bool LowestResQuality() const { return FPSSampler_->LowestResQuality; }
 
     void ListLinks(LinkCheck& check) const override;
 

@@ -3,23 +3,14 @@
 #include "core/GameController.h"
 #include "cutting/JoystickCamera.h"
 #include "cutting/SpawnManager.h"
-#include "platform/input/Input.h"
+#include "platform/input/Touch.h"
 #include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 
 namespace bw {
-namespace {
-
-// The keyboard stands in for the input action's axis: arrows or WASD, -1..1.
-float KeyAxis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode positiveAlt) {
-    float v = 0.0f;
-    if (Input::GetKey(negative) || Input::GetKey(negativeAlt)) v -= 1.0f;
-    if (Input::GetKey(positive) || Input::GetKey(positiveAlt)) v += 1.0f;
-    return v;
-}
-
-}  // namespace
 
 glm::vec3 VirtualJoystick::InputFor(glm::vec2 p, glm::vec2 size) {
     if (size.x <= 0.0f || size.y <= 0.0f) return glm::vec3(0.0f);
@@ -59,14 +50,38 @@ void VirtualJoystick::OnPointerUp(const PointerEventData& /*ped*/) {
 
 float VirtualJoystick::Horizontal() const {
     float v = InputVector.x;
-    if (v == 0.0f) v = KeyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
+    if (v == 0.0f) v = controls.Player.HorizontalAxis().ReadFloat();
     return v * PrimaryMultiplier * Time::deltaTime;
 }
 
 float VirtualJoystick::Vertical() const {
     float v = InputVector.z;
-    if (v == 0.0f) v = KeyAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+    if (v == 0.0f) v = controls.Player.VerticalAxis().ReadFloat();
     return v * PrimaryMultiplier * Time::deltaTime;
+}
+
+void VirtualJoystick::OnEnable() { controls.Player.Enable(); }
+
+void VirtualJoystick::OnDisable() { controls.Player.Disable(); }
+
+float VirtualJoystick::WheelSteps() const {
+    const float steps = controls.Player.OrbitStep().ReadFloat();
+    if (steps == 0.0f) return 0.0f;
+    const EventSystem* events = EventSystem::Current();
+    return events && events->IsPointerOverUI(kMouseFingerId) ? 0.0f : steps;
+}
+
+// The finger's hold loop turns the view while the stick is held; keys, a pad and the wheel do it here.
+void VirtualJoystick::Update() {
+    JoystickCamera* cam = SpawnManager::OrbitCamera();
+    // Letters typed into a name are not moves.
+    if (!cam || cam->IsJoystickHeld || InputField::Focused()) return;
+    const float wheel = WheelSteps();
+    const bool axes =
+        controls.Player.HorizontalAxis().ReadFloat() != 0.0f || controls.Player.VerticalAxis().ReadFloat() != 0.0f;
+    if (!axes && wheel == 0.0f) return;
+    cam->currentX += wheel * OrbitStepDegrees;
+    cam->Update_CameraActual(false);
 }
 
 }  // namespace bw

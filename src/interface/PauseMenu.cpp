@@ -2,30 +2,13 @@
 
 #include "core/GameController.h"
 #include "interface/UIController.h"
-#include "platform/input/Input.h"
-#include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 
 namespace bw {
-
-void PauseMenu::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) OnEscape();
-}
 
 void PauseMenu::OnApplicationPause(bool paused) {
     // Coming back leaves the pause panel up: the player goes on when ready.
     if (paused) Pause();
-}
-
-void PauseMenu::OnEscape() {
-    if (EventSystem* events = EventSystem::Current()) {
-        for (auto it = BackControls.rbegin(); it != BackControls.rend(); ++it) {
-            if (*it && events->Tap((*it)->gameObject())) return;
-        }
-    }
-    Pause();
 }
 
 void PauseMenu::Pause() {

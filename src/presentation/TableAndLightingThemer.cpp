@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PlanarReflection.h"
 #include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
@@ -79,6 +80,10 @@ void TableAndLightingThemer::SetTheme(int Iden) {
         MaterialPtr material = loaded->Clone();
         ApplyReflection(*material, Iden);
         PlatformRenderer->materials = {material};
+        if (CamReflectScript) {
+            const bool waves = InRange(Iden, HasWaves.size()) && HasWaves[static_cast<size_t>(Iden)];
+            CamReflectScript->waves = waves ? 1.0f : 0.0f;
+        }
         if (InRange(Iden, PlatformModels.size()) && PlatformModels[static_cast<size_t>(Iden)]) {
             PlatformRenderer->mesh = PlatformModels[static_cast<size_t>(Iden)];
         }

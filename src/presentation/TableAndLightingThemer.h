@@ -24,6 +24,7 @@ class Image;
 class Light;
 class MeshRenderer;
 class ReflectionProbe;
+class PlanarReflection;
 class Transform;
 
 // Dresses the level: the table the toy stands on, the knife and the sky around them. Keeps the choices
@@ -74,6 +75,8 @@ public:
     Ref<Light> Sun;
     MaterialLoader LoadMaterial;
     std::vector<std::string> PlatformMaterial_AssetNames;
+    // The table's mirror-like reflection of the toy and the knife.
+    Ref<PlanarReflection> CamReflectScript;
     // Per table: mirror strength, ripples, bent mirror, blurred mirror.
     std::vector<float> CamShadeInts;
     std::vector<bool> HasWaves, HasRefract, IsBlur;

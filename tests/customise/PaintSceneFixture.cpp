@@ -5,7 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "presentation/FullQuality.h"
+#include "presentation/FPSSampler.h"
 
 namespace bw {
 namespace {
@@ -34,7 +34,7 @@ void PaintSceneFixture::SetUp() {
     spawner = host.AddComponent<TestSpawner>();
     spawner->CurrentMode = GameModes::Plastic;
     processor->Spwn.Bind(*spawner);
-    processor->Quality.Bind(*host.AddComponent<FullQuality>());
+    processor->Quality.Bind(*scene.FindObjectOfType<FPSSampler>(true));
 
     GameObject& toy = *scene.CreateObject("PaintTestToy");
     toy.transform().localPosition = {0.0f, 50.0f, 0.0f};  // away from the game's own objects

@@ -53,6 +53,7 @@ void GameFixture::StartGameOnWindow(int width, int height) {
     options.windowWidth = width;
     options.windowHeight = height;
     options.skipIntro = true;
+    options.measureFrameRate = measureFrameRate;
     app = std::make_unique<GameApp>(options);
     app->Start();
     // The same draws on every run, so a test plays the same game each time.

@@ -55,6 +55,8 @@ protected:
     nlohmann::ordered_json ReadRecord(const std::string& file) const;
 
     TempDataFolder folder;
+    // The next start measures the frame rate, as a player's first start in a window does.
+    bool measureFrameRate = false;
     std::unique_ptr<GameApp> app;
     // Off: the game starts as for a player who switched the tips off (unless the test stored the switch),
     // so that a welcome does not take the first taps of a test about something else.

@@ -5,6 +5,7 @@
 
 #include "content/pictures/Pictures.h"
 #include "customise/ToyMaterialProcessor.h"
+#include "presentation/SpecialPhoneEffect.h"
 
 namespace bw::toy_materials {
 namespace {
@@ -83,9 +84,23 @@ MaterialPtr Special(const std::string& name, float glossiness, float metallic, g
     return m;
 }
 
+// The phone models' screens face the camera with their picture's left on the toy's right: the tiling
+// turns the picture round and fits its height to the screen's.
+constexpr glm::vec4 kPhoneScreenTiling{-1.0f, 0.5814f, 0.5f, -0.1047f};
+
 }  // namespace
 
+MaterialPtr PhoneScreen(PhoneScreenState state, const std::string& name) {
+    MaterialPtr m = Lit(name, 0.9f, {0.8f, 0.9f, 1.0f, 0.2f});
+    m->SetTexture("_MainTex", Pictures::PhoneScreen(state));
+    m->SetColor("_MainTex_ST", kPhoneScreenTiling);
+    return m;
+}
+
 MaterialPtr Stock(GameModes mode, const std::string& slotName, glm::vec4 color) {
+    if (slotName.find(SpecialPhoneEffect::ScreenTxt) != std::string::npos) {
+        return PhoneScreen(PhoneScreenState::Normal, slotName);
+    }
     MaterialPtr m;
     switch (mode) {
         case GameModes::Soap:

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/pictures/Pictures.h"
 #include "core/GameModes.h"
 #include "platform/render/Material.h"
 
@@ -20,6 +21,8 @@ namespace toy_materials {
 MaterialPtr Stock(GameModes mode, const std::string& slotName, glm::vec4 color);
 // Cut faces of a toy of that mode.
 MaterialPtr CrossSection(GameModes mode, glm::vec4 color);
+// A toy phone's screen showing one of its pictures, fitted to the phone model's screen.
+MaterialPtr PhoneScreen(PhoneScreenState state, const std::string& name);
 // Plush fur, drawn with the fur shader, and its plain stand-in.
 MaterialPtr Fur(const std::string& slotName, glm::vec4 color);
 MaterialPtr FurLow();

@@ -233,6 +233,14 @@ TexturePtr Pictures::PhoneScreen(PhoneScreenState state) {
     });
 }
 
+TexturePtr Pictures::SoftShadow() {
+    return CachedTexture("SoftShadow", [] {
+        return Painted("SoftShadow", 128, 128, [](PictureCanvas& c) {
+            c.Shadow(Shape::Circle(glm::vec2(64.0f), 34.0f), glm::vec2(0.0f), 26.0f, Hex(0x2E1F38, 0.55f));
+        });
+    });
+}
+
 SpritePtr Pictures::ToyCard(GameModes mode, int identifier) {
     int modeIndex = static_cast<int>(mode);
     if (modeIndex < 0 || modeIndex >= kGameModeCount) {

@@ -117,6 +117,9 @@ public:
     static TexturePtr SandCut();
     // The toy phone's screen, 256 x 512 portrait, opaque.
     static TexturePtr PhoneScreen(PhoneScreenState state);
+    // A soft round blot of shade, darkest in the middle and gone at the rim, 128 x 128: the cheap
+    // shadow under a toy.
+    static TexturePtr SoftShadow();
 
     // Everything above on one sheet, for looking at the pictures during development (not cached).
     static TexturePtr ContactSheetPicture();

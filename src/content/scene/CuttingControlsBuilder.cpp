@@ -8,6 +8,7 @@
 #include "core/StringConstants.h"
 #include "cutting/CuttingPlane.h"
 #include "cutting/KnifeControl.h"
+#include "cutting/KnifeShortcuts.h"
 #include "cutting/MoveButtonArrows.h"
 #include "cutting/SpawnManager.h"
 #include "cutting/VirtualJoystick.h"
@@ -128,6 +129,10 @@ void BuildMoveButtons(SceneWiring& w, Transform* controls, SpawnManager& spawner
                    });
     spawner.SwitchDirToggle = &toggle;
     set.gameObject().SetActive(false);
+    auto& shortcuts = *controls->gameObject().AddComponent<KnifeShortcuts>();
+    shortcuts.SwitchDirection = &toggle.gameObject();
+    shortcuts.MoveFrontButton = spawner.MoveFrontButton;
+    shortcuts.MoveBackButton = spawner.MoveBackButton;
 }
 
 }  // namespace

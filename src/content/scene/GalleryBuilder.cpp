@@ -23,7 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "presentation/FullQuality.h"
+#include "presentation/FPSSampler.h"
 #include "presentation/SoundManager.h"
 
 namespace bw {
@@ -54,7 +54,7 @@ struct CellNeighbours {
     Ref<UIController> ui;
     Ref<ToyShelf> shelf;
     SpawnManager* spawner;
-    FullQuality* quality;
+    FPSSampler* quality;
 };
 
 void Connect(UserToyButton& cell, const CellNeighbours& n) {

@@ -10,6 +10,7 @@
 #include "content/scene/WorldBuilder.h"
 #include "content/sounds/SoundBank.h"
 #include "core/GameController.h"
+#include "interface/BackShortcut.h"
 #include "interface/TutorialManager.h"
 #include "interface/UIController.h"
 #include "interface/components/PortraitColumn.h"
@@ -22,7 +23,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
-#include "presentation/FullQuality.h"
+#include "presentation/FPSSampler.h"
 #include "presentation/SoundManager.h"
 
 namespace bw {
@@ -98,12 +99,13 @@ private:
         gc.Snd.Bind(snd);
         gc.UI.Bind(ui);
         TutorialManager& tips = *root.AddComponent<TutorialManager>();
-        // Until the frame-rate sampler exists: full quality.
-        FullQuality& quality = *root.AddComponent<FullQuality>();
-        BuildWorld(scene, HeldRoot(scene, "World"), gc, ui);
+        FPSSampler& quality = *root.AddComponent<FPSSampler>();
+        quality.UI.Bind(ui);
+        BuildWorld(scene, HeldRoot(scene, "World"), gc, ui, quality);
         const InterfaceRoots interface = BuildCanvas(scene, gc);
         b.wiring_.emplace(SceneWiring{UiKit(scene), gc, ui, snd, interface.screens, interface.column, &tips, &quality});
         b.wiring_->root = &root;
+        b.wiring_->back = root.AddComponent<BackShortcut>();
     }
     static void Sounds(GameSceneBuild& b) {
         SceneWiring& w = *b.wiring_;
@@ -118,7 +120,7 @@ private:
     }
 
     // In this order: later parts reach what the earlier ones built, and the links are bound last.
-    static constexpr std::array<Part, 24> kParts{
+    static constexpr std::array<Part, 25> kParts{
         &Begin,
         &Sounds,
         &With<BuildLevelPanels>,
@@ -142,6 +144,7 @@ private:
         &With<BuildTutorial>,
         &FrameRate,
         &With<BuildSponsorBreak>,
+        &With<BuildOptimisingScreen>,
         &With<BindLinks>,
     };
 

@@ -164,7 +164,7 @@ Button& DeclineButton(SceneWiring& w, Transform* card, const char* name, std::fu
     Button& decline = w.kit.TextButton(card, name, Box::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {230.0f, 90.0f}),
                                        "No thanks", kLilac, std::move(onClick));
     decline.transform().Find("Label")->GetComponent<Text>()->fontSize = kSmallSize;
-    w.backControls.push_back(&decline);
+    AddBackControl(w, decline);
     return decline;
 }
 
@@ -309,7 +309,7 @@ void BuildSummary(SceneWiring& w, LevelEndParts& parts) {
         w.kit.TextButton(card, "SummaryContinueButton", Box::At({0.5f, 0.0f}, {0.0f, 50.0f}, {460.0f, 120.0f}),
                          "Continue", kPink, [summary = &summary] { summary->FinalizePanel(false); });
     ads.InterstitialButtons_EveryThrice.emplace_back(&next);
-    w.backControls.push_back(&next);
+    AddBackControl(w, next);
 }
 
 void BuildCoinOffer(SceneWiring& w, LevelEndParts& parts) {

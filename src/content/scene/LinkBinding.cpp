@@ -5,6 +5,7 @@
 #include "cutting/KnifeControl.h"
 #include "cutting/KnifeTriggerColliders.h"
 #include "cutting/SpawnManager.h"
+#include "interface/BackShortcut.h"
 #include "interface/PauseMenu.h"
 #include "interface/RateGame.h"
 #include "interface/TutorialManager.h"
@@ -41,9 +42,9 @@ void BindLinks(SceneWiring& w) {
     summary->KnfSnd.Bind(*knifeContact);
     // The level's clock starts when the spawn manager has readied the toy.
     spawner.SummMgr = summary;
-    // Escape presses the back control on top; every panel is built by now.
+    // Escape pauses a level when no box over it takes the key.
     BW_ASSERT(w.pause != nullptr, "the pause panel is built before the links");
-    w.pause->BackControls.assign(w.backControls.begin(), w.backControls.end());
+    w.back->Pause = w.pause;
 }
 
 }  // namespace bw

@@ -131,12 +131,12 @@ void BuildToySelect(SceneWiring& w) {
     Transform* root = &select.transform();
     kit.Label(root, "ToySelectTitle", Box::Row(1.0f, -30.0f, 110.0f, 40.0f), "Pick a toy to paint", kTitleSize, kInk)
         .bold = true;
-    w.backControls.push_back(&kit.IconButton(root, "BackToGalleryButton",
-                                             Box::At({0.0f, 1.0f}, {30.0f, -30.0f}, {110.0f, 110.0f}),
-                                             Pictures::Icon(IconId::Back), kLilac, [ui = &w.ui, gc = &w.gc] {
-                                                 ui->CloseNormalPanel(gc->TOYSELECT.Get());
-                                                 ui->OpenNormalPanel(gc->GALLERY.Get());
-                                             }));
+    AddBackControl(w,
+                   kit.IconButton(root, "BackToGalleryButton", Box::At({0.0f, 1.0f}, {30.0f, -30.0f}, {110.0f, 110.0f}),
+                                  Pictures::Icon(IconId::Back), kLilac, [ui = &w.ui, gc = &w.gc] {
+                                      ui->CloseNormalPanel(gc->TOYSELECT.Get());
+                                      ui->OpenNormalPanel(gc->GALLERY.Get());
+                                  }));
 }
 
 void BuildShare(SceneWiring& w) {

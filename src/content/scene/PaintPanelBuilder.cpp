@@ -36,7 +36,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "presentation/FullQuality.h"
+#include "presentation/FPSSampler.h"
 #include "presentation/SoundManager.h"
 #include "rewards/AdmobManager.h"
 
@@ -222,10 +222,9 @@ CanvasGroup& BuildLeaveBox(SceneWiring& w, std::function<void()> leave) {
     kit.Label(card, "LeavePaintingText", Box::Row(1.0f, -190.0f, 140.0f, 60.0f),
               "Your paint is kept only when you play the toy.", kBodySize, kInkSoft);
     Ref<CanvasGroup> panel = &box;
-    // Escape keeps painting, as the box's own way back.
-    w.backControls.push_back(&kit.TextButton(card, "KeepPaintingButton",
-                                             Box::At({0.5f, 0.0f}, {-200.0f, 70.0f}, {370.0f, 130.0f}), "Keep painting",
-                                             kMint, [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); }));
+    AddBackControl(w,
+                   kit.TextButton(card, "KeepPaintingButton", Box::At({0.5f, 0.0f}, {-200.0f, 70.0f}, {370.0f, 130.0f}),
+                                  "Keep painting", kMint, [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); }));
     kit.TextButton(card, "LeavePaintingButton", Box::At({0.5f, 0.0f}, {200.0f, 70.0f}, {370.0f, 130.0f}), "Leave",
                    kPink, [ui = &w.ui, panel, leave = std::move(leave)] {
                        ui->CloseNormalPanel(panel.Get());
@@ -272,7 +271,7 @@ void BuildControls(SceneWiring& w, PaintParts& parts, CanvasGroup& panel) {
                                 leave();
                             }
                         });
-    w.backControls.push_back(w.ui.BackToSelectToyBtn.Get());
+    AddBackControl(w, *w.ui.BackToSelectToyBtn);
 }
 
 void BuildLockedPalette(SceneWiring& w, PaintScreen& screen) {

@@ -55,7 +55,7 @@ void BuildPausePanel(SceneWiring& w) {
               "The toy waits for you. Coins and experience you earned are kept.", kBodySize, kInkSoft);
     Button& resume = kit.TextButton(card, "ResumeButton", Box::At({0.5f, 0.0f}, {0.0f, 330.0f}, {560.0f, 140.0f}),
                                     "Keep cutting", kMint, [p = &pause] { p->Resume(); });
-    w.backControls.push_back(&resume);
+    AddBackControl(w, resume);
     kit.TextButton(card, "PauseGalleryButton", Box::At({0.5f, 0.0f}, {0.0f, 150.0f}, {560.0f, 140.0f}), "Gallery",
                    kLilac, [p = &pause] { p->LeaveToGallery(); });
     BuildLevelCloseControl(w, pause);

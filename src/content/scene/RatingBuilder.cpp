@@ -78,10 +78,10 @@ void BuildStarsPanel(SceneWiring& w, RateGame& rate, Transform* root) {
                                             if (prompt) prompt->AcceptRating();
                                         });
     // Escape puts the prompt off, as Later does.
-    w.backControls.push_back(&kit.TextButton(
-        c, "RateLaterButton", Box::At({0.0f, 0.0f}, {60.0f, 70.0f}, {300.0f, 110.0f}), "Later", kLilac, [prompt] {
-            if (prompt) prompt->RateLater();
-        }));
+    AddBackControl(w, kit.TextButton(c, "RateLaterButton", Box::At({0.0f, 0.0f}, {60.0f, 70.0f}, {300.0f, 110.0f}),
+                                     "Later", kLilac, [prompt] {
+                                         if (prompt) prompt->RateLater();
+                                     }));
     Toggle& never = kit.Switch(c, "NeverAskAgainToggle", Box::At({1.0f, 0.0f}, {-50.0f, 70.0f}, {440.0f, 110.0f}),
                                "Don't ask", [prompt](bool on) {
                                    if (prompt) prompt->NeverAskAgain(on);
@@ -99,10 +99,10 @@ void BuildFeedbackPanel(SceneWiring& w, RateGame& rate, Transform* root) {
     Transform* c = &feedback.card.transform();
     kit.TextButton(c, "FeedbackMailButton", Box::At({0.5f, 0.0f}, {0.0f, 210.0f}, {520.0f, 130.0f}), "Write to us",
                    kSky, [gc = &w.gc] { gc->ContactByEmail(); });
-    w.backControls.push_back(&kit.TextButton(
-        c, "FeedbackCloseButton", Box::At({0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 110.0f}), "Close", kLilac, [prompt] {
-            if (prompt) prompt->CloseBadFeedbackPanel();
-        }));
+    AddBackControl(w, kit.TextButton(c, "FeedbackCloseButton", Box::At({0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 110.0f}),
+                                     "Close", kLilac, [prompt] {
+                                         if (prompt) prompt->CloseBadFeedbackPanel();
+                                     }));
 }
 
 // The notice for a player who rated already, who may still rate again from it.

@@ -3,6 +3,7 @@
 #include "content/pictures/Pictures.h"
 #include "content/scene/UiStyle.h"
 #include "core/GameController.h"
+#include "interface/BackShortcut.h"
 #include "interface/UIController.h"
 #include "interface/components/Shake.h"
 #include "platform/scene/GameObject.h"
@@ -23,7 +24,7 @@ Button& AddCloseButton(SceneWiring& w, CanvasGroup& popup) {
     Button& close = w.kit.IconButton(
         card, popup.gameObject().name + "CloseButton", Box::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {110.0f, 110.0f}),
         Pictures::Icon(IconId::Close), ui_style::kPink, [ui = &w.ui, panel] { ui->CloseNormalPanel(panel.Get()); });
-    w.backControls.push_back(&close);
+    AddBackControl(w, close);
     return close;
 }
 
@@ -57,5 +58,7 @@ UnlockBox BuildUnlockBox(SceneWiring& w, const std::string& panelName, const std
         .raycastTarget = false;
     return {box, *buy.transform().Find("Label")->GetComponent<Text>(), shown};
 }
+
+void AddBackControl(SceneWiring& w, Button& control) { w.back->BackControls.emplace_back(&control.gameObject()); }
 
 }  // namespace bw

@@ -6,9 +6,10 @@
 
 namespace bw {
 
+class BackShortcut;
 class Button;
 class CanvasGroup;
-class FullQuality;
+class FPSSampler;
 class GameController;
 class Image;
 class KnifeControl;
@@ -37,9 +38,11 @@ struct SceneWiring {
     RectTransform& column;
     // The tips and the graphics quality every part that shows or draws toys reaches.
     TutorialManager* tips = nullptr;
-    FullQuality* quality = nullptr;
+    FPSSampler* quality = nullptr;
     // The controller's object, where the scene-wide components sit.
     GameObject* root = nullptr;
+    // Escape's and the pad's way back, which every close and back control joins.
+    BackShortcut* back = nullptr;
     // Filled as the parts are built, for the parts built after them.
     SpawnManager* spawner = nullptr;
     KnifeControl* knife = nullptr;
@@ -50,12 +53,13 @@ struct SceneWiring {
     CanvasGroup* inGameOffers = nullptr;
     RateGame* rating = nullptr;
     PauseMenu* pause = nullptr;
-    // Every panel's back or close control, bottom panels first; Escape presses the one on top.
-    std::vector<Button*> backControls;
 };
 
-// The round close control at a popup's corner, named after the popup ("SETTINGSCloseButton").
+// The round close control at a popup's corner, named after the popup ("SETTINGSCloseButton"); Escape
+// presses it too.
 Button& AddCloseButton(SceneWiring& w, CanvasGroup& popup);
+// Escape presses this control when nothing built later is open over it.
+void AddBackControl(SceneWiring& w, Button& control);
 
 // The box a locked item opens: a line of text, a picture, the price on the buy button
 // ("Buy<item>WithCoinsButton") and "Unlock<item>VideoButton"; both grant `reward` through the advertising
@@ -71,12 +75,15 @@ UnlockBox BuildUnlockBox(SceneWiring& w, const std::string& panelName, const std
 void BuildTopBar(SceneWiring& w);
 void BuildMenuPanels(SceneWiring& w);
 void BuildLevelPanels(SceneWiring& w);
-// Over the screens: the banner and the sponsor break; last, so nothing is built above them.
+// Over the screens: the banner and the sponsor break; only the optimising screen is built above them.
 void BuildSponsorBreak(SceneWiring& w);
 void BuildSettingsPanel(SceneWiring& w);
 void BuildNameBox(SceneWiring& w);
 // The level's close control and the pause panel it opens; above the menus, below the name box.
 void BuildPausePanel(SceneWiring& w);
+// The screen that covers the game while the first start measures how fast the machine draws; last, above
+// everything.
+void BuildOptimisingScreen(SceneWiring& w);
 // The table and the knife of the level, and the spawn manager's scene references to them.
 void BuildTableAndKnife(SceneWiring& w);
 // The counter trigger, the catcher and the soap-particle objects.

@@ -1,4 +1,4 @@
-// The settings box: sound, music, vibrations, tips and the cut guide line.
+// The settings box: sound, music, vibrations, tips, the cut guide line, and measuring the graphics again.
 #include "content/pictures/Pictures.h"
 #include "content/scene/SceneWiring.h"
 #include "content/scene/UiStyle.h"
@@ -8,7 +8,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "presentation/FPSSampler.h"
 #include "presentation/SoundManager.h"
 
 namespace bw {
@@ -17,7 +19,7 @@ using namespace ui_style;
 
 void BuildSettingsPanel(SceneWiring& w) {
     UiKit& kit = w.kit;
-    CanvasGroup& settings = kit.Popup(&w.safeArea, "SETTINGS", {900.0f, 1300.0f}, "Settings");
+    CanvasGroup& settings = kit.Popup(&w.safeArea, "SETTINGS", {900.0f, 1460.0f}, "Settings");
     w.settings = &settings;
     Ref<CanvasGroup> panel = &settings;
     Transform* card = settings.transform().Find("Card");
@@ -36,6 +38,16 @@ void BuildSettingsPanel(SceneWiring& w) {
     gc.CuttingLine_Toggle =
         &kit.Switch(card, "CutGuideLineToggle", row(4), "Cut guide line",
                     [controller = &gc](bool on) { controller->ToggleValueChangedCutGuideLine(on); });
+    RectTransform& graphics = kit.Node(card, "GraphicsRow", row(5));
+    Text& caption =
+        kit.Label(&graphics, "Label", Box{{0.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}},
+                  "Graphics", kBodySize, kInk);
+    caption.alignment = TextAnchor::MiddleLeft;
+    kit.TextButton(&graphics, "MeasureGraphicsButton", Box::At({1.0f, 0.5f}, {0.0f, 0.0f}, {440.0f, 110.0f}),
+                   "Measure again", kLilac, [ui = &w.ui, panel, quality = w.quality] {
+                       ui->CloseNormalPanel(panel.Get());
+                       quality->MeasureAgain();
+                   });
 
     Transform* gallery = &w.gc.GALLERY->transform();
     kit.IconButton(gallery, "SettingsButton", Box::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 120.0f}),

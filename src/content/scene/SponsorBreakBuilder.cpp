@@ -54,9 +54,9 @@ void BuildBreak(SceneWiring& w, SponsorBreak& spot, CanvasGroup& panel) {
                               Pictures::Circle(), glm::vec4(glm::vec3(kWhite), 0.9f));
     dial.raycastTarget = false;
     spot.CountdownText = &kit.Label(&dial.transform(), "SponsorCountdown", Box::Fill(), "", kHeadingSize, kInk);
-    w.backControls.push_back(
-        &kit.IconButton(root, "SponsorCloseButton", Box::At({1.0f, 1.0f}, {-60.0f, -60.0f}, {120.0f, 120.0f}),
-                        Pictures::Icon(IconId::Close), kInkSoft, [spot = &spot] { spot->Close(); }));
+    AddBackControl(w,
+                   kit.IconButton(root, "SponsorCloseButton", Box::At({1.0f, 1.0f}, {-60.0f, -60.0f}, {120.0f, 120.0f}),
+                                  Pictures::Icon(IconId::Close), kInkSoft, [spot = &spot] { spot->Close(); }));
 }
 
 }  // namespace

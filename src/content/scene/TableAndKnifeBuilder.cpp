@@ -1,5 +1,6 @@
 // The level's table and knife, and the spawn manager that puts toys on the table.
 #include "content/models/ToyCatalogue.h"
+#include "content/pictures/Pictures.h"
 #include "content/scene/SceneWiring.h"
 #include "content/scene/ThemerBuilder.h"
 #include "content/scene/ToyTemplate.h"
@@ -17,11 +18,14 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/BillboardRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PlanarReflection.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "presentation/FPSSampler.h"
 #include "presentation/SoundManager.h"
+#include "presentation/TableAndLightingThemer.h"
 
 namespace bw {
 namespace {
@@ -41,6 +45,9 @@ constexpr float kGainX_H = 48.0f;
 constexpr float kGainZ_H = 16.0f;
 constexpr float kGainX_V = 1.0f;
 constexpr float kGainY_V = 40.0f;
+// The cheap shadow lies just above the table top and covers a toy's footprint.
+constexpr float kCheapShadowLift = 0.01f;
+constexpr float kCheapShadowSize = 3.0f;
 
 MaterialPtr Colored(const char* name, const glm::vec4& color) {
     auto material = std::make_shared<Material>("Standard", name);
@@ -68,7 +75,26 @@ MeshRenderer& BuildTable(Scene& scene, Transform& world) {
     table.layer = kTableLayer;
     auto& renderer = *table.AddComponent<MeshRenderer>();
     AddTableCollider(table);
+    table.AddComponent<PlanarReflection>();
     return renderer;
+}
+
+// The soft blot under the toy where real-time shadows are too dear; hidden until the graphics quality
+// shows it.
+GameObject& BuildCheapShadow(Scene& scene, Transform& table) {
+    auto material = std::make_shared<Material>("Unlit", "FastShadow");
+    material->SetTexture("_MainTex", Pictures::SoftShadow());
+    material->MakeTransparent();
+    GameObject& blot = *scene.CreateObject("FastShadow", &table);
+    blot.layer = kTableLayer;
+    blot.transform().localPosition = {0.0f, kCheapShadowLift, 0.0f};
+    auto& renderer = *blot.AddComponent<MeshRenderer>();
+    renderer.mesh = MakePlane(glm::vec2(kCheapShadowSize));
+    renderer.materials = {material};
+    renderer.castShadows = false;
+    renderer.receiveShadows = false;
+    blot.SetActive(false);
+    return blot;
 }
 
 GameObject& Part(Scene& scene, Transform& parent, const char* name, const MeshPtr& mesh, const MaterialPtr& material) {
@@ -181,7 +207,11 @@ void BuildTableAndKnife(SceneWiring& w) {
     spawner.SSCamTransform = &scene.CreateObject("IconSnapshotCamera", &world)->transform();
     const BuiltKnife built = BuildKnife(w, world);
     KnifeControl& knife = built.knife;
-    BuildThemer(w, table, knife, built.modelHolder, kBladeSize);
+    TableAndLightingThemer& themer = BuildThemer(w, table, knife, built.modelHolder, kBladeSize);
+    w.quality->Themer = &themer;
+    w.quality->Reflections = table.GetComponent<PlanarReflection>();
+    w.quality->FastShadowObj = &BuildCheapShadow(scene, table.transform());
+    spawner.FPSSampler_.Bind(*w.quality);
     knife.SpwnMgr = &spawner;
     spawner.Knife = spawner.Knf = &knife;
     spawner.ProjAnim = knife.ProjLine;

@@ -9,6 +9,7 @@
 #include "interface/UIController.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PlanarReflection.h"
 #include "platform/render/ReflectionProbe.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -50,6 +51,7 @@ TableAndLightingThemer& BuildThemer(SceneWiring& w, MeshRenderer& table, KnifeCo
     themer.WaveTex = WaveNoise();
     themer.RefractTex = RefractionNoise();
     themer.RProbe = scene.FindObjectOfType<ReflectionProbe>(true);
+    themer.CamReflectScript = table.GetComponent<PlanarReflection>();
     themer.EnvironmentMaterial_AssetNames = theme_library::EnvironmentMaterialNames();
     // The grants and the random award unlock tables, knives and skies; the toy's arrival refreshes the probe.
     if (auto* ads = w.gc.GetComponent<AdmobManager>()) ads->Themer = &themer;

@@ -1,5 +1,7 @@
 #include "content/scene/ToyTemplate.h"
 
+#include <algorithm>
+
 #include "content/materials/ToyMaterials.h"
 #include "content/models/ToyCatalogue.h"
 #include "content/models/ToyStockColor.h"
@@ -24,6 +26,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/softbody/SoftbodySolver.h"
+#include "presentation/SpecialPhoneEffect.h"
 #include "rewards/CollectableStar.h"
 
 namespace bw {
@@ -88,6 +91,18 @@ GameObject& MakeBody(const ToyModel& toy, const MeshPtr& mesh, GameObject& root)
     // Cut faces show the body's colour, paler: a fresh cut.
     sliceable.defaultSliceMaterial = toy_materials::CrossSection(toy.mode, ToyStockColor(toy.index, 0));
     return body;
+}
+
+// A phone's screen glitches and cracks after it is placed and after every cut.
+void AddPhoneEffect(const ToyModel& toy, GameObject& body) {
+    const bool phone = std::any_of(toy.slotNames.begin(), toy.slotNames.end(), [](const std::string& slot) {
+        return slot.find(SpecialPhoneEffect::ScreenTxt) != std::string::npos;
+    });
+    if (!phone) return;
+    auto& effect = *body.AddComponent<SpecialPhoneEffect>();
+    effect.PhoneScreenNormalMat = toy_materials::PhoneScreen(PhoneScreenState::Normal, "PhoneScreenNormal");
+    effect.PhoneScreenCorruptMat = toy_materials::PhoneScreen(PhoneScreenState::Corrupted, "PhoneScreenCorrupt");
+    effect.PhoneScreenCrackedMat = toy_materials::PhoneScreen(PhoneScreenState::Cracked, "PhoneScreenCracked");
 }
 
 MaterialPtr StarMaterial() {
@@ -159,6 +174,7 @@ GameObject& MakeToy(const ToyModel& toy, bool lowQuality, Transform& parent, Sou
     record.Renderers = {body.GetComponent<MeshRenderer>()};
     record.ToyType = toy.mode;
     AddStars(toy, body, setup);
+    AddPhoneEffect(toy, body);
     if (toy.mode == GameModes::Soap) AddSoapCutter(toy, root, body, clips);
     if (setup.IsSoftBody) {
         root.AddComponent<SoftbodySolver>();

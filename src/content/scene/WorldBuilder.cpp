@@ -6,10 +6,12 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/LowerResCameraRTX.h"
 #include "platform/render/ReflectionProbe.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "presentation/FPSSampler.h"
 
 namespace bw {
 namespace {
@@ -73,21 +75,24 @@ ReflectionProbe& BuildProbe(Scene& scene, Transform& parent) {
     return probe;
 }
 
-void BuildSun(Scene& scene, Transform& parent) {
+Light& BuildSun(Scene& scene, Transform& parent) {
     GameObject& object = *scene.CreateObject("Sun", &parent);
     object.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
-    object.AddComponent<Light>();
+    return *object.AddComponent<Light>();
 }
 
 }  // namespace
 
-void BuildWorld(Scene& scene, GameObject& worldRoot, GameController& gc, UIController& ui) {
+void BuildWorld(Scene& scene, GameObject& worldRoot, GameController& gc, UIController& ui, FPSSampler& quality) {
     Transform& root = worldRoot.transform();
-    gc.GameMainCamera = &BuildMainCamera(scene, root);
+    Camera& main = BuildMainCamera(scene, root);
+    gc.GameMainCamera = &main;
+    quality.MainCam = &main;
+    quality.LowerRes = main.gameObject().AddComponent<LowerResCameraRTX>();
     gc.CanvasCam = &BuildCanvasCamera(scene, root);
     gc.EffectsCam = &BuildEffectsCamera(scene, root);
     BuildProbe(scene, root);
-    BuildSun(scene, root);
+    quality.Lighting = &BuildSun(scene, root);
     ui.SpawnMgrTransform = &scene.CreateObject("SpawnManager", &root)->transform();
 }
 

@@ -55,6 +55,9 @@ void Input::Reset() {
     pressed_.fill(false);
     released_.fill(false);
     mousePosition_ = glm::vec2(0.0f);
+    scrollDelta_ = glm::vec2(0.0f);
+    gamepad_ = {};
+    joystick_ = {};
     inputString_.clear();
 }
 

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/input/Controllers.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 
@@ -32,6 +33,12 @@ public:
     // Pixels, origin bottom left: the last position any pointer reported.
     static glm::vec2 mousePosition() { return mousePosition_; }
 
+    // Mouse-wheel steps of this frame (x to the right, y away from the player).
+    static glm::vec2 mouseScrollDelta() { return scrollDelta_; }
+    // The game pad and the plain joystick as they stood at the start of the frame.
+    static const GamepadState& gamepad() { return gamepad_; }
+    static const JoystickState& joystick() { return joystick_; }
+
     // UTF-8 text typed during the last frame.
     static const std::string& inputString() { return inputString_; }
 
@@ -53,6 +60,9 @@ private:
     static inline std::array<bool, kKeyCount> pressed_{};
     static inline std::array<bool, kKeyCount> released_{};
     static inline glm::vec2 mousePosition_{0.0f};
+    static inline glm::vec2 scrollDelta_{0.0f};
+    static inline GamepadState gamepad_;
+    static inline JoystickState joystick_;
     static inline std::string inputString_;
 };
 

@@ -18,6 +18,7 @@ void InputFeed::Cancel(int fingerId) {
 }
 void InputFeed::KeyDown(KeyCode key) { events_.push_back({Event::Kind::KeyDown, 0, glm::vec2(0.0f), key, {}}); }
 void InputFeed::KeyUp(KeyCode key) { events_.push_back({Event::Kind::KeyUp, 0, glm::vec2(0.0f), key, {}}); }
+void InputFeed::Scroll(glm::vec2 steps) { events_.push_back({Event::Kind::Scroll, 0, steps, KeyCode::None, {}}); }
 void InputFeed::TextInput(std::string utf8) {
     events_.push_back({Event::Kind::Text, 0, glm::vec2(0.0f), KeyCode::None, std::move(utf8)});
 }

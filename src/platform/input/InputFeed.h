@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/input/Controllers.h"
 #include "platform/input/KeyCode.h"
 
 namespace bw {
@@ -13,7 +14,7 @@ namespace bw {
 class InputFeed {
 public:
     struct Event {
-        enum class Kind { PointerDown, PointerMove, PointerUp, Cancel, KeyDown, KeyUp, Text };
+        enum class Kind { PointerDown, PointerMove, PointerUp, Cancel, KeyDown, KeyUp, Text, Scroll };
         Kind kind;
         int fingerId = 0;
         glm::vec2 position{0.0f};
@@ -29,12 +30,21 @@ public:
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
     void TextInput(std::string utf8);
+    // Mouse-wheel steps (x to the right, y away from the player); a frame adds up all of its steps.
+    void Scroll(glm::vec2 steps);
+    // The controllers as they stand now; each frame reads the latest state.
+    void SetGamepad(const GamepadState& state) { gamepad_ = state; }
+    void SetJoystick(const JoystickState& state) { joystick_ = state; }
 
     bool Empty() const { return events_.empty(); }
     std::vector<Event>& Pending() { return events_; }
+    const GamepadState& gamepad() const { return gamepad_; }
+    const JoystickState& joystick() const { return joystick_; }
 
 private:
     std::vector<Event> events_;
+    GamepadState gamepad_;
+    JoystickState joystick_;
 };
 
 }  // namespace bw

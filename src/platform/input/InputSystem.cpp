@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/input/InputActions.h"
+
 namespace bw {
 namespace {
 InputSystem* gCurrent = nullptr;
@@ -27,6 +29,9 @@ void InputSystem::PollInput() {
     BeginFrame();
     feed_.Pending() = ApplyEvents(std::move(feed_.Pending()));
     BuildTouches();
+    Input::gamepad_ = feed_.gamepad();
+    Input::joystick_ = feed_.joystick();
+    InputActionMap::UpdateEnabledMaps();
 }
 
 void InputSystem::BeginFrame() {
@@ -34,6 +39,7 @@ void InputSystem::BeginFrame() {
     Input::pressed_.fill(false);
     Input::released_.fill(false);
     Input::inputString_.clear();
+    Input::scrollDelta_ = glm::vec2(0.0f);
     changedKeys_.clear();
 }
 
@@ -104,6 +110,9 @@ bool InputSystem::Apply(const InputFeed::Event& event) {
             return ApplyKey(event.key, false);
         case Kind::Text:
             Input::inputString_ += event.text;
+            return true;
+        case Kind::Scroll:
+            Input::scrollDelta_ += event.position;
             return true;
     }
     return true;

@@ -33,6 +33,8 @@ public:
     TexturePtr targetTexture;
     // Draws after the screen's interface overlay, so that what it sees shows in front of the interface.
     bool drawsOverInterface = false;
+    // Multisampling of the picture this camera draws off-screen (see LowerResCameraRTX).
+    bool allowMSAA = true;
 
     // Pixel size of what this camera draws into (the screen or its target texture).
     glm::ivec2 TargetSize() const;

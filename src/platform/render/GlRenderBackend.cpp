@@ -1,6 +1,7 @@
 #include "platform/render/GlRenderBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/core/Application.h"
@@ -8,13 +9,16 @@
 #include "platform/render/BillboardRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/LowerResCameraRTX.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/gl/GlCameraPicture.h"
 #include "platform/render/gl/GlCanvasRenderer.h"
 #include "platform/render/gl/GlFrameTarget.h"
 #include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlPlanarReflections.h"
 #include "platform/render/gl/GlProbeCapture.h"
 #include "platform/render/gl/GlSceneRenderer.h"
 #include "platform/render/gl/GlShaderLibrary.h"
@@ -60,6 +64,21 @@ std::vector<Camera*> CamerasByDepth(const Scene& scene) {
 
 constexpr float kBillboardReach = 0.71f;  // half the diagonal of a quad of size 1
 
+// The picture's way onto the screen: where, how it is filtered, which screen effects apply.
+gl::PresentSettings PresentSettingsFor(const Camera& camera, const LowerResCameraRTX& scaler, glm::ivec2 screen) {
+    gl::PresentSettings settings;
+    settings.screenViewport = camera.PixelViewport(screen);
+    settings.linear = scaler.filterMode != FilterMode::Point;
+    settings.ambientOcclusion = QualitySettings::ambientOcclusion && !camera.orthographic;
+    settings.postEffects = QualitySettings::postEffects;
+    settings.nearPlane = camera.nearClipPlane;
+    settings.farPlane = camera.farClipPlane;
+    const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const glm::ivec4& vp = settings.screenViewport;
+    settings.tanHalfFov = {tanHalf * static_cast<float>(vp.z) / static_cast<float>(vp.w), tanHalf};
+    return settings;
+}
+
 // Centre and half size of the world box around a mesh's bounds: each axis gathers |M| times the local
 // half size. grow widens it (billboards reach past their centres).
 void WorldBox(const gl::GpuMesh& gpu, const glm::mat4& model, float grow, gl::DrawItem& item) {
@@ -81,6 +100,7 @@ struct GlRenderBackend::Impl {
     gl::GlSceneRenderer sceneRenderer{shaders, textures};
     gl::GlFrameTarget frame;
     gl::GlProbeCapture probes;
+    gl::GlCameraPicture picture;
     InterfaceLayers interface;
     std::vector<gl::DrawItem> items;
     RenderStats stats;
@@ -89,6 +109,8 @@ struct GlRenderBackend::Impl {
     void DrawCameras(const Scene& scene, glm::ivec2 screenSize, GLuint screenFramebuffer);
     // One camera's view with the canvases it draws itself, at their plane distances.
     void DrawCamera(const Camera& camera, glm::ivec2 size, const gl::LightingUniforms& lighting);
+    void DrawScreenCamera(const Scene& scene, const Camera& camera, glm::ivec2 screenSize, GLuint screenFramebuffer,
+                          const gl::LightingUniforms& lighting);
     // The overlay is already built for this frame.
     void Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer);
 };
@@ -154,8 +176,11 @@ void GlRenderBackend::Impl::DrawCameras(const Scene& scene, glm::ivec2 screenSiz
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     stats.canvasDrawCalls = 0;
+    stats.pictureSize = glm::ivec2(0);
+    stats.reflectionDrawCalls = 0;
     for (const Camera* camera : cameras) {
-        if (!camera->targetTexture && !camera->drawsOverInterface) DrawCamera(*camera, screenSize, lighting);
+        if (!camera->targetTexture && !camera->drawsOverInterface)
+            DrawScreenCamera(scene, *camera, screenSize, screenFramebuffer, lighting);
     }
     stats.canvasDrawCalls += canvas.Draw(interface.Overlay(), screenSize, textures);
     for (const Camera* camera : cameras) {
@@ -181,6 +206,28 @@ void GlRenderBackend::Impl::DrawCamera(const Camera& camera, glm::ivec2 size, co
         };
     }
     stats.drawCalls += sceneRenderer.DrawCamera(camera, size, items, lighting, canvases);
+}
+
+// The main camera first draws the mirrored pictures its view shows; a camera with a LowerResCameraRTX
+// draws into its smaller picture, which is then stretched onto the screen.
+void GlRenderBackend::Impl::DrawScreenCamera(const Scene& scene, const Camera& camera, glm::ivec2 screenSize,
+                                             GLuint screenFramebuffer, const gl::LightingUniforms& lighting) {
+    const LowerResCameraRTX* scaler = LowerResCameraRTX::Of(camera);
+    const glm::ivec2 pictureSize = scaler ? scaler->PictureSize(screenSize) : screenSize;
+    if (&camera == Camera::Main(scene)) {
+        stats.reflectionDrawCalls =
+            gl::DrawPlanarReflections(scene, camera, pictureSize, items, lighting, sceneRenderer, textures);
+        stats.drawCalls += stats.reflectionDrawCalls;
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+    }
+    const int samples = camera.allowMSAA ? QualitySettings::antiAliasing : 1;
+    if (!scaler || !picture.Begin(pictureSize, samples)) {
+        DrawCamera(camera, screenSize, lighting);
+        return;
+    }
+    DrawCamera(camera, pictureSize, lighting);
+    stats.drawCalls += picture.Present(screenFramebuffer, PresentSettingsFor(camera, *scaler, screenSize));
+    stats.pictureSize = pictureSize;
 }
 
 void GlRenderBackend::Impl::Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer) {

@@ -9,12 +9,23 @@ struct QualitySettings {
     static inline bool shadows = true;          // shadow maps for lights that ask for them
     static inline int shadowMapSize = 2048;     // pixels per side
     static inline float shadowSoftness = 2.5f;  // filter radius in shadow-map texels
-    // Samples per pixel of off-screen frames (screenshots); 1 is off. The window's own framebuffer
-    // gets its samples when the window opens.
+    // Samples per pixel of off-screen frames (screenshots) and of camera pictures that allow it; 1 is off.
+    // The window's own framebuffer gets its samples when the window opens.
     static inline int antiAliasing = 4;
+    // Screen-space ambient occlusion and the post effects (a vignette), both applied where a camera's picture is
+    // stretched onto the screen (cameras with a LowerResCameraRTX).
+    static inline bool ambientOcclusion = true;
+    static inline bool postEffects = true;
+    // 3 full lighting; 1 drops the costly details of every lit surface (normal maps, glints, light
+    // through translucent bodies, rims, the bent mirror, half the shadow filter taps).
+    static inline int graphicsTier = 3;
 
     // 0 or 1; other values are logged and clamped.
     static void SetQualityLevel(int newLevel);
+    // 1 or 3; other values are logged and clamped.
+    static void SetGraphicsTier(int tier);
+    // Everything at its best again (tests, a new measurement).
+    static void Reset();
 };
 
 }  // namespace bw

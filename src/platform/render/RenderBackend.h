@@ -17,6 +17,8 @@ struct RenderStats {
     int canvasDrawCalls = 0;
     int meshUploads = 0;     // since the backend started
     int textureUploads = 0;  // since the backend started
+    int reflectionDrawCalls = 0;
+    glm::ivec2 pictureSize{0};  // of the camera picture stretched onto the screen; 0 when none was
 };
 
 // Draws the scene's cameras and then the interface. Chosen once at start-up: GL or null.

@@ -119,6 +119,7 @@ void EventSystem::OnDestroy() {
 }
 
 void EventSystem::Update() {
+    RouteScroll();
     for (const Touch& touch : Input::touches()) {
         switch (touch.phase) {
             case TouchPhase::Began:
@@ -235,6 +236,13 @@ void EventSystem::PointerUp(int pointerId, glm::vec2 position, bool canceled) {
     }
 }
 
+std::string EventSystem::CoveredOrRefused(const GameObject& element, std::string_view name) const {
+    if (const char* refusal = Refusal(element)) return Explain(name, refusal);
+    const GameObject* hit = RaycastTop(CentreOf(element));
+    if (IsSelfOrAncestor(element, hit)) return {};
+    return hit ? Explain(name, "is covered by", hit->name) : Explain(name, "is off screen or clipped at its centre");
+}
+
 GameObject* EventSystem::FindTappable(std::string_view name, std::string* why) const {
     const std::vector<GameObject*> named = ElementsNamed(scene(), name);
     GameObject* target = nullptr;
@@ -250,14 +258,32 @@ GameObject* EventSystem::FindTappable(std::string_view name, std::string* why) c
                                  : Explain(name, Refusal(*named.front()));
         return nullptr;
     }
-    if (!Uncovered(*target)) {
-        const GameObject* hit = RaycastTop(CentreOf(*target));
-        if (why)
-            *why = hit ? Explain(name, "is covered by", hit->name)
-                       : Explain(name, "is off screen or clipped at its centre");
+    const std::string reason = CoveredOrRefused(*target, name);
+    if (!reason.empty()) {
+        if (why) *why = reason;
         return nullptr;
     }
     return target;
+}
+
+bool EventSystem::TapElement(GameObject& element) {
+    if (!CoveredOrRefused(element, element.name).empty()) return false;
+    const glm::vec2 centre = CentreOf(element);
+    PointerDown(kTapPointerId, centre);
+    PointerUp(kTapPointerId, centre);
+    return true;
+}
+
+void EventSystem::RouteScroll() {
+    const glm::vec2 steps = Input::mouseScrollDelta();
+    if (steps == glm::vec2(0.0f)) return;
+    Component* handler = FindHandler<IScrollHandler>(RaycastTop(Input::mousePosition()));
+    if (!handler || !Reacts(*handler)) return;
+    PointerEventData data;
+    data.fingerId = kMouseFingerId;
+    data.position = Input::mousePosition();
+    data.scrollDelta = steps;
+    dynamic_cast<IScrollHandler*>(handler)->OnScroll(data);
 }
 
 bool EventSystem::Tap(std::string_view name, std::string* why) {
@@ -268,24 +294,9 @@ bool EventSystem::Tap(std::string_view name, std::string* why) {
         if (why) *why = reason;
         return false;
     }
-    TapAt(CentreOf(*target));
-    return true;
-}
-
-bool EventSystem::Uncovered(const GameObject& element) const {
-    return IsSelfOrAncestor(element, RaycastTop(CentreOf(element)));
-}
-
-void EventSystem::TapAt(glm::vec2 centre) {
+    const glm::vec2 centre = CentreOf(*target);
     PointerDown(kTapPointerId, centre);
     PointerUp(kTapPointerId, centre);
-}
-
-bool EventSystem::IsTappable(const GameObject& element) const { return !Refusal(element) && Uncovered(element); }
-
-bool EventSystem::Tap(const GameObject& element) {
-    if (!IsTappable(element)) return false;
-    TapAt(CentreOf(element));
     return true;
 }
 

@@ -41,9 +41,9 @@ public:
     // Presses and releases a pointer at the element's centre at once, through the same routing as a
     // finger. False, with a warning saying why (also put in why), when it is not tappable.
     bool Tap(std::string_view name, std::string* why = nullptr);
-    // The same two for an element in hand: tappable as FindTappable means it, and tapped at its centre.
-    bool IsTappable(const GameObject& element) const;
-    bool Tap(const GameObject& element);
+    // The same for an element at hand, quietly: false when a finger could not tap it now (hidden, not
+    // interactable, covered). Keys and pads press the controls a finger would.
+    bool TapElement(GameObject& element);
 
     // Pointer events by hand (the frame's touches use these too). Screen pixels.
     void PointerDown(int pointerId, glm::vec2 position);
@@ -63,11 +63,12 @@ private:
         Ref<Component> drag;   // the IDragHandler that may get the drag
     };
     Pointer* FindPointer(int pointerId);
+    // Why the element cannot be tapped now (empty when it can).
+    std::string CoveredOrRefused(const GameObject& element, std::string_view name) const;
+    // The wheel's steps of this frame go to the scroll handler under the mouse.
+    void RouteScroll();
     void BeginDrag(Pointer& pointer);
     std::vector<const Graphic*> DrawOrder() const;
-    // Nothing covers the element at its centre.
-    bool Uncovered(const GameObject& element) const;
-    void TapAt(glm::vec2 centre);
 
     std::vector<Pointer> pointers_;
     static inline Ref<EventSystem> current_;

@@ -10,6 +10,7 @@ struct PointerEventData {
     glm::vec2 delta{0.0f};          // since the previous event of this pointer
     glm::vec2 pressPosition{0.0f};  // where the pointer went down
     bool dragging = false;
+    glm::vec2 scrollDelta{0.0f};  // wheel steps (x to the right, y away from the player)
 };
 
 // Components implement these to receive pointer events from the EventSystem. An event goes to the
@@ -41,6 +42,13 @@ public:
     virtual void OnBeginDrag(const PointerEventData& /*data*/) {}
     virtual void OnDrag(const PointerEventData& data) = 0;
     virtual void OnEndDrag(const PointerEventData& /*data*/) {}
+};
+
+// The mouse wheel turned over the element.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& data) = 0;
 };
 
 }  // namespace bw

@@ -172,6 +172,24 @@ void ScrollRect::OnEndDrag(const PointerEventData&) {
     if (snapping && PageCount() > 0) SnapTo(ReleasePage());
 }
 
+void ScrollRect::OnScroll(const PointerEventData& data) {
+    if (!content || dragging_) return;
+    // Turning the wheel away from the player shows what lies above or before, as a drag down or to the
+    // right does; a tilt to the right shows what lies to the right.
+    const glm::vec2 wheel = data.scrollDelta;
+    const float towardsStart = wheel.y != 0.0f ? wheel.y : -wheel.x;
+    if (snapping && PageCount() > 0) {
+        if (towardsStart != 0.0f) SnapTo(currentPage_ + (towardsStart > 0.0f ? -1 : 1));
+        return;
+    }
+    const glm::vec2 delta = horizontal && !vertical ? glm::vec2(towardsStart, 0.0f) : glm::vec2(-wheel.x, -wheel.y);
+    snappingNow_ = false;
+    velocity_ = glm::vec2(0.0f);
+    glm::vec2 position = content->anchoredPosition + delta * scrollSensitivity * AxisMask();
+    position += CalculateOffset(position - content->anchoredPosition);
+    SetContentPosition(position);
+}
+
 void ScrollRect::LateUpdate() {
     if (!content) return;
     const float dt = Time::unscaledDeltaTime;

@@ -13,7 +13,7 @@ enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 // Drags its content inside the viewport (its own rectangle when none is set), with inertia after release
 // and an elastic pull back past the edges. With snapping, a release settles on the content child (page)
 // nearest the viewport's centre, or the next one in the direction of a flick. Real time throughout.
-class ScrollRect : public Cloneable<ScrollRect>, public IDragHandler {
+class ScrollRect : public Cloneable<ScrollRect>, public IDragHandler, public IScrollHandler {
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
@@ -25,7 +25,8 @@ public:
     float decelerationRate = 0.135f;  // velocity kept after one second
     bool snapping = false;
     float snapSeconds = 0.25f;
-    float flickSpeed = 800.0f;  // canvas units per second for a release to go one page on
+    float flickSpeed = 800.0f;         // canvas units per second for a release to go one page on
+    float scrollSensitivity = 120.0f;  // canvas units per wheel step; with snapping a step is a page
     Event<int> onPageChanged;
 
     glm::vec2 velocity() const { return velocity_; }
@@ -41,6 +42,8 @@ public:
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
+    // The wheel moves the content as a drag would, kept inside its bounds.
+    void OnScroll(const PointerEventData& data) override;
 
 protected:
     void LateUpdate() override;

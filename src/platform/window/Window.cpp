@@ -150,9 +150,12 @@ void Window::Impl::Handle(const SDL_Event& e, Window& owner, WindowEvents& liste
             HandleMouseButton(e.button, listener);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown) {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (mouseDown) {
                 listener.OnPointerMove(kMouse,
                                        ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            } else {
+                listener.OnHover(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             }
             break;
         case SDL_MOUSEWHEEL:

@@ -19,6 +19,8 @@ struct WindowEvents {
     virtual void OnPointerMove(int /*id*/, glm::vec2 /*px*/) {}
     virtual void OnPointerUp(int /*id*/, glm::vec2 /*px*/) {}
     virtual void OnPointerCancel(int /*id*/) {}
+    // The mouse moving with its button up (where the wheel scrolls).
+    virtual void OnHover(glm::vec2 /*px*/) {}
     virtual void OnScroll(glm::vec2 /*steps*/) {}
     // Key names as SDL spells them ("Space", "Escape", "A", "Left").
     virtual void OnKey(std::string_view /*name*/, bool /*down*/, bool /*repeat*/) {}

@@ -1,8 +1,13 @@
 #include <algorithm>
 
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "app/DirectPlay.h"
+#include "content/pictures/Pictures.h"
 #include "core/GameController.h"
 #include "cutting/CollisionEventHandler.h"
 #include "cutting/CuttingPlane.h"
@@ -20,6 +25,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/softbody/Softbody.h"
+#include "platform/time/Time.h"
+#include "presentation/SpecialPhoneEffect.h"
 #include "support/GameFixture.h"
 
 namespace bw {
@@ -143,6 +150,105 @@ TEST_F(PlayThroughTest, AGlassCutFallsAndShattersOnTheTable) {
     for (Transform* piece : toy().transform().Children())
         shards += piece->gameObject().GetComponent<Rigidbody>() ? 1 : 0;
     EXPECT_GT(shards, 2) << "the cut-off piece broke on the table";
+}
+
+// The picture on the screen slot of every piece of a phone toy, each time it changes, with the time of
+// the change. Pieces are numbered as they appear; a piece keeps its number after it is destroyed.
+class ScreenWatcher : public Component {
+public:
+    struct Change {
+        int piece;
+        std::string picture;
+        double time;
+    };
+    std::vector<Change> changes;
+    // When each piece was first seen, by number.
+    std::vector<double> born;
+
+    bool Alive(int piece) const { return seen_[static_cast<size_t>(piece)].Get() != nullptr; }
+    std::vector<std::string> PicturesOf(int piece) const {
+        std::vector<std::string> pictures;
+        for (const Change& c : changes)
+            if (c.piece == piece) pictures.push_back(c.picture);
+        return pictures;
+    }
+
+protected:
+    void LateUpdate() override {
+        for (SpecialPhoneEffect* effect : scene().FindObjectsOfType<SpecialPhoneEffect>()) {
+            const int piece = NumberOf(effect->gameObject());
+            const std::string picture = ScreenPicture(*effect->GetComponent<MeshRenderer>());
+            auto last =
+                std::find_if(changes.rbegin(), changes.rend(), [&](const Change& c) { return c.piece == piece; });
+            if (last == changes.rend() || last->picture != picture) changes.push_back({piece, picture, Time::time});
+        }
+    }
+
+private:
+    int NumberOf(GameObject& piece) {
+        for (size_t i = 0; i < seen_.size(); ++i)
+            if (seen_[i].Get() == &piece) return static_cast<int>(i);
+        seen_.emplace_back(&piece);
+        born.push_back(Time::time);
+        return static_cast<int>(seen_.size() - 1);
+    }
+    static std::string ScreenPicture(const MeshRenderer& renderer) {
+        for (const MaterialPtr& slot : renderer.materials) {
+            if (!slot || slot->name.find(SpecialPhoneEffect::ScreenTxt) == std::string::npos) continue;
+            const TexturePtr picture = slot->GetTexture("_MainTex");
+            if (picture == Pictures::PhoneScreen(PhoneScreenState::Normal)) return "normal";
+            if (picture == Pictures::PhoneScreen(PhoneScreenState::Corrupted)) return "corrupted";
+            if (picture == Pictures::PhoneScreen(PhoneScreenState::Cracked)) return "cracked";
+            return "other";
+        }
+        return "no screen";
+    }
+    std::vector<Ref<GameObject>> seen_;
+};
+
+TEST_F(PlayThroughTest, APhoneScreenGlitchesAndCracksWhenPlacedAndAgainOnThePiecesOfACut) {
+    folder.Write("StatData.json", R"({"SET_NAME":true})");
+    StartAndLoad();
+    Advance(3.5);
+    auto& watcher = *app->engine().scene().CreateObject("ScreenWatcher")->AddComponent<ScreenWatcher>();
+    // The crystal phone is the second glass toy.
+    ASSERT_TRUE(StartToyLevel({GameModes::GlassCeramic, 1}));
+    for (int i = 0; i < 600 && !knife().canCut; ++i) Advance(kFrame);
+    ASSERT_TRUE(knife().canCut);
+    Advance(1.0);
+    ASSERT_EQ(watcher.born.size(), 1u) << "one phone on the table";
+    const int phone = 0;
+    const std::vector<std::string> glitch = {"corrupted", "normal", "corrupted", "cracked"};
+    std::vector<std::string> placed = {"normal"};
+    placed.insert(placed.end(), glitch.begin(), glitch.end());
+    EXPECT_EQ(watcher.PicturesOf(phone), placed);
+    // A short random wait, then a tenth of a second between pictures (to a frame).
+    const double start = watcher.born[phone];
+    EXPECT_GE(watcher.changes[1].time - start, SpecialPhoneEffect::kFirstDelayMin - kFrame);
+    EXPECT_LE(watcher.changes[1].time - start, SpecialPhoneEffect::kFirstDelayMax + 2 * kFrame);
+    for (size_t i = 2; i < placed.size(); ++i)
+        EXPECT_NEAR(watcher.changes[i].time - watcher.changes[i - 1].time, 0.1, kFrame + 1e-3);
+
+    const size_t before = watcher.changes.size();
+    for (int pass = 0; pass < 6 && GameController::CURRENTSCORE == 0; ++pass) Pass();
+    ASSERT_GT(GameController::CURRENTSCORE, 0) << "the phone was cut";
+    Advance(1.0);
+    // The cut's two halves start cracked, as the phone was; every piece still there a moment later has
+    // played the glitch on its own screen (the falling half of glass may break on the table first).
+    std::set<int> pieces;
+    for (size_t i = before; i < watcher.changes.size(); ++i) pieces.insert(watcher.changes[i].piece);
+    ASSERT_GE(pieces.size(), 2u);
+    EXPECT_EQ(watcher.PicturesOf(*pieces.begin()).front(), "cracked");
+    EXPECT_EQ(watcher.PicturesOf(*std::next(pieces.begin())).front(), "cracked");
+    int lasting = 0;
+    for (const int piece : pieces) {
+        if (!watcher.Alive(piece)) continue;
+        ++lasting;
+        const std::vector<std::string> pictures = watcher.PicturesOf(piece);
+        ASSERT_GE(pictures.size(), glitch.size());
+        EXPECT_EQ(std::vector<std::string>(pictures.end() - 4, pictures.end()), glitch);
+    }
+    EXPECT_GE(lasting, 1);
 }
 
 TEST_F(PlayThroughTest, KineticSandMayBeFinishedFromTheSixthPiece) {

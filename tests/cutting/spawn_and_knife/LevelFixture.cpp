@@ -9,17 +9,20 @@
 
 namespace bw {
 
-void LevelFixture::StartLevel(GameModes mode, int index) {
+void LevelFixture::StartNamed() {
     StartAndLoad();
     // A new player names themself first; the name box would take the touches.
-    if (!GameController::StatData_Current->SET_NAME) {
-        Advance(0.5);
-        Tap("NameInput");
-        app->Type("Tester");
-        Advance(0.1);
-        Tap("NameDoneButton");
-        Advance(3.5);
-    }
+    if (GameController::StatData_Current->SET_NAME) return;
+    Advance(0.5);
+    Tap("NameInput");
+    app->Type("Tester");
+    Advance(0.1);
+    Tap("NameDoneButton");
+    Advance(3.5);
+}
+
+void LevelFixture::StartLevel(GameModes mode, int index) {
+    StartNamed();
     ASSERT_TRUE(StartToyLevel({mode, index}));
     for (int i = 0; i < 600 && !knife().canCut; ++i) Advance(frameSeconds);
     ASSERT_TRUE(knife().canCut) << "the knife never took input";

@@ -12,6 +12,8 @@ class SpawnManager;
 // A loaded game with a level of one stand-in toy started as from the gallery, and a finger to drive it.
 class LevelFixture : public GameFixture {
 protected:
+    // The game loaded, in the gallery, with the player named.
+    void StartNamed();
     // Starts the level and waits until the knife takes input.
     void StartLevel(GameModes mode, int index = 0);
     // One finger down at `from`, moved in `frames` equal steps to `to` (a frame each), and lifted.

@@ -8,13 +8,17 @@
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/InterfaceLayers.h"
 #include "platform/render/Light.h"
+#include "platform/render/LowerResCameraRTX.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenGlContext.h"
+#include "platform/render/PlanarReflection.h"
 #include "platform/render/Png.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 #include "support/LogCapture.h"
 
 namespace bw {
@@ -86,11 +90,14 @@ protected:
         sun->AddComponent<Light>();
         MeshRenderer* table = AddMesh(MakePlane({10, 10}), Colored("Standard", {0.45f, 0.8f, 0.45f, 1}), {0, 0, 0});
         table->castShadows = false;
+        table->gameObject().layer = 3;
+        table_ = table;
         AddMesh(MakeCube(), Colored("Standard", {0.9f, 0.1f, 0.1f, 1}), {0, 0.5f, 0});
         return camera;
     }
 
     Scene scene;
+    MeshRenderer* table_ = nullptr;
     glm::vec3 sunDirection{0.0f};
     static inline OffscreenGlContext* context_ = nullptr;
     static inline GlRenderBackend* backend_ = nullptr;
@@ -132,36 +139,111 @@ TEST_F(OffscreenRenderTest, EveryShaderAndVariantBuildsAndDraws) {
         const char* shader;
         const char* keyword;
         bool transparent;
-    } cases[] = {{"Standard", nullptr, false},         {"Standard", "_SPARKLE", false},
-                 {"Standard", "_NORMALMAP", false},    {"Standard", nullptr, true},
-                 {"Transparent/Glass", nullptr, true}, {"Unlit", nullptr, false},
-                 {"NoSuchShader", nullptr, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.shader) + " " + (c.keyword ? c.keyword : ""));
-        Scene local;
-        GameObject* cameraObject = local.CreateObject("camera");
-        cameraObject->transform().localPosition = {0, 0, -3};
-        auto* camera = cameraObject->AddComponent<Camera>();
-        camera->clearFlags = CameraClear::SolidColor;
-        camera->backgroundColor = {0, 0, 0, 1};
-        local.CreateObject("sun")->AddComponent<Light>()->transform().LookAt({0.3f, -1, 1});
-        auto* sphere = local.CreateObject("sphere")->AddComponent<MeshRenderer>();
-        sphere->mesh = MakeSphere(1.0f);
-        MaterialPtr material = Colored(c.shader, {0.8f, 0.6f, 0.9f, 0.7f});
-        if (c.keyword) material->EnableKeyword(c.keyword);
-        if (c.transparent) material->MakeTransparent();
-        material->SetFloat("_Translucency", 0.5f);
-        material->SetColor("_RimColor", {1, 1, 1, 0.5f});
-        sphere->materials = {material};
+    } cases[] = {
+        {"Standard", nullptr, false}, {"Standard", "_SPARKLE", false},           {"Standard", "_NORMALMAP", false},
+        {"Standard", nullptr, true},  {"Standard", "_PLANAR_REFLECTION", false}, {"Transparent/Glass", nullptr, true},
+        {"Unlit", nullptr, false},    {"NoSuchShader", nullptr, false}};
+    // Every variant at both graphics tiers.
+    for (const int tier : {3, 1})
+        for (const auto& c : cases) {
+            QualitySettings::SetGraphicsTier(tier);
+            SCOPED_TRACE(std::string(c.shader) + " " + (c.keyword ? c.keyword : "") + " tier " + std::to_string(tier));
+            Scene local;
+            GameObject* cameraObject = local.CreateObject("camera");
+            cameraObject->transform().localPosition = {0, 0, -3};
+            auto* camera = cameraObject->AddComponent<Camera>();
+            camera->clearFlags = CameraClear::SolidColor;
+            camera->backgroundColor = {0, 0, 0, 1};
+            local.CreateObject("sun")->AddComponent<Light>()->transform().LookAt({0.3f, -1, 1});
+            auto* sphere = local.CreateObject("sphere")->AddComponent<MeshRenderer>();
+            sphere->mesh = MakeSphere(1.0f);
+            MaterialPtr material = Colored(c.shader, {0.8f, 0.6f, 0.9f, 0.7f});
+            if (c.keyword) material->EnableKeyword(c.keyword);
+            if (c.transparent) material->MakeTransparent();
+            material->SetFloat("_Translucency", 0.5f);
+            material->SetColor("_RimColor", {1, 1, 1, 0.5f});
+            sphere->materials = {material};
 
-        LogCapture log;
-        Texture frame;
-        frame.Resize(64, 64);
-        ASSERT_TRUE(backend_->RenderToTexture(local, frame));
-        EXPECT_EQ(log.Problems("Shader '"), 0) << "compile or link errors are logged as Shader 'name'";
-        EXPECT_EQ(log.Problems("no shader"), std::string(c.shader) == "NoSuchShader" ? 1 : 0);
-        EXPECT_GT(Brightness(glm::ivec4(frame.GetPixel(32, 32))), 60) << "the sphere is drawn";
-    }
+            LogCapture log;
+            Texture frame;
+            frame.Resize(64, 64);
+            ASSERT_TRUE(backend_->RenderToTexture(local, frame));
+            EXPECT_EQ(log.Problems("Shader '"), 0) << "compile or link errors are logged as Shader 'name'";
+            // An unknown shader is reported once, the first time it is drawn.
+            EXPECT_EQ(log.Problems("no shader"), std::string(c.shader) == "NoSuchShader" && tier == 3 ? 1 : 0);
+            EXPECT_GT(Brightness(glm::ivec4(frame.GetPixel(32, 32))), 60) << "the sphere is drawn";
+        }
+    QualitySettings::Reset();
+}
+
+// The quality steps take real work away: the shadow pass, the mirrored picture, pixels of the picture.
+TEST_F(OffscreenRenderTest, EachQualityStepDrawsLess) {
+    Camera* camera = BuildLitTable();
+    auto& scaler = *camera->gameObject().AddComponent<LowerResCameraRTX>();
+    auto& mirror = *table_->gameObject().AddComponent<PlanarReflection>();
+    Render();
+    const RenderStats full = backend_->stats();
+    EXPECT_GT(full.shadowDrawCalls, 0);
+    EXPECT_GT(full.reflectionDrawCalls, 0);
+    EXPECT_EQ(full.pictureSize, kScreen / 2);
+
+    Light::Sun(scene)->shadows = LightShadows::None;
+    Render();
+    EXPECT_EQ(backend_->stats().shadowDrawCalls, 0);
+
+    // Every second frame the mirror keeps the picture it has.
+    mirror.renderEveryNthFrame = 2;
+    Time::frameCount = 1;
+    Render();
+    EXPECT_EQ(backend_->stats().reflectionDrawCalls, 0);
+    Time::frameCount = 2;
+    Render();
+    EXPECT_GT(backend_->stats().reflectionDrawCalls, 0);
+    mirror.SetEnabled(false);
+    Render();
+    EXPECT_EQ(backend_->stats().reflectionDrawCalls, 0);
+
+    scaler.factor = 3;
+    Render();
+    EXPECT_EQ(backend_->stats().pictureSize, glm::ivec2(240, 426));
+    scaler.SetEnabled(false);
+    Render();
+    EXPECT_EQ(backend_->stats().pictureSize, glm::ivec2(0)) << "straight onto the screen";
+}
+
+// What the steps give up can be seen: the mirror shows the cube on a shiny table, and the occlusion darkens
+// the table where it meets the cube.
+TEST_F(OffscreenRenderTest, TheMirrorAndTheOcclusionShowOnTheTable) {
+    Camera* camera = BuildLitTable();
+    camera->gameObject().AddComponent<LowerResCameraRTX>();
+    table_->materials.front()->SetFloat("_Reflectivity", 0.9f);
+    table_->materials.front()->SetFloat("_Glossiness", 0.95f);
+    auto& mirror = *table_->gameObject().AddComponent<PlanarReflection>();
+    Light::Sun(scene)->shadows = LightShadows::None;  // the cube's own shadow would darken the same spot
+    const auto renderWith = [&](bool reflection, bool occlusion) {
+        mirror.SetEnabled(reflection);
+        if (reflection) mirror.EquipSurface();
+        QualitySettings::ambientOcclusion = occlusion;
+        return Render();
+    };
+    // The cube's mirror image lies where the line of sight to the image of its front face crosses the table.
+    const glm::vec3 eye = camera->transform().position();
+    const glm::vec3 image(0.0f, -0.5f, -0.5f);
+    const glm::vec3 onTable = eye + (image - eye) * (eye.y / (eye.y - image.y));
+    const Texture plain = renderWith(false, false);
+    const Texture mirrored = renderWith(true, false);
+    EXPECT_GT(At(mirrored, *camera, onTable).r - At(mirrored, *camera, onTable).g,
+              At(plain, *camera, onTable).r - At(plain, *camera, onTable).g + 40)
+        << "the red cube shows in the table";
+
+    const glm::vec3 foot(-0.6f, 0.0f, -0.52f);
+    const Texture open = renderWith(false, false);
+    const Texture occluded = renderWith(false, true);
+    EXPECT_LT(Brightness(At(occluded, *camera, foot)) + 15, Brightness(At(open, *camera, foot)));
+    const glm::vec3 far(-3.0f, 0.0f, 1.5f);
+    EXPECT_NEAR(Brightness(At(occluded, *camera, far)), Brightness(At(open, *camera, far)), 12)
+        << "open table stays as it was";
+    QualitySettings::Reset();
 }
 
 TEST_F(OffscreenRenderTest, ChangedMeshesAndTexturesAreUploadedAgain) {

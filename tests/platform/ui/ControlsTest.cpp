@@ -104,5 +104,42 @@ TEST_F(ControlsTest, DragScrollsInsteadOfClickingAndSnapsToAPage) {
     EXPECT_NEAR(content.anchoredPosition.x, -400.0f, 0.5f);
 }
 
+TEST_F(ControlsTest, TheWheelScrollsTheListUnderTheMouseWithinItsBoundsAndTurnsPages) {
+    RectTransform& view = *Picture(nullptr, "View", {540, 960}, {400, 400}).rectTransform();
+    auto* list = view.gameObject().AddComponent<ScrollRect>();
+    list->horizontal = false;
+    list->movementType = ScrollMovement::Clamped;
+    RectTransform& content = Node(&view, "Content", {200, 400}, {400, 1200});
+    content.pivot = {0.5f, 1.0f};
+    list->content = &content;
+    RectTransform& pages = *Picture(nullptr, "Pages", {540, 300}, {400, 200}).rectTransform();
+    auto* pager = pages.gameObject().AddComponent<ScrollRect>();
+    pager->vertical = false;
+    pager->snapping = true;
+    RectTransform& strip = Node(&pages, "Strip", {0, 100}, {1200, 200});
+    strip.pivot = {0, 0.5f};
+    pager->content = &strip;
+    for (int i = 0; i < 3; ++i) Picture(&strip, "Page", {200.0f + 400.0f * i, 100}, {400, 200});
+    Step();
+
+    const float top = content.anchoredPosition.y;
+    input.feed().PointerMove(0, {540, 960});
+    input.feed().Scroll({0, -2});  // towards the player: further down the list
+    Step();
+    EXPECT_NEAR(content.anchoredPosition.y, top + 2 * list->scrollSensitivity, 0.5f);
+    input.feed().Scroll({0, -20});  // past the end it stops at the last row
+    Step();
+    EXPECT_NEAR(content.anchoredPosition.y, top + 800.0f, 0.5f);
+    input.feed().Scroll({0, 30});
+    Step();
+    EXPECT_NEAR(content.anchoredPosition.y, top, 0.5f);
+
+    input.feed().PointerMove(0, {540, 300});
+    input.feed().Scroll({0, -1});
+    Step(30);
+    EXPECT_EQ(pager->currentPage(), 1);
+    EXPECT_NEAR(content.anchoredPosition.y, top, 0.5f) << "only the element under the mouse scrolls";
+}
+
 }  // namespace
 }  // namespace bw

@@ -10,16 +10,35 @@ namespace bw::gl {
 
 namespace {
 
-ViewUniforms ViewOf(const Camera& camera, glm::ivec2 targetSize) {
+// Reflects points in the plane dot(n, p) + d = 0 (n of unit length).
+glm::mat4 ReflectionMatrix(const glm::vec4& plane) {
+    const glm::vec3 n(plane);
+    glm::mat4 m(1.0f);
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) m[column][row] -= 2.0f * n[row] * n[column];
+    }
+    m[3] = glm::vec4(-2.0f * plane.w * n, 1.0f);
+    return m;
+}
+
+ViewUniforms ViewOf(const Camera& camera, glm::ivec2 targetSize, const std::optional<MirrorView>& mirror) {
     const glm::ivec4 vp = camera.PixelViewport(targetSize);
     const float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
+    const glm::mat4 reflection = mirror ? ReflectionMatrix(mirror->plane) : glm::mat4(1.0f);
     ViewUniforms view;
-    view.viewProj = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+    view.viewProj = camera.ProjectionMatrix(aspect) * camera.ViewMatrix() * reflection;
     view.invViewProj = glm::inverse(view.viewProj);
-    view.cameraPos = camera.transform().position();
-    view.cameraRight = camera.transform().right();
-    view.cameraUp = camera.transform().up();
+    view.cameraPos = glm::vec3(reflection * glm::vec4(camera.transform().position(), 1.0f));
+    view.cameraRight = glm::mat3(reflection) * camera.transform().right();
+    view.cameraUp = glm::mat3(reflection) * camera.transform().up();
     return view;
+}
+
+bool HiddenByMirror(const std::optional<MirrorView>& mirror, const DrawItem& item) {
+    if (!mirror) return false;
+    const glm::vec3 n(mirror->plane);
+    const float reach = glm::dot(glm::abs(n), item.extent);
+    return item.layer == mirror->hiddenLayer || glm::dot(n, item.center) + mirror->plane.w + reach < 0.0f;
 }
 
 // The six planes of the view volume (x, y, z, w with inside where dot(n, p) + w >= 0), from the
@@ -124,8 +143,8 @@ void GlSceneRenderer::ApplyRenderState(const Material& material) {
 
 int GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const ViewUniforms& view,
                                const LightingUniforms& lighting) {
-    // Front faces wind clockwise on screen: the scene is left-handed (+Z forward).
-    glFrontFace(GL_CW);
+    // Front faces wind clockwise on screen: the scene is left-handed (+Z forward). A mirror turns them.
+    glFrontFace(mirror_ ? GL_CCW : GL_CW);
     int drawCalls = 0;
     const GlProgram* bound = nullptr;
     const Material* boundMaterial = nullptr;
@@ -165,13 +184,13 @@ int GlSceneRenderer::DrawCamera(const Camera& camera, glm::ivec2 targetSize, con
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.z, vp.w);
     Clear(camera);
-    const ViewUniforms view = ViewOf(camera, targetSize);
+    const ViewUniforms view = ViewOf(camera, targetSize, mirror_);
     int drawCalls = camera.clearFlags == CameraClear::Sky ? DrawSky(view, lighting) : 0;
 
     const std::array<glm::vec4, 6> planes = FrustumPlanes(view.viewProj);
     std::vector<const DrawItem*> opaque, transparent;
     for (const DrawItem& item : items) {
-        if (!camera.SeesLayer(item.layer) || !BoxVisible(planes, item)) continue;
+        if (!camera.SeesLayer(item.layer) || !BoxVisible(planes, item) || HiddenByMirror(mirror_, item)) continue;
         (item.material->transparent ? transparent : opaque).push_back(&item);
     }
     SortForDrawing(opaque, transparent, view.cameraPos);

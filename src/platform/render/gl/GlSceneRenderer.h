@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -9,6 +10,13 @@
 #include "platform/render/gl/GlTextureCache.h"
 
 namespace bw::gl {
+
+// A camera's view mirrored in a plane (planar reflections): dot(plane.xyz, p) + plane.w = 0 on the
+// mirror. The mirror's own layer and whatever lies wholly behind the plane are left out.
+struct MirrorView {
+    glm::vec4 plane{0.0f, 1.0f, 0.0f, 0.0f};
+    int hiddenLayer = -1;
+};
 
 // Draws what one camera sees into the bound framebuffer: clear, sky, opaque surfaces by render queue,
 // then transparent ones from back to front.
@@ -25,6 +33,8 @@ public:
     // Returns the draw calls made.
     int DrawCamera(const Camera& camera, glm::ivec2 targetSize, const std::vector<DrawItem>& items,
                    const LightingUniforms& lighting, const BetweenPasses& betweenPasses = nullptr);
+    // The next DrawCamera calls see the scene in this mirror; null for the plain view again.
+    void SetMirror(const MirrorView* mirror) { mirror_ = mirror ? std::optional<MirrorView>(*mirror) : std::nullopt; }
 
 private:
     void Clear(const Camera& camera);
@@ -38,6 +48,7 @@ private:
     MaterialPtr defaultSky_;
     GLuint emptyVao_ = 0;
     bool reportedSkyShader_ = false;
+    std::optional<MirrorView> mirror_;
 };
 
 }  // namespace bw::gl

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/core/Log.h"
+#include "platform/render/QualitySettings.h"
 
 namespace bw::gl {
 
@@ -22,7 +23,7 @@ bool IsIdentifier(const std::string& word) {
 }
 
 std::string Defines(const Material& material) {
-    std::string defines;
+    std::string defines = QualitySettings::graphicsTier < 2 ? "#define BW_LOW_TIER 1\n" : "";
     for (const std::string& keyword : material.keywords()) {
         if (IsIdentifier(keyword)) defines += "#define " + keyword + " 1\n";
     }

@@ -109,8 +109,13 @@ float Shadow(vec3 n, float ndl) {
     float depth = min(p.z, 1.0) - bias;
     float radius = u_shadowParams.z;
     float lit = 0.0;
-    for (int i = 0; i < 8; ++i) lit += texture(u_shadowMap, vec3(p.xy + kPoisson[i] * radius, depth));
-    return mix(1.0, lit / 8.0, u_shadowParams.x);
+#ifdef BW_LOW_TIER
+    const int kTaps = 4;
+#else
+    const int kTaps = 8;
+#endif
+    for (int i = 0; i < kTaps; ++i) lit += texture(u_shadowMap, vec3(p.xy + kPoisson[i] * radius, depth));
+    return mix(1.0, lit / float(kTaps), u_shadowParams.x);
 }
 
 vec3 ApplyFog(vec3 color) {
@@ -161,6 +166,27 @@ uniform float _WaveStrength;
 uniform sampler2D _RefractTex;  // bends what the surface mirrors, by _Refraction
 uniform float _Refraction;
 uniform float _ReflectionBlur;  // the mirror at least this rough
+#ifdef _PLANAR_REFLECTION
+uniform mat4 u_viewProj;
+uniform sampler2D _ReflectionTex;
+uniform float _ReflectionWaves;
+
+// What the surface mirrors at this pixel: the picture drawn from the mirrored view, at the same place on
+// the screen, wobbled by the waves.
+vec3 MirroredScene() {
+    vec4 clip = u_viewProj * vec4(v_worldPos, 1.0);
+    vec2 uv = clip.xy / clip.w * 0.5 + 0.5;
+    uv += _ReflectionWaves * 0.006 *
+          vec2(sin(v_worldPos.x * 9.0 + _gameTime * 2.1), sin(v_worldPos.z * 7.0 - _gameTime * 1.7));
+    return ToLinear(texture(_ReflectionTex, uv).rgb);
+}
+#endif
+
+// Low tier surfaces keep their colour and light but lose the costly details.
+#if defined(BW_LOW_TIER)
+#undef _NORMALMAP
+#undef _SPARKLE
+#endif
 
 #ifdef _NORMALMAP
 // Tangent frame from screen derivatives: meshes need no tangents.
@@ -210,11 +236,16 @@ void main() {
     vec3 specular = fresnel * Highlight(ndh, roughness) * max(ndlRaw, 0.0) * 0.25;
 
     vec3 r = reflect(-v, n);
+#ifndef BW_LOW_TIER
     if (_Refraction > 0.0) {
         vec2 bend = texture(_RefractTex, uv).rg * 2.0 - 1.0;
         r = normalize(r + vec3(bend.x, 0.0, bend.y) * 0.2 * _Refraction);
     }
+#endif
     vec3 env = Reflection(r, n, max(roughness, _ReflectionBlur)) * u_reflectionIntensity;
+#ifdef _PLANAR_REFLECTION
+    env = mix(env, MirroredScene() * u_reflectionIntensity, smoothness);
+#endif
     vec3 envFresnel = max(f0 + (max(vec3(smoothness), f0) - f0) * pow(1.0 - ndv, 5.0), vec3(_Reflectivity));
 
     vec3 diffuse = base * (1.0 - _Metallic);
@@ -222,12 +253,13 @@ void main() {
     color += specular * u_sunColor * shadow;
     color += env * envFresnel * mix(0.6, 1.0, shadow);
 
+#ifndef BW_LOW_TIER
     // Light passing through a thin soapy body towards the viewer.
     float through = pow(clamp(dot(v, -normalize(l + n * 0.4)), 0.0, 1.0), 3.0);
     color += ToLinear(_TranslucencyColor.rgb) * base * through * _Translucency * u_sunColor;
-
     float rim = pow(1.0 - ndv, max(_RimPower, 0.5));
     color += ToLinear(_RimColor.rgb) * rim * _RimColor.a;
+#endif
 #ifdef _SPARKLE
     vec3 cell = floor(v_worldPos * _SparkleDensity);
     float glint = step(0.93, Hash(cell + floor(_gameTime * 3.0 + Hash(cell) * 7.0)));
@@ -372,6 +404,8 @@ std::vector<ShaderDefinition> MakeShaders() {
           {"_RefractTex", PropertyType::Texture, kWhite},
           {"_Refraction", PropertyType::Float, glm::vec4(0.0f)},
           {"_ReflectionBlur", PropertyType::Float, glm::vec4(0.0f)},
+          {"_ReflectionTex", PropertyType::Texture, kBlack},
+          {"_ReflectionWaves", PropertyType::Float, glm::vec4(0.0f)},
           {"_gameTime", PropertyType::Float, glm::vec4(0.0f)}},
          true},
         {"Transparent/Glass",
