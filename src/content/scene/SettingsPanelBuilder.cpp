@@ -19,13 +19,13 @@ using namespace ui_style;
 
 void BuildSettingsPanel(SceneWiring& w) {
     UiKit& kit = w.kit;
-    CanvasGroup& settings = kit.Popup(&w.safeArea, "SETTINGS", {900.0f, 1460.0f}, "Settings");
+    CanvasGroup& settings = kit.Popup(&w.safeArea, "SETTINGS", {900.0f, 1340.0f}, "Settings");
     w.settings = &settings;
     Ref<CanvasGroup> panel = &settings;
     Transform* card = settings.transform().Find("Card");
     AddCloseButton(w, settings);
     SoundManager& snd = w.snd;
-    auto row = [](int index) { return Box::Row(1.0f, -200.0f - 160.0f * static_cast<float>(index), 120.0f, 80.0f); };
+    auto row = [](int index) { return Box::Row(1.0f, -190.0f - 140.0f * static_cast<float>(index), 120.0f, 80.0f); };
     snd.Sfx_Toggle = &kit.Switch(card, "SoundToggle", row(0), "Sound effects",
                                  [sm = &snd](bool on) { sm->ToggleValueChangedSFX(on); });
     snd.Music_Toggle =
