@@ -17,9 +17,11 @@ BW_PACKAGES=(
 
 bw_log() { printf '[brindlewick] %s\n' "$*" >&2; }
 
+# Installs the given packages that are missing, or BW_PACKAGES without arguments.
 bw_install_packages() {
-  local missing=()
-  for pkg in "${BW_PACKAGES[@]}"; do
+  local wanted=("$@") missing=()
+  [ $# -eq 0 ] && wanted=("${BW_PACKAGES[@]}")
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi

@@ -208,17 +208,33 @@ void GameApp::Advance(double seconds) {
 }
 
 int GameApp::Run() {
+    int exitCode = 0;
+    if (!BeginRun(exitCode)) return exitCode;
+    if (!options_.screenTourDir.empty()) return RunScreenTour();
+    exitCode_ = window_ ? RunWindowed() : RunHeadless();
+    return EndRun();
+}
+
+bool GameApp::BeginRun(int& exitCode) {
+    exitCode = 2;
     if (!options_.scriptFile.empty()) {
         std::string error;
         script_ = ScriptRunner::Load(options_.scriptFile, error);
         if (!script_) {
             log::Error(error);
-            return 2;
+            return false;
         }
     }
-    if (autoplayRefused_) return 2;
-    if (!options_.screenTourDir.empty()) return RunScreenTour();
-    int exitCode = window_ ? RunWindowed() : RunHeadless();
+    if (autoplayRefused_) return false;
+    exitCode = 0;
+    if (window_) windowEvents_ = std::make_unique<WindowInput>(input_->feed(), *engine_);
+    return true;
+}
+
+int GameApp::EndRun() {
+    // Components keep what must be kept when the game goes away, as they do when it is paused.
+    if (window_) engine_->SetPaused(true);
+    int exitCode = exitCode_;
     if (autoplay_ && !autoplay_->AllFinished()) exitCode = 1;
     if (exitCode != 0 || options_.screenshotFile.empty()) return exitCode;
     std::string error;
@@ -262,23 +278,21 @@ int GameApp::RunHeadless() {
 }
 
 int GameApp::RunWindowed() {
-    WindowInput events(input_->feed(), *engine_);
     FramePacer pacer;
-    double frameSeconds = 1.0 / Application::targetFrameRate;
-    long long frames = 0;
-    int exitCode = 0;
-    for (;;) {
-        window_->PollEvents(events);
-        if (events.quitRequested() || !KeepRunning(frames, frameSeconds, exitCode)) break;
-        // A long stall (a dragged window, a breakpoint) must not become one huge game step.
-        Frame(static_cast<float>(std::min(frameSeconds, kLongestFrameSeconds)));
-        window_->SwapBuffers();
+    for (double frameSeconds = 1.0 / Application::targetFrameRate; WindowFrame(frameSeconds);) {
         frameSeconds = pacer.WaitForNextFrame();
-        ++frames;
     }
-    // Components keep what must be kept when the game goes away, as they do when it is paused.
-    engine_->SetPaused(true);
-    return exitCode;
+    return exitCode_;
+}
+
+bool GameApp::WindowFrame(double frameSeconds) {
+    window_->PollEvents(*windowEvents_);
+    if (windowEvents_->quitRequested() || !KeepRunning(windowFrames_, frameSeconds, exitCode_)) return false;
+    // A long stall (a dragged window, a breakpoint) must not become one huge game step.
+    Frame(static_cast<float>(std::min(frameSeconds, kLongestFrameSeconds)));
+    window_->SwapBuffers();
+    ++windowFrames_;
+    return true;
 }
 
 // False when the run ends before the next frame: a limit reached, the script done or failed.

@@ -19,6 +19,7 @@ class GameController;
 class GameRenderer;
 class Window;
 class InputBackend;
+class WindowInput;
 class InputSystem;
 class PhysicsWorld;
 class Scene;
@@ -40,6 +41,17 @@ public:
     // Runs in the window, or headless, until --frames, --seconds, the script or the window ends, then
     // writes --screenshot; the process exit code.
     int Run();
+
+    // Run() in pieces, for a loop that the caller drives (the browser calls one frame at a time).
+    // BeginRun is false, with the exit code set, when the run cannot start.
+    bool BeginRun(int& exitCode);
+    bool windowed() const { return window_ != nullptr; }
+    // One frame in the window after `frameSeconds` of real time; false when the run ends here.
+    bool WindowFrame(double frameSeconds);
+    // After the last frame: the exit code of the whole run, with --screenshot written.
+    int EndRun();
+    // True while a --script still has commands to run.
+    bool scriptRunning() const { return script_.has_value(); }
 
     Engine& engine() { return *engine_; }
     InputSystem& input() { return *input_; }
@@ -83,6 +95,9 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<GameRenderer> renderer_;  // after the window: goes first, with its GL context
     std::optional<ScriptRunner> script_;
+    std::unique_ptr<WindowInput> windowEvents_;
+    long long windowFrames_ = 0;
+    int exitCode_ = 0;
     double elapsed_ = 0.0;
     std::optional<ToyLevelRequest> pendingPlay_;  // --play, started once the records are loaded
     Ref<AutoplayBot> autoplay_;

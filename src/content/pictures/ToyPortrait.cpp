@@ -22,12 +22,13 @@ ToyPortrait::ToyPortrait(GameModes mode, int identifier)
     designId_ = design.id;
     picture_ = design.picture;
     const ToyShape shape = design.make();
-    plush_ = std::ranges::any_of(shape.slotNames, [](const std::string& name) { return name.starts_with(kFurPrefix); });
+    plush_ = std::any_of(shape.slotNames.begin(), shape.slotNames.end(),
+                         [](const std::string& name) { return name.starts_with(kFurPrefix); });
     for (const std::string& name : shape.slotNames) parts_.push_back(WithoutFurPrefix(name));
 }
 
 glm::vec4 ToyPortrait::Color(std::string_view part) const {
-    const auto it = std::ranges::find(parts_, part);
+    const auto it = std::find(parts_.begin(), parts_.end(), part);
     if (it == parts_.end()) {
         log::Warning(std::string("Pictures: toy ") + designId_ + " has no part " + std::string(part) +
                      ", showing its main colour");

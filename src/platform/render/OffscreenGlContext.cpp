@@ -10,6 +10,21 @@
 
 namespace bw {
 
+#ifdef __EMSCRIPTEN__
+
+// A browser page draws only into its canvas, through the window.
+struct OffscreenGlContext::Impl {};
+OffscreenGlContext::~OffscreenGlContext() = default;
+
+std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Create(std::string* why) {
+    const std::string reason = "a browser page has no off-screen context";
+    log::Warning("Off-screen GL: " + reason);
+    if (why) *why = reason;
+    return nullptr;
+}
+
+#else
+
 namespace {
 
 bool HasExtension(const char* list, const char* name) {
@@ -104,6 +119,8 @@ std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Create(std::string* why)
     if (!impl->MakeCurrent()) return fail("no OpenGL ES 3.0 context (EGL error " + std::to_string(eglGetError()) + ")");
     return std::unique_ptr<OffscreenGlContext>(new OffscreenGlContext(std::move(impl)));
 }
+
+#endif
 
 std::string OffscreenGlContext::Description() const {
     auto text = [](GLenum name) {

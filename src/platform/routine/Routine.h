@@ -66,14 +66,18 @@ private:
     std::weak_ptr<RoutineRecord> record_;
 };
 
-// Awaitables. Seconds are scaled game time; RealSeconds ignore the time scale.
+// Awaitables. Seconds are scaled game time; RealSeconds ignore the time scale. The constructors let
+// compilers without C++20's parenthesised aggregate initialisation (the browser build's) take
+// `WaitSeconds(s)`.
 struct WaitSeconds {
+    explicit WaitSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 struct WaitRealSeconds {
+    explicit WaitRealSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -86,6 +90,7 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 struct WaitFrames {
+    explicit WaitFrames(int n) : frames(n) {}
     int frames;
     bool await_ready() const noexcept { return frames <= 0; }
     void await_suspend(Routine::Handle h) const;

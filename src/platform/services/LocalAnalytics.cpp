@@ -46,6 +46,7 @@ void LocalAnalytics::LogEvent(const std::string& name) {
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << line.dump() << '\n';
     out.flush();
+    if (out) DataFolder::Changed();
     if (!out && !reportedFailure_) {
         reportedFailure_ = true;
         log::Error("analytics: cannot write " + file.string() + "; events are lost");

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -47,6 +51,15 @@ std::filesystem::path DataFolder::Path() {
 void DataFolder::Set(const std::filesystem::path& folder) {
     std::lock_guard lock(Mutex());
     Chosen() = folder;
+}
+
+void DataFolder::Changed() {
+#ifdef __EMSCRIPTEN__
+    // The page's file system and its IndexedDB live on the browser's main thread.
+    MAIN_THREAD_ASYNC_EM_ASM({
+        if (Module.bwPersistData) Module.bwPersistData();
+    });
+#endif
 }
 
 }  // namespace bw

@@ -10,6 +10,9 @@ public:
     static std::filesystem::path Path();
     // Replaces the folder for the rest of the run (--data-dir, tests). Main thread, before saves are queued.
     static void Set(const std::filesystem::path& folder);
+    // Call after each change written to the folder. Where the folder lives in memory and is kept in the
+    // browser's storage, this queues its write-back there; on a disk there is nothing to do. Any thread.
+    static void Changed();
 };
 
 }  // namespace bw

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/storage/DataFolder.h"
+
 namespace bw {
 namespace {
 
@@ -71,6 +73,7 @@ std::string FileStore::WriteAtomically(const std::filesystem::path& path, std::s
         return failure;
     }
     SyncFolder(path.parent_path());
+    DataFolder::Changed();
     return {};
 }
 
@@ -102,6 +105,7 @@ std::filesystem::path FileStore::MoveAside(const std::filesystem::path& path, st
         error = Describe("cannot move aside", path);
         return {};
     }
+    DataFolder::Changed();
     return target;
 }
 
