@@ -25,7 +25,9 @@ set_target_properties(brindlewick PROPERTIES
   LINK_DEPENDS "${BW_WEB_PAGE_DIR}/shell.html;${BW_WEB_PAGE_DIR}/page.js;${BW_WEB_MODEL_FILE}")
 target_link_options(brindlewick PRIVATE
   -pthread
+  # Our own SDL 2 (not emscripten's port, which would download it) with the helpers its audio calls.
   "SHELL:-s USE_SDL=0"
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${BW_WEB_PAGE_DIR}/sdl-helpers.json"
   "SHELL:-s MIN_WEBGL_VERSION=2"
   "SHELL:-s MAX_WEBGL_VERSION=2"
   "SHELL:-s PTHREAD_POOL_SIZE=${BW_WEB_THREADS}"
