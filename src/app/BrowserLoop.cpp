@@ -25,7 +25,11 @@ void ReportInteractive(BrowserRun& run) {
         return;
     }
     run.interactive = true;
-    EM_ASM({ if (Module.bwInteractive) Module.bwInteractive($0); }, emscripten_get_now());
+    EM_ASM(
+        {
+            if (Module.bwInteractive) Module.bwInteractive($0);
+        },
+        emscripten_get_now());
 }
 
 void Step(void* state) {
@@ -36,13 +40,19 @@ void Step(void* state) {
     if (!run.app->WindowFrame(seconds)) {
         emscripten_cancel_main_loop();
         const int exitCode = run.app->EndRun();
-        EM_ASM({ if (Module.bwStopped) Module.bwStopped($0); }, exitCode);
+        EM_ASM(
+            {
+                if (Module.bwStopped) Module.bwStopped($0);
+            },
+            exitCode);
         return;
     }
     ReportInteractive(run);
     if (run.scripted && !run.app->scriptRunning()) {
         run.scripted = false;
-        EM_ASM({ if (Module.bwScriptFinished) Module.bwScriptFinished(); });
+        EM_ASM({
+            if (Module.bwScriptFinished) Module.bwScriptFinished();
+        });
     }
 }
 

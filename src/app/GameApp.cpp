@@ -331,6 +331,11 @@ bool GameApp::Tap(const std::string& name, std::string& error) {
     return true;
 }
 
+bool GameApp::Tappable(const std::string& name) {
+    const EventSystem* events = EventSystem::Current();
+    return events != nullptr && events->FindTappable(name) != nullptr;
+}
+
 void GameApp::Type(const std::string& text) { input_->feed().TextInput(text); }
 
 bool GameApp::Key(const std::string& name, std::string& error) {

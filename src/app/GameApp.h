@@ -59,6 +59,7 @@ public:
     nlohmann::ordered_json DumpState() const;
 
     bool Tap(const std::string& name, std::string& error) override;
+    bool Tappable(const std::string& name) override;
     void Type(const std::string& text) override;
     bool Key(const std::string& name, std::string& error) override;
     void PointerDown(glm::vec2 position) override;

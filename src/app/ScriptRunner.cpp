@@ -31,6 +31,14 @@ bool ParseLine(const std::string& line, ScriptCommand& command, std::string& err
         if (!(args >> command.seconds) || command.seconds < 0) error = "wait needs a number of seconds";
         return error.empty();
     }
+    if (verb == "waitfor") {
+        command.kind = ScriptCommand::Kind::WaitFor;
+        if (!(args >> command.seconds) || command.seconds < 0) error = "waitfor needs SECONDS NAME";
+        std::getline(args, command.text);
+        command.text = Trim(command.text);
+        if (error.empty() && command.text.empty()) error = "waitfor needs SECONDS NAME";
+        return error.empty();
+    }
     if (verb == "drag") {
         command.kind = ScriptCommand::Kind::Drag;
         if (!(args >> command.from.x >> command.from.y >> command.to.x >> command.to.y >> command.seconds) ||
@@ -91,6 +99,10 @@ bool ScriptRunner::StartCommand(ScriptHost& host, const ScriptCommand& command) 
         case ScriptCommand::Kind::Wait:
             waitLeft_ = command.seconds;
             break;
+        case ScriptCommand::Kind::WaitFor:
+            awaited_ = command;
+            waitLeft_ = command.seconds;
+            break;
         case ScriptCommand::Kind::Tap:
             ok = host.Tap(command.text, why);
             break;
@@ -116,8 +128,23 @@ bool ScriptRunner::StartCommand(ScriptHost& host, const ScriptCommand& command) 
     return ok;
 }
 
+bool ScriptRunner::AwaitedShown(ScriptHost& host, double frameSeconds) {
+    if (host.Tappable(awaited_->text)) {
+        awaited_.reset();
+        waitLeft_ = 0.0;
+        return true;
+    }
+    waitLeft_ -= frameSeconds;
+    if (waitLeft_ < -1e-9) {
+        Fail(*awaited_, "no visible, interactable element named \"" + awaited_->text + "\" within " +
+                            std::to_string(awaited_->seconds) + " s");
+    }
+    return false;
+}
+
 ScriptRunner::Status ScriptRunner::Step(ScriptHost& host, double frameSeconds) {
     if (!error_.empty()) return Status::Failed;
+    if (awaited_ && !AwaitedShown(host, frameSeconds)) return error_.empty() ? Status::Running : Status::Failed;
     if (activeDrag_) {
         dragElapsed_ += frameSeconds;
         const double t = activeDrag_->seconds > 0 ? std::min(1.0, dragElapsed_ / activeDrag_->seconds) : 1.0;
@@ -137,11 +164,13 @@ ScriptRunner::Status ScriptRunner::Step(ScriptHost& host, double frameSeconds) {
     }
     // Dumps and screenshots run back to back; input and waits hand the frame over to the game so it
     // can react before the next command looks at it.
-    while (next_ < commands_.size() && waitLeft_ <= 0.0 && !activeDrag_) {
+    while (next_ < commands_.size() && waitLeft_ <= 0.0 && !activeDrag_ && !awaited_) {
         const ScriptCommand& command = commands_[next_++];
         if (!StartCommand(host, command)) return Status::Failed;
+        if (command.kind == ScriptCommand::Kind::WaitFor && AwaitedShown(host, 0.0)) continue;
         if (command.kind != ScriptCommand::Kind::Dump && command.kind != ScriptCommand::Kind::Screenshot) break;
     }
+    if (!error_.empty()) return Status::Failed;
     return finished() && waitLeft_ <= 0.0 ? Status::Finished : Status::Running;
 }
 

@@ -13,6 +13,8 @@ public:
     virtual ~ScriptHost() = default;
     // False with a reason when no visible, interactable element has that name or the tap did not reach it.
     virtual bool Tap(const std::string& name, std::string& error) = 0;
+    // True when a tap on the element would reach it now.
+    virtual bool Tappable(const std::string& name) = 0;
     virtual void Type(const std::string& text) = 0;
     virtual bool Key(const std::string& name, std::string& error) = 0;
     // A touch in screen pixels, origin bottom-left.
@@ -24,7 +26,7 @@ public:
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Type, Drag, Key, Screenshot, Dump };
+    enum class Kind { Wait, WaitFor, Tap, Type, Drag, Key, Screenshot, Dump };
     Kind kind = Kind::Wait;
     std::string text;  // name, typed text or file
     double seconds = 0.0;
@@ -33,8 +35,11 @@ struct ScriptCommand {
 };
 
 // Drives the game from a text file, one command per line:
-//   wait SECONDS | tap NAME | type TEXT | drag X1 Y1 X2 Y2 SECONDS | key NAME | screenshot FILE | dump FILE
-// Blank lines and lines starting with '#' are skipped. Time is the game's simulated time.
+//   wait SECONDS | waitfor SECONDS NAME | tap NAME | type TEXT | drag X1 Y1 X2 Y2 SECONDS | key NAME |
+//   screenshot FILE | dump FILE
+// Blank lines and lines starting with '#' are skipped. Time is the game's time. `waitfor` goes on as soon
+// as the element named NAME takes taps, and fails the run when it does not within SECONDS: a script
+// then holds on a slower machine, where panels fade in over more frames.
 class ScriptRunner {
 public:
     // Reads the whole script first, so a bad line stops the run before anything happens.
@@ -45,15 +50,18 @@ public:
     // Call once per frame before the frame runs, with the frame's duration in seconds.
     Status Step(ScriptHost& host, double frameSeconds);
     const std::string& error() const { return error_; }
-    bool finished() const { return next_ >= commands_.size() && !activeDrag_; }
+    bool finished() const { return next_ >= commands_.size() && !activeDrag_ && !awaited_; }
 
 private:
     bool StartCommand(ScriptHost& host, const ScriptCommand& command);
+    // False while the running waitfor still waits (or has just failed the run).
+    bool AwaitedShown(ScriptHost& host, double frameSeconds);
     void Fail(const ScriptCommand& command, const std::string& why);
 
     std::vector<ScriptCommand> commands_;
     size_t next_ = 0;
     double waitLeft_ = 0.0;
+    std::optional<ScriptCommand> awaited_;  // the running waitfor
     std::optional<ScriptCommand> activeDrag_;
     double dragElapsed_ = 0.0;
     std::string error_;

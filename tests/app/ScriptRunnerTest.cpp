@@ -13,6 +13,8 @@ struct FakeHost : ScriptHost {
         if (!tapOk) error = "no element \"" + name + "\"";
         return tapOk;
     }
+    std::string shown;  // the one element that takes taps; none while empty
+    bool Tappable(const std::string& name) override { return !shown.empty() && name == shown; }
     void Type(const std::string& text) override { calls.push_back("type " + text); }
     bool Key(const std::string& name, std::string&) override {
         calls.push_back("key " + name);
@@ -37,6 +39,8 @@ TEST(ScriptRunner, RejectsBadLinesBeforeRunning) {
         {"# comment\n\nfly away", "script line 3: unknown command \"fly\""},
         {"drag 1 2 3", "script line 1: drag needs X1 Y1 X2 Y2 SECONDS"},
         {"tap", "script line 1: tap needs an argument"},
+        {"waitfor 2", "script line 1: waitfor needs SECONDS NAME"},
+        {"waitfor Play", "script line 1: waitfor needs SECONDS NAME"},
     };
     for (const auto& [text, expected] : cases) {
         std::string error;
@@ -72,6 +76,29 @@ TEST(ScriptRunner, FailedTapStopsTheRunWithTheLine) {
     EXPECT_EQ(status, ScriptRunner::Status::Failed);
     EXPECT_EQ(runner->error(), "script line 2: no element \"Missing\"");
     EXPECT_EQ(host.calls, std::vector<std::string>{"tap Missing"});
+}
+
+TEST(ScriptRunner, WaitForGoesOnOnceTheElementTakesTapsAndFailsWhenItNeverDoes) {
+    std::string error;
+    auto runner = ScriptRunner::Parse("waitfor 1 Play Button\ntap Play Button", error);
+    ASSERT_TRUE(runner) << error;
+    FakeHost host;
+    for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(runner->Step(host, 0.1), ScriptRunner::Status::Running);
+    EXPECT_TRUE(host.calls.empty()) << "nothing is tapped before the element shows";
+    host.shown = "Play Button";
+    EXPECT_EQ(runner->Step(host, 0.1), ScriptRunner::Status::Finished);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"tap Play Button"});
+
+    auto late = ScriptRunner::Parse("waitfor 0.5 Play\ntap Play", error);
+    FakeHost empty;
+    ScriptRunner::Status status = ScriptRunner::Status::Running;
+    int frames = 0;
+    for (; status == ScriptRunner::Status::Running && frames < 20; ++frames) status = late->Step(empty, 0.1);
+    EXPECT_EQ(status, ScriptRunner::Status::Failed);
+    EXPECT_EQ(frames, 7) << "fails in the first frame past its half second";
+    EXPECT_EQ(late->error().rfind("script line 1: no visible, interactable element named \"Play\" within", 0), 0u)
+        << late->error();
+    EXPECT_TRUE(empty.calls.empty());
 }
 
 }  // namespace
