@@ -1,7 +1,9 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -41,11 +43,16 @@ bool ParseLine(const std::string& line, ScriptCommand& command, std::string& err
     }
     if (verb == "drag") {
         command.kind = ScriptCommand::Kind::Drag;
-        if (!(args >> command.from.x >> command.from.y >> command.to.x >> command.to.y >> command.seconds) ||
-            command.seconds < 0) {
-            error = "drag needs X1 Y1 X2 Y2 SECONDS";
+        std::vector<float> numbers;
+        for (float number = 0.0f; args >> number;) numbers.push_back(number);
+        // Pairs of coordinates, at least two points, then the seconds.
+        if (!args.eof() || numbers.size() < 5 || numbers.size() % 2 == 0 || numbers.back() < 0) {
+            error = "drag needs X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS";
+            return false;
         }
-        return error.empty();
+        command.seconds = numbers.back();
+        for (size_t i = 0; i + 1 < numbers.size(); i += 2) command.path.emplace_back(numbers[i], numbers[i + 1]);
+        return true;
     }
     if (verb == "tap") return needText(ScriptCommand::Kind::Tap);
     if (verb == "type") return needText(ScriptCommand::Kind::Type);
@@ -54,6 +61,13 @@ bool ParseLine(const std::string& line, ScriptCommand& command, std::string& err
     if (verb == "dump") return needText(ScriptCommand::Kind::Dump);
     error = "unknown command \"" + verb + "\"";
     return false;
+}
+
+// Where the finger is at fraction t of the drag's time.
+glm::vec2 PointAlong(const std::vector<glm::vec2>& path, double t) {
+    const double legs = static_cast<double>(path.size() - 1);
+    const size_t leg = std::min(static_cast<size_t>(t * legs), path.size() - 2);
+    return glm::mix(path[leg], path[leg + 1], static_cast<float>(t * legs - static_cast<double>(leg)));
 }
 
 }  // namespace
@@ -119,7 +133,7 @@ bool ScriptRunner::StartCommand(ScriptHost& host, const ScriptCommand& command) 
             ok = host.Dump(command.text, why);
             break;
         case ScriptCommand::Kind::Drag:
-            host.PointerDown(command.from);
+            host.PointerDown(command.path.front());
             activeDrag_ = command;
             dragElapsed_ = 0.0;
             break;
@@ -148,7 +162,7 @@ ScriptRunner::Status ScriptRunner::Step(ScriptHost& host, double frameSeconds) {
     if (activeDrag_) {
         dragElapsed_ += frameSeconds;
         const double t = activeDrag_->seconds > 0 ? std::min(1.0, dragElapsed_ / activeDrag_->seconds) : 1.0;
-        const glm::vec2 at = glm::mix(activeDrag_->from, activeDrag_->to, static_cast<float>(t));
+        const glm::vec2 at = PointAlong(activeDrag_->path, t);
         if (t < 1.0) {
             host.PointerMove(at);
             return Status::Running;

@@ -30,13 +30,13 @@ struct ScriptCommand {
     Kind kind = Kind::Wait;
     std::string text;  // name, typed text or file
     double seconds = 0.0;
-    glm::vec2 from{0.0f}, to{0.0f};
+    std::vector<glm::vec2> path;  // a drag's points, screen pixels; the finger takes equal time over each leg
     int line = 0;
 };
 
 // Drives the game from a text file, one command per line:
-//   wait SECONDS | waitfor SECONDS NAME | tap NAME | type TEXT | drag X1 Y1 X2 Y2 SECONDS | key NAME |
-//   screenshot FILE | dump FILE
+//   wait SECONDS | waitfor SECONDS NAME | tap NAME | type TEXT | drag X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS |
+//   key NAME | screenshot FILE | dump FILE
 // Blank lines and lines starting with '#' are skipped. Time is the game's time. `waitfor` goes on as soon
 // as the element named NAME takes taps, and fails the run when it does not within SECONDS: a script
 // then holds on a slower machine, where panels fade in over more frames.

@@ -37,7 +37,9 @@ TEST(ScriptRunner, RejectsBadLinesBeforeRunning) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait", "script line 1: wait needs a number of seconds"},
         {"# comment\n\nfly away", "script line 3: unknown command \"fly\""},
-        {"drag 1 2 3", "script line 1: drag needs X1 Y1 X2 Y2 SECONDS"},
+        {"drag 1 2 3", "script line 1: drag needs X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS"},
+        {"drag 1 2 3 4 5 6", "script line 1: drag needs X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS"},
+        {"drag 1 2 3 4 fast", "script line 1: drag needs X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS"},
         {"tap", "script line 1: tap needs an argument"},
         {"waitfor 2", "script line 1: waitfor needs SECONDS NAME"},
         {"waitfor Play", "script line 1: waitfor needs SECONDS NAME"},
@@ -63,6 +65,17 @@ TEST(ScriptRunner, WaitsOnTheSimulatedClockAndDragsAcrossFrames) {
     EXPECT_EQ(status, ScriptRunner::Status::Finished);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"tap Play", "dump a.json", "down 0", "move 20", "move 40",
                                                     "move 60", "move 80", "up 100", "type HI"}));
+}
+
+TEST(ScriptRunner, DragThroughSeveralPointsTakesEqualTimeOverEachLeg) {
+    std::string error;
+    auto runner = ScriptRunner::Parse("drag 0 0 100 0 40 0 0.75", error);
+    ASSERT_TRUE(runner) << error;
+    FakeHost host;
+    for (int frame = 0; frame < 20 && runner->Step(host, 0.125) == ScriptRunner::Status::Running; ++frame) {
+    }
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"down 0", "move 33", "move 66", "move 100", "move 80", "move 60",
+                                                    "up 40"}));
 }
 
 TEST(ScriptRunner, FailedTapStopsTheRunWithTheLine) {
