@@ -14,6 +14,7 @@
 #include "content/scene/GameSceneBuilder.h"
 #include "content/scene/IntroSceneBuilder.h"
 #include "core/GameController.h"
+#include "core/GameState.h"
 #include "core/Intro.h"
 #include "core/links/SceneLinks.h"
 #include "customise/Screenshot.h"
@@ -352,6 +353,25 @@ bool GameApp::Key(const std::string& name, std::string& error) {
 void GameApp::PointerDown(glm::vec2 position) { input_->feed().PointerDown(0, position); }
 void GameApp::PointerMove(glm::vec2 position) { input_->feed().PointerMove(0, position); }
 void GameApp::PointerUp(glm::vec2 position) { input_->feed().PointerUp(0, position); }
+
+bool GameApp::StartCut(std::string& error) {
+    if (GameController::gameState != GameState::GAME) {
+        error = "cut needs a level on the table";
+        return false;
+    }
+    scriptCutter_ = engine_->scene().CreateObject("ScriptCutter")->AddComponent<AutoplayBot>();
+    scriptCutter_->CutCurrentLevel(*this);
+    return true;
+}
+
+std::optional<std::string> GameApp::CutOutcome() {
+    if (!scriptCutter_) return "the cutting bot is gone";
+    if (!scriptCutter_->Done()) return std::nullopt;
+    const AutoplayLevelResult& result = scriptCutter_->results().front();
+    std::string outcome = result.finished ? std::string() : result.failure;
+    engine_->scene().Destroy(&scriptCutter_->gameObject());
+    return outcome;
+}
 
 bool GameApp::Screenshot(const std::string& file, std::string& error) {
     // Headless runs draw nothing until a picture is asked for.

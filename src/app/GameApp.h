@@ -65,6 +65,8 @@ public:
     void PointerDown(glm::vec2 position) override;
     void PointerMove(glm::vec2 position) override;
     void PointerUp(glm::vec2 position) override;
+    bool StartCut(std::string& error) override;
+    std::optional<std::string> CutOutcome() override;
     bool Screenshot(const std::string& file, std::string& error) override;
     bool Dump(const std::string& file, std::string& error) override;
 
@@ -102,7 +104,8 @@ private:
     double elapsed_ = 0.0;
     std::optional<ToyLevelRequest> pendingPlay_;  // --play, started once the records are loaded
     Ref<AutoplayBot> autoplay_;
-    bool autoplayRefused_ = false;  // --autoplay with a --mode that is not a mode
+    Ref<AutoplayBot> scriptCutter_;  // a script's cut
+    bool autoplayRefused_ = false;   // --autoplay with a --mode that is not a mode
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     long long framesRun_ = 0;
     bool gameBuiltLogged_ = false;

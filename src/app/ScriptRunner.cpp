@@ -54,6 +54,11 @@ bool ParseLine(const std::string& line, ScriptCommand& command, std::string& err
         for (size_t i = 0; i + 1 < numbers.size(); i += 2) command.path.emplace_back(numbers[i], numbers[i + 1]);
         return true;
     }
+    if (verb == "cut") {
+        command.kind = ScriptCommand::Kind::Cut;
+        if (!rest.empty()) error = "cut takes no argument";
+        return error.empty();
+    }
     if (verb == "tap") return needText(ScriptCommand::Kind::Tap);
     if (verb == "type") return needText(ScriptCommand::Kind::Type);
     if (verb == "key") return needText(ScriptCommand::Kind::Key);
@@ -120,6 +125,10 @@ bool ScriptRunner::StartCommand(ScriptHost& host, const ScriptCommand& command) 
         case ScriptCommand::Kind::Tap:
             ok = host.Tap(command.text, why);
             break;
+        case ScriptCommand::Kind::Cut:
+            ok = host.StartCut(why);
+            if (ok) cutting_ = command;
+            break;
         case ScriptCommand::Kind::Type:
             host.Type(command.text);
             break;
@@ -159,6 +168,15 @@ bool ScriptRunner::AwaitedShown(ScriptHost& host, double frameSeconds) {
 ScriptRunner::Status ScriptRunner::Step(ScriptHost& host, double frameSeconds) {
     if (!error_.empty()) return Status::Failed;
     if (awaited_ && !AwaitedShown(host, frameSeconds)) return error_.empty() ? Status::Running : Status::Failed;
+    if (cutting_) {
+        const std::optional<std::string> outcome = host.CutOutcome();
+        if (!outcome) return Status::Running;
+        if (!outcome->empty()) {
+            Fail(*cutting_, "the level was not cut to its end: " + *outcome);
+            return Status::Failed;
+        }
+        cutting_.reset();
+    }
     if (activeDrag_) {
         dragElapsed_ += frameSeconds;
         const double t = activeDrag_->seconds > 0 ? std::min(1.0, dragElapsed_ / activeDrag_->seconds) : 1.0;
@@ -178,7 +196,7 @@ ScriptRunner::Status ScriptRunner::Step(ScriptHost& host, double frameSeconds) {
     }
     // Dumps and screenshots run back to back; input and waits hand the frame over to the game so it
     // can react before the next command looks at it.
-    while (next_ < commands_.size() && waitLeft_ <= 0.0 && !activeDrag_ && !awaited_) {
+    while (next_ < commands_.size() && waitLeft_ <= 0.0 && !activeDrag_ && !awaited_ && !cutting_) {
         const ScriptCommand& command = commands_[next_++];
         if (!StartCommand(host, command)) return Status::Failed;
         if (command.kind == ScriptCommand::Kind::WaitFor && AwaitedShown(host, 0.0)) continue;

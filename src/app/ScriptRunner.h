@@ -21,12 +21,17 @@ public:
     virtual void PointerDown(glm::vec2 position) = 0;
     virtual void PointerMove(glm::vec2 position) = 0;
     virtual void PointerUp(glm::vec2 position) = 0;
+    // Hands the finger to the autoplay bot, which cuts the level on the table to its end; false with a
+    // reason when no level is being played.
+    virtual bool StartCut(std::string& error) = 0;
+    // Nothing while the bot still cuts; then an empty text when the level ended, or why it did not.
+    virtual std::optional<std::string> CutOutcome() = 0;
     virtual bool Screenshot(const std::string& file, std::string& error) = 0;
     virtual bool Dump(const std::string& file, std::string& error) = 0;
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, WaitFor, Tap, Type, Drag, Key, Screenshot, Dump };
+    enum class Kind { Wait, WaitFor, Tap, Type, Drag, Cut, Key, Screenshot, Dump };
     Kind kind = Kind::Wait;
     std::string text;  // name, typed text or file
     double seconds = 0.0;
@@ -36,10 +41,11 @@ struct ScriptCommand {
 
 // Drives the game from a text file, one command per line:
 //   wait SECONDS | waitfor SECONDS NAME | tap NAME | type TEXT | drag X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS |
-//   key NAME | screenshot FILE | dump FILE
+//   cut | key NAME | screenshot FILE | dump FILE
 // Blank lines and lines starting with '#' are skipped. Time is the game's time. `waitfor` goes on as soon
 // as the element named NAME takes taps, and fails the run when it does not within SECONDS: a script
-// then holds on a slower machine, where panels fade in over more frames.
+// then holds on a slower machine, where panels fade in over more frames. `cut` lets the autoplay bot's
+// finger cut the level on the table until it ends, aiming from what the camera shows, as a player would.
 class ScriptRunner {
 public:
     // Reads the whole script first, so a bad line stops the run before anything happens.
@@ -50,7 +56,7 @@ public:
     // Call once per frame before the frame runs, with the frame's duration in seconds.
     Status Step(ScriptHost& host, double frameSeconds);
     const std::string& error() const { return error_; }
-    bool finished() const { return next_ >= commands_.size() && !activeDrag_ && !awaited_; }
+    bool finished() const { return next_ >= commands_.size() && !activeDrag_ && !awaited_ && !cutting_; }
 
 private:
     bool StartCommand(ScriptHost& host, const ScriptCommand& command);
@@ -62,6 +68,7 @@ private:
     size_t next_ = 0;
     double waitLeft_ = 0.0;
     std::optional<ScriptCommand> awaited_;  // the running waitfor
+    std::optional<ScriptCommand> cutting_;  // the running cut
     std::optional<ScriptCommand> activeDrag_;
     double dragElapsed_ = 0.0;
     std::string error_;

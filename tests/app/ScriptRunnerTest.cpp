@@ -23,6 +23,12 @@ struct FakeHost : ScriptHost {
     void PointerDown(glm::vec2 p) override { calls.push_back("down " + std::to_string(int(p.x))); }
     void PointerMove(glm::vec2 p) override { calls.push_back("move " + std::to_string(int(p.x))); }
     void PointerUp(glm::vec2 p) override { calls.push_back("up " + std::to_string(int(p.x))); }
+    std::optional<std::string> cutOutcome;  // nothing while the bot cuts
+    bool StartCut(std::string&) override {
+        calls.push_back("cut");
+        return true;
+    }
+    std::optional<std::string> CutOutcome() override { return cutOutcome; }
     bool Screenshot(const std::string& f, std::string&) override {
         calls.push_back("shot " + f);
         return true;
@@ -42,6 +48,7 @@ TEST(ScriptRunner, RejectsBadLinesBeforeRunning) {
         {"drag 1 2 3 4 fast", "script line 1: drag needs X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS"},
         {"tap", "script line 1: tap needs an argument"},
         {"waitfor 2", "script line 1: waitfor needs SECONDS NAME"},
+        {"cut now", "script line 1: cut takes no argument"},
         {"waitfor Play", "script line 1: waitfor needs SECONDS NAME"},
     };
     for (const auto& [text, expected] : cases) {
@@ -72,10 +79,29 @@ TEST(ScriptRunner, DragThroughSeveralPointsTakesEqualTimeOverEachLeg) {
     auto runner = ScriptRunner::Parse("drag 0 0 100 0 40 0 0.75", error);
     ASSERT_TRUE(runner) << error;
     FakeHost host;
-    for (int frame = 0; frame < 20 && runner->Step(host, 0.125) == ScriptRunner::Status::Running; ++frame) {
+    for (int frame = 0; frame < 20 && runner->Step(host, 0.125) == ScriptRunner::Status::Running; ++frame) {}
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"down 0", "move 33", "move 66", "move 100", "move 80", "move 60", "up 40"}));
+}
+
+TEST(ScriptRunner, CutHoldsTheScriptUntilTheBotIsDoneAndFailsWithItsReason) {
+    std::string error;
+    for (const auto& [outcome, status] :
+         {std::pair{std::string(), ScriptRunner::Status::Finished},
+          std::pair{std::string("the knife never took input"), ScriptRunner::Status::Failed}}) {
+        auto runner = ScriptRunner::Parse("cut\ntap Continue", error);
+        ASSERT_TRUE(runner) << error;
+        FakeHost host;
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(runner->Step(host, 0.1), ScriptRunner::Status::Running);
+        EXPECT_EQ(host.calls, std::vector<std::string>{"cut"});
+        host.cutOutcome = outcome;
+        EXPECT_EQ(runner->Step(host, 0.1), status);
+        if (status == ScriptRunner::Status::Failed) {
+            EXPECT_EQ(runner->error(), "script line 1: the level was not cut to its end: " + outcome);
+        } else {
+            EXPECT_EQ(host.calls, (std::vector<std::string>{"cut", "tap Continue"}));
+        }
     }
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"down 0", "move 33", "move 66", "move 100", "move 80", "move 60",
-                                                    "up 40"}));
 }
 
 TEST(ScriptRunner, FailedTapStopsTheRunWithTheLine) {
