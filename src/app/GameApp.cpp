@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,20 @@ constexpr double kScreenshotSeconds = 3.0;
 constexpr double kPlayAfterSeconds = 1.5;
 // The loading scene still moves (some ten frames a second) while the game scene is built behind it.
 constexpr double kSceneBuildSecondsPerFrame = 0.08;
+
+// "window: 2400 frames, median 16.7 ms, slowest 5% from 18.1 ms": how smooth the run was.
+void LogFrameIntervals(std::vector<float> intervals) {
+    if (intervals.empty()) return;
+    std::sort(intervals.begin(), intervals.end());
+    const auto at = [&](double share) {
+        return 1000.0 * intervals[static_cast<size_t>(share * (intervals.size() - 1))];
+    };
+    char line[128];
+    std::snprintf(line, sizeof line, "window: %zu frames, median %.1f ms, slowest 5%% from %.1f ms", intervals.size(),
+                  at(0.5), at(0.95));
+    log::Info(line);
+}
+
 }  // namespace
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
@@ -235,6 +250,7 @@ bool GameApp::BeginRun(int& exitCode) {
 int GameApp::EndRun() {
     // Components keep what must be kept when the game goes away, as they do when it is paused.
     if (window_) engine_->SetPaused(true);
+    LogFrameIntervals(std::move(frameIntervals_));
     int exitCode = exitCode_;
     if (autoplay_ && !autoplay_->AllFinished()) exitCode = 1;
     if (exitCode != 0 || options_.screenshotFile.empty()) return exitCode;
@@ -292,6 +308,7 @@ bool GameApp::WindowFrame(double frameSeconds) {
     // A long stall (a dragged window, a breakpoint) must not become one huge game step.
     Frame(static_cast<float>(std::min(frameSeconds, kLongestFrameSeconds)));
     window_->SwapBuffers();
+    if (windowFrames_ > 0) frameIntervals_.push_back(static_cast<float>(frameSeconds));
     ++windowFrames_;
     return true;
 }

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -100,6 +101,7 @@ private:
     std::optional<ScriptRunner> script_;
     std::unique_ptr<WindowInput> windowEvents_;
     long long windowFrames_ = 0;
+    std::vector<float> frameIntervals_;  // of the windowed run, seconds, for its closing line
     int exitCode_ = 0;
     double elapsed_ = 0.0;
     std::optional<ToyLevelRequest> pendingPlay_;  // --play, started once the records are loaded
