@@ -128,3 +128,18 @@ bw_web_build() {
   fi
   cmake --build "$BW_WEB_BUILD_DIR" -j "$(nproc)" "$@" >&2
 }
+
+# The browser test: Debian's chromium, and playwright-core from npm (pinned by tests/web's lockfile) to
+# drive it; nothing else is downloaded (playwright's own browsers never are).
+bw_web_test() {
+  bw_install_packages chromium
+  command -v npm >/dev/null || bw_install_packages npm
+  local dir="$BW_ROOT/build/web-test"
+  mkdir -p "$dir"
+  if ! cmp -s "$BW_ROOT/tests/web/package-lock.json" "$dir/package-lock.json" || [ ! -d "$dir/node_modules" ]; then
+    cp "$BW_ROOT/tests/web/package.json" "$BW_ROOT/tests/web/package-lock.json" "$dir/"
+    (cd "$dir" && npm ci --no-audit --no-fund >&2)
+  fi
+  cd "$BW_ROOT"
+  node --test tests/web/
+}

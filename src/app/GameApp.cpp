@@ -304,9 +304,11 @@ int GameApp::RunWindowed() {
 
 bool GameApp::WindowFrame(double frameSeconds) {
     window_->PollEvents(*windowEvents_);
-    if (windowEvents_->quitRequested() || !KeepRunning(windowFrames_, frameSeconds, exitCode_)) return false;
-    // A long stall (a dragged window, a breakpoint) must not become one huge game step.
-    Frame(static_cast<float>(std::min(frameSeconds, kLongestFrameSeconds)));
+    // A long stall (a dragged window, a breakpoint) must not become one huge game step; a script counts
+    // the game's time, so its waits do not run ahead of the game in a stall either.
+    const double step = std::min(frameSeconds, kLongestFrameSeconds);
+    if (windowEvents_->quitRequested() || !KeepRunning(windowFrames_, step, exitCode_)) return false;
+    Frame(static_cast<float>(step));
     window_->SwapBuffers();
     if (windowFrames_ > 0) frameIntervals_.push_back(static_cast<float>(frameSeconds));
     ++windowFrames_;

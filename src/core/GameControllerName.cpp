@@ -70,7 +70,12 @@ void GameController::SetPlayerName() {
     const std::string name = PlayerNameFrom(InitialNameInput->text());
     if (NameTxt) NameTxt->text = name;
     StatData_Current->PLAYERNAME = name;
-    if (FadeInAnim) FadeInAnim->SetEnabled(true);
+    if (FadeInAnim) {
+        // From its start: records that arrive late (a slow device, the browser) come after the start-up
+        // fade has played out, and an ended fade resumed would hold the white layer for good.
+        FadeInAnim->SetEnabled(true);
+        FadeInAnim->Rebind();
+    }
     StatData_Current->SET_NAME = true;
     SaveStatData();
     if (InitialNameBoxAnim) InitialNameBoxAnim->SetTrigger(StringConstants::CloseAnimStr);

@@ -42,6 +42,21 @@ if (typeof document !== 'undefined') {
       Module.bwScriptDone = true;
       console.log('[brindlewick] script finished');
     };
+    // What the game printed and how long each frame of the page took, with the page's clock: for the
+    // browser test's figures, and for a look in the developer tools.
+    const kKept = 20000;
+    Module.bwLines = [];
+    Module.bwFrames = [];
+    Module.print = function (text) {
+      console.log(text);
+      if (Module.bwLines.push([performance.now(), text]) > kKept) Module.bwLines.shift();
+    };
+    requestAnimationFrame(function tick(previous) {
+      requestAnimationFrame(function (now) {
+        if (Module.bwFrames.push([now, now - previous]) > kKept) Module.bwFrames.shift();
+        tick(now);
+      });
+    });
     Module.bwStopped = function (exitCode) {
       Module.bwExitCode = exitCode;
       console.log('[brindlewick] stopped with exit code ' + exitCode);
@@ -60,7 +75,12 @@ if (typeof document !== 'undefined') {
       syncing = true;
       FS.syncfs(false, function (error) {
         syncing = false;
-        if (error) console.error('[brindlewick] the saved game could not be kept in this browser: ' + error);
+        // A write that lands while the folder is being read (a file renamed under it) fails the pass:
+        // the next one takes the folder as it is then.
+        if (error) {
+          console.warn('[brindlewick] keeping the saved game in this browser failed once (' + error + '); trying again');
+          pending = true;
+        }
         if (pending) {
           pending = false;
           persist();
