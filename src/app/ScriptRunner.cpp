@@ -33,12 +33,12 @@ bool ParseLine(const std::string& line, ScriptCommand& command, std::string& err
         if (!(args >> command.seconds) || command.seconds < 0) error = "wait needs a number of seconds";
         return error.empty();
     }
-    if (verb == "waitfor") {
-        command.kind = ScriptCommand::Kind::WaitFor;
-        if (!(args >> command.seconds) || command.seconds < 0) error = "waitfor needs SECONDS NAME";
+    if (verb == "waitfor" || verb == "tapif") {
+        command.kind = verb == "waitfor" ? ScriptCommand::Kind::WaitFor : ScriptCommand::Kind::TapIf;
+        if (!(args >> command.seconds) || command.seconds < 0) error = verb + " needs SECONDS NAME";
         std::getline(args, command.text);
         command.text = Trim(command.text);
-        if (error.empty() && command.text.empty()) error = "waitfor needs SECONDS NAME";
+        if (error.empty() && command.text.empty()) error = verb + " needs SECONDS NAME";
         return error.empty();
     }
     if (verb == "drag") {
@@ -119,6 +119,7 @@ bool ScriptRunner::StartCommand(ScriptHost& host, const ScriptCommand& command) 
             waitLeft_ = command.seconds;
             break;
         case ScriptCommand::Kind::WaitFor:
+        case ScriptCommand::Kind::TapIf:
             awaited_ = command;
             waitLeft_ = command.seconds;
             break;
@@ -152,22 +153,33 @@ bool ScriptRunner::StartCommand(ScriptHost& host, const ScriptCommand& command) 
 }
 
 bool ScriptRunner::AwaitedShown(ScriptHost& host, double frameSeconds) {
-    if (host.Tappable(awaited_->text)) {
-        awaited_.reset();
-        waitLeft_ = 0.0;
-        return true;
+    const ScriptCommand command = *awaited_;
+    const bool shown = host.Tappable(command.text);
+    waitLeft_ -= shown ? 0.0 : frameSeconds;
+    const bool expired = waitLeft_ < -1e-9;
+    if (!shown && !expired) return false;
+    awaited_.reset();
+    waitLeft_ = 0.0;
+    if (command.kind == ScriptCommand::Kind::TapIf) {
+        std::string why;
+        if (shown && !host.Tap(command.text, why)) Fail(command, why);
+        return error_.empty();
     }
-    waitLeft_ -= frameSeconds;
-    if (waitLeft_ < -1e-9) {
-        Fail(*awaited_, "no visible, interactable element named \"" + awaited_->text + "\" within " +
-                            std::to_string(awaited_->seconds) + " s");
+    if (expired) {
+        Fail(command, "no visible, interactable element named \"" + command.text + "\" within " +
+                          std::to_string(command.seconds) + " s");
+        return false;
     }
-    return false;
+    return true;
 }
 
 ScriptRunner::Status ScriptRunner::Step(ScriptHost& host, double frameSeconds) {
     if (!error_.empty()) return Status::Failed;
-    if (awaited_ && !AwaitedShown(host, frameSeconds)) return error_.empty() ? Status::Running : Status::Failed;
+    if (awaited_) {
+        const bool tapping = awaited_->kind == ScriptCommand::Kind::TapIf;
+        if (!AwaitedShown(host, frameSeconds)) return error_.empty() ? Status::Running : Status::Failed;
+        if (tapping) return Status::Running;  // the tap gets its frame
+    }
     if (cutting_) {
         const std::optional<std::string> outcome = host.CutOutcome();
         if (!outcome) return Status::Running;
@@ -199,7 +211,7 @@ ScriptRunner::Status ScriptRunner::Step(ScriptHost& host, double frameSeconds) {
     while (next_ < commands_.size() && waitLeft_ <= 0.0 && !activeDrag_ && !awaited_ && !cutting_) {
         const ScriptCommand& command = commands_[next_++];
         if (!StartCommand(host, command)) return Status::Failed;
-        if (command.kind == ScriptCommand::Kind::WaitFor && AwaitedShown(host, 0.0)) continue;
+        if (awaited_ && AwaitedShown(host, 0.0) && command.kind == ScriptCommand::Kind::WaitFor) continue;
         if (command.kind != ScriptCommand::Kind::Dump && command.kind != ScriptCommand::Kind::Screenshot) break;
     }
     if (!error_.empty()) return Status::Failed;

@@ -31,7 +31,7 @@ public:
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, WaitFor, Tap, Type, Drag, Cut, Key, Screenshot, Dump };
+    enum class Kind { Wait, WaitFor, TapIf, Tap, Type, Drag, Cut, Key, Screenshot, Dump };
     Kind kind = Kind::Wait;
     std::string text;  // name, typed text or file
     double seconds = 0.0;
@@ -40,11 +40,14 @@ struct ScriptCommand {
 };
 
 // Drives the game from a text file, one command per line:
-//   wait SECONDS | waitfor SECONDS NAME | tap NAME | type TEXT | drag X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS |
+//   wait SECONDS | waitfor SECONDS NAME | tapif SECONDS NAME | tap NAME | type TEXT |
+//   drag X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS |
 //   cut | key NAME | screenshot FILE | dump FILE
 // Blank lines and lines starting with '#' are skipped. Time is the game's time. `waitfor` goes on as soon
 // as the element named NAME takes taps, and fails the run when it does not within SECONDS: a script
-// then holds on a slower machine, where panels fade in over more frames. `cut` lets the autoplay bot's
+// then holds on a slower machine, where panels fade in over more frames. `tapif` taps NAME once it takes
+// taps and goes on without a tap when it does not within SECONDS: for a panel that a level may or may
+// not bring (an offer that depends on the coins won). `cut` lets the autoplay bot's
 // finger cut the level on the table until it ends, aiming from what the camera shows, as a player would.
 class ScriptRunner {
 public:
@@ -67,7 +70,7 @@ private:
     std::vector<ScriptCommand> commands_;
     size_t next_ = 0;
     double waitLeft_ = 0.0;
-    std::optional<ScriptCommand> awaited_;  // the running waitfor
+    std::optional<ScriptCommand> awaited_;  // the running waitfor or tapif
     std::optional<ScriptCommand> cutting_;  // the running cut
     std::optional<ScriptCommand> activeDrag_;
     double dragElapsed_ = 0.0;

@@ -50,6 +50,7 @@ TEST(ScriptRunner, RejectsBadLinesBeforeRunning) {
         {"waitfor 2", "script line 1: waitfor needs SECONDS NAME"},
         {"cut now", "script line 1: cut takes no argument"},
         {"waitfor Play", "script line 1: waitfor needs SECONDS NAME"},
+        {"tapif 3", "script line 1: tapif needs SECONDS NAME"},
     };
     for (const auto& [text, expected] : cases) {
         std::string error;
@@ -82,6 +83,24 @@ TEST(ScriptRunner, DragThroughSeveralPointsTakesEqualTimeOverEachLeg) {
     for (int frame = 0; frame < 20 && runner->Step(host, 0.125) == ScriptRunner::Status::Running; ++frame) {}
     EXPECT_EQ(host.calls,
               (std::vector<std::string>{"down 0", "move 33", "move 66", "move 100", "move 80", "move 60", "up 40"}));
+}
+
+TEST(ScriptRunner, TapIfTapsAShownElementAndGoesOnWithoutOneThatNeverShows) {
+    std::string error;
+    for (const bool shows : {true, false}) {
+        auto runner = ScriptRunner::Parse("tapif 0.5 Offer\ntap Next", error);
+        ASSERT_TRUE(runner) << error;
+        FakeHost host;
+        host.shown = shows ? "Offer" : "";
+        ScriptRunner::Status status = ScriptRunner::Status::Running;
+        for (int frame = 0; frame < 20 && status == ScriptRunner::Status::Running; ++frame) {
+            status = runner->Step(host, 0.1);
+        }
+        EXPECT_EQ(status, ScriptRunner::Status::Finished) << runner->error();
+        const std::vector<std::string> expected =
+            shows ? std::vector<std::string>{"tap Offer", "tap Next"} : std::vector<std::string>{"tap Next"};
+        EXPECT_EQ(host.calls, expected);
+    }
 }
 
 TEST(ScriptRunner, CutHoldsTheScriptUntilTheBotIsDoneAndFailsWithItsReason) {
