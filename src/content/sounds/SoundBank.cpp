@@ -62,7 +62,13 @@ SoundBank::~SoundBank() {
 }
 
 SoundBank& SoundBank::Shared() {
+#ifdef __EMSCRIPTEN__
+    // A browser's asset folder is memory that the page's main thread writes: a cache there would cost
+    // memory and frames, and be gone at the next visit.
+    static SoundBank bank;
+#else
     static SoundBank bank(std::filesystem::path(BW_ASSET_DIR) / "music-cache");
+#endif
     return bank;
 }
 

@@ -26,7 +26,7 @@ public:
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
 
-    // The process-wide bank; its music is cached in the asset folder's "music-cache".
+    // The process-wide bank; its music is cached in the asset folder's "music-cache" (not in a browser).
     static SoundBank& Shared();
 
     // The single clip called `name`; null (logged) for an unknown name or the name of a set.
