@@ -1,8 +1,9 @@
-// The browser build played in Debian's chromium, headless, drawing WebGL 2 with its software renderer:
-// a new player plays a soap level and a glass level from the automation script in the address, the page
-// is reloaded, and the painted toys and the coins are still there. Pictures and figures go to OUT
-// (build/web-test/out): the game's own screenshots, the page as the browser shows it, and figures.json.
-//   node --test tests/web/browser.test.mjs      (after scripts/web --no-serve; scripts/test runs it)
+// The browser build in Debian's chromium, headless, drawing WebGL 2 with its software renderer, driven by
+// the automation script in the address. A new player is named and is still there after a reload; with
+// BW_WEB_PLAY=1 the player also plays a soap level and a glass level, and the painted toys and the coins
+// are still there after a reload. Pictures and figures go to OUT (build/web-test/out): the game's own
+// screenshots, the page as the browser shows it, and figures-*.json.
+//   node --test tests/web/      (after scripts/web --no-serve; scripts/test runs it, scripts/web --test too)
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -111,20 +112,68 @@ function downloadSizes() {
   return sizes;
 }
 
-test('a soap level and a glass level in the browser, kept over a reload', { timeout: 2 * kPlaySeconds * 1000 },
+// A browser with a fresh profile, the build served beside it; `body` gets the page and the address.
+async function withBrowser(body) {
+  const server = await startServer(kBuild, 0);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const profile = mkdtempSync(join(tmpdir(), 'bw-chromium-'));
+  const browser = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumOnPath(), headless: true, args: chromiumArgs(), viewport: kViewport,
+  });
+  try {
+    await body(browser.pages()[0] || await browser.newPage(), origin);
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+function freshOut() {
+  rmSync(kOut, { recursive: true, force: true });
+  mkdirSync(kOut, { recursive: true });
+}
+
+test('a new player is named in the browser and still there after a reload', { timeout: 600000 }, async () => {
+  freshOut();
+  const named = readFileSync(join(kRoot, 'tests/web/name-player.txt'), 'utf8');
+  const reloaded = readFileSync(join(kRoot, 'tests/web/gallery-after-reload.txt'), 'utf8');
+  await withBrowser(async (page, origin) => {
+    const first = await play(page, origin, named, 300);
+    const before = JSON.parse((await collect(page, ''))['named.json']);
+    assert.equal(before.gameState, 'MENU');
+    await waitForSavedData(page);
+    const second = await play(page, origin, reloaded, 300);
+    await page.screenshot({ path: join(kOut, 'page-reloaded.png') });
+    const after = JSON.parse((await collect(page, ''))['reloaded.json']);
+    const name = (dump) => (function find(nodes) {
+      for (const node of nodes) {
+        if (node.name === 'NameTxt') return node.text;
+        const found = find(node.children || []);
+        if (found) return found;
+      }
+      return undefined;
+    })(dump.interface);
+    assert.equal(name(after), 'TESTER', 'the name is kept');
+    assert.equal(after.totals.COINS, before.totals.COINS);
+    const figures = {
+      firstLoadInteractiveMs: Math.round(first.interactiveMs),
+      reloadInteractiveMs: Math.round(second.interactiveMs),
+      download: downloadSizes(),
+    };
+    writeFileSync(join(kOut, 'figures-start.json'), JSON.stringify(figures, null, 2) + '\n');
+    console.log('[browser test] ' + JSON.stringify(figures));
+  });
+});
+
+// Long on software WebGL (tens of minutes on a busy machine): run with BW_WEB_PLAY=1 (scripts/web --test).
+test('a soap level and a glass level in the browser, kept over a reload',
+  { timeout: 2 * kPlaySeconds * 1000, skip: !process.env.BW_WEB_PLAY && 'set BW_WEB_PLAY=1 to play the levels' },
   async () => {
-    rmSync(kOut, { recursive: true, force: true });
-    mkdirSync(kOut, { recursive: true });
     const played = readFileSync(join(kRoot, 'tests/web/play-soap-and-glass.txt'), 'utf8');
     const reloaded = readFileSync(join(kRoot, 'tests/web/gallery-after-reload.txt'), 'utf8');
-    const server = await startServer(kBuild, 0);
-    const origin = `http://127.0.0.1:${server.address().port}`;
-    const profile = mkdtempSync(join(tmpdir(), 'bw-chromium-'));
-    const browser = await chromium.launchPersistentContext(profile, {
-      executablePath: chromiumOnPath(), headless: true, args: chromiumArgs(), viewport: kViewport,
-    });
-    try {
-      const page = browser.pages()[0] || await browser.newPage();
+    freshOut();
+    await withBrowser(async (page, origin) => {
       const first = await play(page, origin, played, kPlaySeconds);
       const frames = await soapFrameTimes(page);
       const files = await collect(page, '');
@@ -151,11 +200,7 @@ test('a soap level and a glass level in the browser, kept over a reload', { time
         soapLevelFrames: frames,
         download: downloadSizes(),
       };
-      writeFileSync(join(kOut, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+      writeFileSync(join(kOut, 'figures-play.json'), JSON.stringify(figures, null, 2) + '\n');
       console.log('[browser test] ' + JSON.stringify(figures));
-    } finally {
-      await browser.close();
-      server.close();
-      rmSync(profile, { recursive: true, force: true });
-    }
+    });
   });
