@@ -17,12 +17,21 @@ add_custom_command(
   DEPENDS "${BW_HOST_MODEL_FILE}"
   COMMENT "Packaging the models of the desktop build"
   VERBATIM)
+# A page has no system fonts: what Comfortaa lacks comes from Noto Sans, packed beside it (Latin, Greek and
+# Cyrillic in full, about 0.26 MB compressed per weight). The CJK and colour emoji fonts are tens of
+# megabytes: in the browser those characters show as question marks.
+set(BW_WEB_FONT_FILES)
+foreach(font NotoSans-Regular NotoSans-Bold)
+  set(font_file "${BW_ASSET_DIR}/fonts/fallback/${font}.ttf")
+  configure_file("/usr/share/fonts/truetype/noto/${font}.ttf" "${font_file}" COPYONLY)
+  list(APPEND BW_WEB_FONT_FILES "${font_file}")
+endforeach()
 add_custom_target(bw_web_assets DEPENDS "${BW_WEB_MODEL_FILE}")
 add_dependencies(brindlewick bw_web_assets)
 
 set_target_properties(brindlewick PROPERTIES
   SUFFIX ".html"
-  LINK_DEPENDS "${BW_WEB_PAGE_DIR}/shell.html;${BW_WEB_PAGE_DIR}/page.js;${BW_WEB_MODEL_FILE}")
+  LINK_DEPENDS "${BW_WEB_PAGE_DIR}/shell.html;${BW_WEB_PAGE_DIR}/page.js;${BW_WEB_MODEL_FILE};${BW_WEB_FONT_FILES}")
 target_link_options(brindlewick PRIVATE
   -pthread
   # Our own SDL 2 (not emscripten's port, which would download it) with the helpers its audio calls.

@@ -39,9 +39,15 @@ bw_build() {
   if [ ! -f "$BW_BUILD_DIR/build.ninja" ]; then
     cmake --preset "$BW_PRESET" >&2
   fi
-  # On a shared machine, no new compile starts while the load is above the core count.
-  local jobs="${BW_JOBS:-$(nproc)}"
-  cmake --build "$BW_BUILD_DIR" -j "$jobs" "$@" -- -l "$(( $(nproc) + 2 ))" >&2
+  bw_cmake_build "$BW_BUILD_DIR" "$@"
+}
+
+# Builds a configured Ninja folder with BW_JOBS parallel jobs (all cores by default). On a shared machine,
+# no new compile starts while the load is above the core count.
+bw_cmake_build() {
+  local dir="$1"
+  shift
+  cmake --build "$dir" -j "${BW_JOBS:-$(nproc)}" "$@" -- -l "$(( $(nproc) + 2 ))" >&2
 }
 
 # Fails, naming the files, when a C++ file differs from the committed .clang-format style.

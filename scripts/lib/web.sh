@@ -14,6 +14,7 @@ BW_WEB_SOURCES=(
   libsdl2=2.26.5+dfsg-1
   bullet=3.24+dfsg-2
   meshoptimizer=0.18+dfsg-2
+  freetype=2.12.1+dfsg-5+deb12u4
 )
 
 BW_WEB_PACKAGES=(emscripten dpkg-dev)
@@ -74,7 +75,7 @@ bw_web_cmake_install() {
   emcmake cmake -S "$src" -B "$BW_WEB_DEPS_DIR/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$BW_WEB_SYSROOT" -DCMAKE_C_FLAGS="$BW_WEB_CFLAGS" \
     -DCMAKE_CXX_FLAGS="$BW_WEB_CFLAGS" "$@" >&2
-  cmake --build "$BW_WEB_DEPS_DIR/build/$name" -j "$(nproc)" >&2
+  bw_cmake_build "$BW_WEB_DEPS_DIR/build/$name"
   cmake --install "$BW_WEB_DEPS_DIR/build/$name" >&2
   touch "$stamp"
 }
@@ -111,6 +112,11 @@ bw_web_libraries() {
       meshoptimizer)
         bw_web_cmake_install "$pin" -DMESHOPT_BUILD_DEMO=OFF -DMESHOPT_BUILD_GLTFPACK=OFF \
           -DMESHOPT_BUILD_SHARED_LIBS=OFF ;;
+      freetype)
+        # The game's outline fonts need none of the libraries FreeType can use (its own zlib copy reads
+        # gzipped fonts); PNG is for the colour emoji, which the browser build does not ship.
+        bw_web_cmake_install "$pin" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+          -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON ;;
       *)
         bw_log "no recipe for $pin"
         return 1 ;;
@@ -126,7 +132,7 @@ bw_web_build() {
   if [ ! -f "$BW_WEB_BUILD_DIR/build.ninja" ]; then
     cmake --preset web -DBW_HOST_MODEL_FILE="$BW_BUILD_DIR/assets/models/models.bwm" >&2
   fi
-  cmake --build "$BW_WEB_BUILD_DIR" -j "$(nproc)" "$@" >&2
+  bw_cmake_build "$BW_WEB_BUILD_DIR" "$@"
 }
 
 # The browser test: Debian's chromium, and playwright-core from npm (pinned by tests/web's lockfile) to

@@ -22,11 +22,6 @@ constexpr int kFirstAtlasSide = 256;
 constexpr int kMaxAtlasSide = 2048;
 constexpr int kGlyphPadding = 1;  // empty pixels between glyphs, so filtering never bleeds a neighbour in
 
-// Where Debian puts the Noto fonts (fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji). Tried in this
-// order for a character the game's own font lacks; the rest of the Noto folder after them.
-constexpr const char* kNotoFolder = "/usr/share/fonts/truetype/noto";
-constexpr const char* kNotoCjkFolder = "/usr/share/fonts/opentype/noto";
-
 // Marks that shape their neighbours (joiners, variation selectors, tags): nothing to draw, no width.
 bool IsInvisibleMark(char32_t c) {
     return (c >= 0x200B && c <= 0x200F) || (c >= 0x2060 && c <= 0x2064) || (c >= 0xFE00 && c <= 0xFE0F) ||
@@ -42,7 +37,7 @@ FT_Library Library() {
     return library;
 }
 
-// One font file, opened when first needed. Faces live as long as the program.
+// One font file, opened when first needed; its font closes it.
 struct Face {
     std::string path;
     int index = 0;
@@ -69,40 +64,57 @@ struct Face {
     }
 };
 
-// The Noto files for one weight, in the order they are tried.
-std::vector<std::string> NotoFiles(bool bold) {
+// The order in which the fallbacks of one weight are tried: the plain sans face, the CJK one, the colour
+// emoji, the other sans faces, then the rest. Negative: not a face of that weight.
+int FallbackRank(const std::string& name, const std::string& weight) {
+    if (name.starts_with("NotoColorEmoji.")) return 2;
+    if (name.find(weight + ".") == std::string::npos) return -1;
+    if (name.starts_with("NotoSans" + weight + ".")) return 0;
+    if (name.starts_with("NotoSansCJK" + weight + ".")) return 1;
+    return name.starts_with("NotoSans") ? 3 : 4;
+}
+
+// The font files of one weight in the folders, in the order they are tried. A folder that is not there
+// (a browser page has no system fonts) has nothing to offer.
+std::vector<std::string> FallbackFiles(const std::vector<std::filesystem::path>& folders, bool bold) {
     const std::string weight = bold ? "-Bold" : "-Regular";
-    std::vector<std::string> files = {std::string(kNotoFolder) + "/NotoSans" + weight + ".ttf",
-                                      std::string(kNotoCjkFolder) + "/NotoSansCJK" + weight + ".ttc",
-                                      std::string(kNotoFolder) + "/NotoColorEmoji.ttf"};
-    std::vector<std::string> rest;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(kNotoFolder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find(weight + ".") != std::string::npos) rest.push_back(entry.path().string());
+    std::vector<std::pair<int, std::filesystem::path>> found;
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code error;
+        for (auto it = std::filesystem::directory_iterator(folder, error); !error && it != end(it);
+             it.increment(error)) {
+            const int rank = FallbackRank(it->path().filename().string(), weight);
+            if (rank >= 0) found.emplace_back(rank, it->path());
+        }
     }
-    // Sans faces first, then the rest, each set alphabetically.
-    std::sort(rest.begin(), rest.end(), [](const std::string& a, const std::string& b) {
-        const bool sansA = a.find("/NotoSans") != std::string::npos;
-        const bool sansB = b.find("/NotoSans") != std::string::npos;
-        return sansA != sansB ? sansA : a < b;
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.filename() < b.second.filename();
     });
-    for (std::string& file : rest) {
+    std::vector<std::string> files;
+    const auto add = [&files](std::string file) {
         if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(std::move(file));
-    }
+    };
+    for (const auto& [rank, path] : found) add(path.string());
+    // Scripts without a bold face are still drawn, in their regular one.
     if (bold) {
-        // Scripts without a bold face are still drawn, in their regular one.
-        for (std::string& file : NotoFiles(false)) files.push_back(std::move(file));
+        for (std::string& file : FallbackFiles(folders, false)) add(std::move(file));
     }
     return files;
 }
 
 // The fonts behind the game's own, for one weight: which face has a character, found once per character.
+// A file that cannot be opened is passed over.
 class FallbackChain {
 public:
-    static FallbackChain& For(bool bold) {
-        static FallbackChain regular(false), boldChain(true);
-        return bold ? boldChain : regular;
+    FallbackChain(const std::vector<std::filesystem::path>& folders, bool bold) {
+        for (std::string& path : FallbackFiles(folders, bold)) faces_.push_back(Face{std::move(path)});
+    }
+    FallbackChain(const FallbackChain&) = delete;
+    FallbackChain& operator=(const FallbackChain&) = delete;
+    ~FallbackChain() {
+        for (Face& face : faces_) {
+            if (face.face) FT_Done_Face(face.face);
+        }
     }
     // Null when no font has it.
     Face* FaceFor(char32_t c) {
@@ -120,9 +132,6 @@ public:
     }
 
 private:
-    explicit FallbackChain(bool bold) {
-        for (std::string& path : NotoFiles(bold)) faces_.push_back(Face{std::move(path)});
-    }
     std::vector<Face> faces_;
     std::unordered_map<char32_t, Face*> found_;
 };
@@ -225,8 +234,15 @@ void PutCoverage(Atlas& atlas, const FT_Bitmap& bitmap, int x0, int y0) {
 }  // namespace
 
 struct Font::Impl {
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl() {
+        if (own.face) FT_Done_Face(own.face);
+    }
+
     Face own;
-    FallbackChain* fallbacks = nullptr;
+    std::unique_ptr<FallbackChain> fallbacks;
     float ascent = 0.0f, descent = 0.0f, lineGap = 0.0f;  // em fractions
     mutable std::unordered_map<char32_t, GlyphInfo> infos;
     mutable std::unordered_map<uint64_t, float> kerning;  // em fractions, own face's pairs
@@ -325,7 +341,13 @@ const AtlasGlyph* Font::Impl::Drawn(char32_t c, int sizePx) const {
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Load(const std::string& path) {
+std::vector<std::filesystem::path> Font::FallbackFolders() {
+    // Debian's Noto fonts: fonts-noto-core and fonts-noto-color-emoji, then fonts-noto-cjk.
+    return {std::filesystem::path(BW_ASSET_DIR) / "fonts" / "fallback", "/usr/share/fonts/truetype/noto",
+            "/usr/share/fonts/opentype/noto"};
+}
+
+std::shared_ptr<Font> Font::Load(const std::string& path, const std::vector<std::filesystem::path>& fallbackFolders) {
     auto impl = std::make_unique<Impl>();
     impl->own.path = path;
     FT_Face face = std::filesystem::exists(path) ? impl->own.Open() : nullptr;
@@ -338,7 +360,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     impl->descent = static_cast<float>(face->descender) / em;
     impl->lineGap = static_cast<float>(face->height - face->ascender + face->descender) / em;
     const bool bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0 || path.find("Bold") != std::string::npos;
-    impl->fallbacks = &FallbackChain::For(bold);
+    impl->fallbacks = std::make_unique<FallbackChain>(fallbackFolders, bold);
     return std::shared_ptr<Font>(new Font(std::move(impl)));
 }
 

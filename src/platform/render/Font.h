@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -45,16 +46,21 @@ struct TextLayout {
 };
 
 // An outline font with one glyph atlas per pixel size, each glyph drawn into it the first time it is
-// shown. A character the font lacks comes from the system's Noto fonts (colour emoji included), or shows
-// as "?" when none has it. Main thread only.
+// shown. A character the font lacks comes from the fallback fonts (the system's Noto fonts, colour emoji
+// included), or shows as "?" when none has it. Main thread only.
 class Font {
 public:
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // Null and a log line when the file is missing or not a font.
-    static std::shared_ptr<Font> Load(const std::string& path);
+    // Where fallback fonts are looked for, first to last: the asset folder's "fonts/fallback" (what a
+    // build without system fonts packs, the browser's), then Debian's Noto folders. Missing ones are skipped.
+    static std::vector<std::filesystem::path> FallbackFolders();
+    // Null and a log line when the file is missing or not a font. Fallback files that cannot be opened
+    // are passed over without a word.
+    static std::shared_ptr<Font> Load(const std::string& path,
+                                      const std::vector<std::filesystem::path>& fallbackFolders = FallbackFolders());
     // A font of the game's asset folder by file name without extension ("Comfortaa-Regular"); cached.
     static std::shared_ptr<Font> Get(std::string_view name);
 

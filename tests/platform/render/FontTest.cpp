@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/core/Utf8.h"
 #include "platform/render/Font.h"
 #include "support/LogCapture.h"
+#include "support/TempDataFolder.h"
 
 namespace bw {
 namespace {
@@ -115,6 +117,44 @@ TEST_F(FontTest, CharactersTheFontLacksComeFromTheFallbacks) {
     const auto question = glyphs("?");
     ASSERT_EQ(unknown.size(), 1u);
     EXPECT_EQ(unknown[0].rect, question[0].rect);
+}
+
+// Where a fallback folder is missing (a browser page has no system fonts) or a file in it is not a font,
+// the text is still drawn, quietly: a character no remaining font has is a question mark. With only the
+// sans face that the browser build packs, a Latin letter Comfortaa lacks (a pinyin tone) is drawn, and
+// Japanese and emoji are question marks.
+TEST(FontFallbackTest, MissingOrBrokenFallbacksArePassedOver) {
+    const std::string own = std::string(BW_ASSET_DIR) + "/fonts/Comfortaa-Regular.ttf";
+    const std::filesystem::path sans = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+    TempDataFolder broken, packed;
+    broken.Write("NotoSans-Regular.ttf", "not a font");
+    std::filesystem::copy_file(sans, packed / "NotoSans-Regular.ttf");
+    const glm::vec4 rect(0, 0, 2000, 200);
+    TextStyle style;
+    style.sizePx = 40.0f;
+    struct Case {
+        std::vector<std::filesystem::path> folders;
+        bool latinDrawn;
+    };
+    const Case cases[] = {
+        {{"/nonexistent/fonts", broken / ""}, false},
+        {{"/nonexistent/fonts", broken / "", packed / ""}, true},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const FontPtr font = Font::Load(own, c.folders);
+        ASSERT_NE(font, nullptr);
+        const glm::vec4 question = font->Layout("?", rect, style).glyphs.at(0).rect;
+        const auto isQuestion = [&](const char* text) {
+            const std::vector<GlyphQuad> glyphs = font->Layout(text, rect, style).glyphs;
+            EXPECT_EQ(glyphs.size(), 1u) << text;
+            return !glyphs.empty() && glyphs[0].rect == question && !glyphs[0].color;
+        };
+        EXPECT_EQ(isQuestion("ǎ"), !c.latinDrawn);
+        EXPECT_TRUE(isQuestion("日"));
+        EXPECT_TRUE(isQuestion("\U0001F389"));
+        EXPECT_EQ(log.Problems(), 0);
+    }
 }
 
 }  // namespace
