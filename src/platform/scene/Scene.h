@@ -73,7 +73,12 @@ public:
     size_t ObjectCount() const { return owned_.size(); }
 
     // Every enabled component of every active object, in scene order (depth first, components in order).
-    std::vector<Component*> ActiveComponents() const;
+    // Kept until the tree changes; the list is the scene's own and is remade when asked after a change.
+    const std::vector<Component*>& ActiveComponents() const;
+    // Objects, components, their active and enabled flags or the order of the tree changed.
+    void MarkTreeChanged() { ++treeVersion_; }
+    // Raised by every change of the tree: a list taken at one version holds while the version does.
+    uint64_t treeVersion() const { return treeVersion_; }
 
 private:
     GameObject* Create(std::string objectName, std::unique_ptr<Transform> transform, Transform* parent);
@@ -88,6 +93,9 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     RoutineScheduler routines_;
+    uint64_t treeVersion_ = 1;
+    mutable std::vector<Component*> active_;
+    mutable uint64_t activeVersion_ = 0;
 };
 
 }  // namespace bw
