@@ -85,6 +85,7 @@ Plane PlaneThrough(const glm::vec3& offset, const glm::vec3& pointInSphere, glm:
 class ShardPush : public Component {
 public:
     explicit ShardPush(const glm::vec3& force) : force_(force) {}
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
 
 protected:
     void FixedUpdate() override {
