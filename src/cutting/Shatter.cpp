@@ -128,6 +128,8 @@ void Shatter::BreakOnTable(int iterations) {
             return PlaneThrough(where.origin, point, random.InsideUnitSphere());
         };
         SplitDown(mesh, {where.toWorld, where.capSubMesh, slicer, nextPlane}, iterations, result->shards);
+        // The shards' bodies are all built in one step: their hulls are worked out here instead.
+        for (const MeshPtr& shard : result->shards) Physics::PrepareConvexHull(shard);
         return std::function<void()>();
     };
     BreakWorker().RequestWork(std::move(work));
