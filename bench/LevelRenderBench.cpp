@@ -43,7 +43,7 @@ void DrawFrames(benchmark::State& state, BenchGame& game) {
 }
 
 void BM_SoapLevelWith400CellsDrawn(benchmark::State& state) {
-    BenchGame game;
+    BenchGame game(false, false);
     game.StartLevel(GameModes::Soap);
     game.DropLooseCells(400);
     game.Advance(4.0);  // landed, frozen
@@ -51,7 +51,7 @@ void BM_SoapLevelWith400CellsDrawn(benchmark::State& state) {
 }
 
 void BM_GlassLevelAfterAShatterDrawn(benchmark::State& state) {
-    BenchGame game;
+    BenchGame game(false, false);
     game.StartLevel(GameModes::GlassCeramic);
     game.BreakToyOnTable();
     game.Advance(3.0);

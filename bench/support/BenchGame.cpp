@@ -56,7 +56,7 @@ void Report(benchmark::State& state, const FrameTimes& frames) {
     state.counters["frames"] = static_cast<double>(frames.wallMs.size());
 }
 
-BenchGame::BenchGame(bool windowLike) : windowLike_(windowLike) {
+BenchGame::BenchGame(bool windowLike, bool prepareRenderer) : windowLike_(windowLike) {
     folder_ = std::filesystem::temp_directory_path() /
               ("bw-bench-" + std::to_string(Clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(folder_);
@@ -66,6 +66,7 @@ BenchGame::BenchGame(bool windowLike) : windowLike_(windowLike) {
     options.skipIntro = true;
     options.dataDir = (folder_ / "").string();
     options.frameSeconds = kFrame;
+    options.prepareOffscreenRenderer = prepareRenderer;
     app_ = std::make_unique<GameApp>(options);
     app_->Start();
     app_->Advance(4.0);

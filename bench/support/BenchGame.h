@@ -40,7 +40,8 @@ void Report(benchmark::State& state, const FrameTimes& frames);
 class BenchGame {
 public:
     // A game past its start-up; window-like runs do not wait for the slicer or the save files each frame.
-    explicit BenchGame(bool windowLike = false);
+    // A game that draws with a renderer of its own prepares none for its pictures.
+    explicit BenchGame(bool windowLike = false, bool prepareRenderer = true);
     ~BenchGame();
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;

@@ -54,6 +54,11 @@ constexpr double kSceneBuildSecondsPerFrame = 0.08;
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    // A renderer prepared and never used is current nowhere: it is taken here to be let go.
+    if (preparedRenderer_.valid()) {
+        std::unique_ptr<GameRenderer> unused = preparedRenderer_.get();
+        if (unused) unused->Adopt();
+    }
     if (engine_) {
         engine_->RemoveSystem(input_.get());
         engine_->RemoveSystem(physics_.get());
@@ -93,6 +98,8 @@ void GameApp::Start() {
     const bool playerRun =
         !Application::headless && !options_.autoplay && options_.scriptFile.empty() && options_.playToy.empty();
     Application::measureFrameRate = options_.measureFrameRate || playerRun;
+    if (options_.headless && options_.prepareOffscreenRenderer)
+        preparedRenderer_ = GameRenderer::PrepareOffscreen(*engine_);
     if (!options_.playToy.empty()) pendingPlay_ = ParsePlayRequest(options_.playToy);
     LoadFirstScene();
 }
@@ -144,7 +151,8 @@ bool GameApp::StartAutoplay() {
     return true;
 }
 
-// Toy icons and the selection buttons' pictures are pictures of the scene, taken through the program's renderer.
+// Toy icons and the selection buttons' pictures are pictures of the scene, taken through the program's
+// renderer; the icons are of the icon camera alone, drawn beside the frame and read back once drawn.
 void GameApp::WireIconPictures() {
     Scene& scene = engine_->scene();
     auto* icons = scene.FindObjectOfType<bw::Screenshot>(true);
@@ -155,14 +163,34 @@ void GameApp::WireIconPictures() {
     for (ThemePictures* pictures : scene.FindObjectsOfType<ThemePictures>(true)) pictures->Capture.Bind(capture);
 }
 
-// The renderer draws a frame (into the icon camera's target too) and reads the target back. Headless runs make
-// their off-screen renderer when the first icon is taken.
+// The renderer draws a frame (into the camera's target too) and reads the target back.
 bool GameApp::RenderCameraTarget(Texture& target) {
-    if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
-    if (!renderer_) return false;
+    GameRenderer* renderer = PictureRenderer();
+    if (renderer == nullptr) return false;
     Texture frame;
     frame.Resize(Application::screenSize.x, Application::screenSize.y);
-    return renderer_->backend().RenderToTexture(engine_->scene(), frame) && renderer_->backend().ReadBack(target);
+    return renderer->backend().RenderToTexture(engine_->scene(), frame) && renderer->backend().ReadBack(target);
+}
+
+GameRenderer* GameApp::PictureRenderer() {
+    if (renderer_) return renderer_.get();
+    if (preparedRenderer_.valid()) {
+        renderer_ = preparedRenderer_.get();
+        if (renderer_ && !renderer_->Adopt()) renderer_.reset();
+    }
+    if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
+    return renderer_.get();
+}
+
+SnapshotProgress GameApp::DrawNow(Scene& scene, Camera& camera, std::span<const TexturePtr> targets,
+                                  std::span<const glm::vec4> backgrounds) {
+    GameRenderer* renderer = PictureRenderer();
+    if (renderer == nullptr) return SnapshotProgress::Failed;
+    return renderer->backend().DrawCameraTargets(scene, camera, targets, backgrounds);
+}
+
+bool GameApp::TryReadBack(Texture& renderTexture) {
+    return renderer_ != nullptr && renderer_->backend().TryReadBack(renderTexture);
 }
 
 // Falls back to a headless run (and says so) where no window can be opened, as on a machine without a display.
@@ -336,8 +364,7 @@ void GameApp::PointerUp(glm::vec2 position) { input_->feed().PointerUp(0, positi
 
 bool GameApp::Screenshot(const std::string& file, std::string& error) {
     // Headless runs draw nothing until a picture is asked for.
-    if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
-    if (!renderer_) {
+    if (!PictureRenderer()) {
         error = "cannot write " + file + ": no GL ES 3 context can be made here";
         return false;
     }

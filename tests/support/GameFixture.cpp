@@ -54,6 +54,8 @@ void GameFixture::StartGameOnWindow(int width, int height) {
     options.windowHeight = height;
     options.skipIntro = true;
     options.measureFrameRate = measureFrameRate;
+    // Most tests take no picture; one that does makes its renderer when it first needs it.
+    options.prepareOffscreenRenderer = false;
     app = std::make_unique<GameApp>(options);
     app->Start();
     // The same draws on every run, so a test plays the same game each time.

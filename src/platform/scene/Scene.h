@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -75,6 +76,22 @@ public:
     // Every enabled component of every active object, in scene order (depth first, components in order).
     // Kept until the tree changes; the list is the scene's own and is remade when asked after a change.
     const std::vector<Component*>& ActiveComponents() const;
+    // The components of ActiveComponents that are a T, in the same order; kept until the tree changes, so
+    // that what every frame looks for (renderers, cameras, the sun) costs no walk while nothing changed.
+    template <class T>
+    const std::vector<T*>& ActiveComponentsOf() const {
+        std::unique_ptr<TypedListBase>& slot = activeByType_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<TypedList<T>>();
+        auto& list = static_cast<TypedList<T>&>(*slot);
+        if (list.version != treeVersion_) {
+            list.components.clear();
+            for (Component* c : ActiveComponents()) {
+                if (T* t = dynamic_cast<T*>(c)) list.components.push_back(t);
+            }
+            list.version = treeVersion_;
+        }
+        return list.components;
+    }
     // Objects, components, their active and enabled flags or the order of the tree changed.
     void MarkTreeChanged() { ++treeVersion_; }
     // Raised by every change of the tree: a list taken at one version holds while the version does.
@@ -96,6 +113,15 @@ private:
     uint64_t treeVersion_ = 1;
     mutable std::vector<Component*> active_;
     mutable uint64_t activeVersion_ = 0;
+    struct TypedListBase {
+        virtual ~TypedListBase() = default;
+        uint64_t version = 0;
+    };
+    template <class T>
+    struct TypedList : TypedListBase {
+        std::vector<T*> components;
+    };
+    mutable std::unordered_map<std::type_index, std::unique_ptr<TypedListBase>> activeByType_;
 };
 
 }  // namespace bw

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "platform/core/Application.h"
 #include "platform/render/BillboardRenderer.h"
@@ -535,6 +538,44 @@ TEST_F(OffscreenRenderTest, MirrorsReflectTheProbesCapture) {
     EXPECT_FALSE(probe.CapturePending());
     EXPECT_GT(after.r, after.g + 80) << "the wall in the mirror";
     EXPECT_GT(after.r, after.b + 80);
+}
+
+// Pictures of one camera beside the frame come a step a frame (its shadows, then each picture), each over its
+// own background, and read back once drawn.
+TEST_F(OffscreenRenderTest, CameraSnapshotsComeInStepsAndReadBackWhenDrawn) {
+    BuildLitTable();
+    GameObject* iconObject = scene.CreateObject("icon camera");
+    iconObject->transform().localPosition = {0, 3, -6};
+    iconObject->transform().LookAt({0, 0.5f, 0});
+    auto* icon = iconObject->AddComponent<Camera>();
+    icon->clearFlags = CameraClear::SolidColor;
+    auto picture = [](const char* name) {
+        auto texture = std::make_shared<Texture>();
+        texture->name = name;
+        texture->Resize(64, 64);
+        return texture;
+    };
+    const TexturePtr targets[] = {picture("black"), picture("white")};
+    const glm::vec4 backgrounds[] = {{0, 0, 0, 1}, {1, 1, 1, 1}};
+    // Asked again and again, as frames would, while the rasteriser's threads draw.
+    int asked = 0;
+    SnapshotProgress progress = SnapshotProgress::Pending;
+    for (; asked < 10000000 && progress == SnapshotProgress::Pending; ++asked) {
+        progress = backend_->DrawCameraTargets(scene, *icon, targets, backgrounds);
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(progress, SnapshotProgress::Drawn);
+    EXPECT_GE(asked, 3) << "the shadows, then a picture a frame";
+    EXPECT_EQ(icon->targetTexture, nullptr) << "the camera keeps its own target";
+    for (int i = 0; i < 2; ++i) {
+        // A busy machine's rasteriser may take a while: wait up to ten seconds.
+        for (int tries = 0; tries < 10000 && !backend_->TryReadBack(*targets[i]); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const glm::ivec4 corner(targets[i]->GetPixel(0, 63));
+        EXPECT_EQ(corner, glm::ivec4(glm::vec4(backgrounds[i]) * 255.0f)) << "above the table: the background";
+        const glm::ivec4 cube(targets[i]->GetPixel(32, 30));
+        EXPECT_GT(cube.r, cube.g + 60) << "the red cube in the middle";
+    }
 }
 
 TEST_F(OffscreenRenderTest, ScreenshotWritesTheFrameAsPng) {

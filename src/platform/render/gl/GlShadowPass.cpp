@@ -10,6 +10,8 @@ namespace bw::gl {
 namespace {
 
 constexpr int kEmptyMapSize = 1;
+
+int MapSize() { return std::max(QualitySettings::shadowMapSize, 16); }
 constexpr float kNormalOffsetTexels = 1.5f;  // kept bound when shadows are off, so samplers always see a depth map
 
 struct Sphere {
@@ -61,6 +63,9 @@ GlShadowPass::~GlShadowPass() {
     glDeleteTextures(1, &depthTexture_);
 }
 
+bool GlShadowPass::Prepared() const { return size_ == MapSize(); }
+void GlShadowPass::Prepare() { Resize(MapSize()); }
+
 void GlShadowPass::Resize(int size) {
     if (size == size_) return;
     size_ = size;
@@ -83,7 +88,7 @@ int GlShadowPass::Render(const Light* sun, const std::vector<DrawItem>& items, L
     const bool wanted = valid() && sun && sun->shadows != LightShadows::None && QualitySettings::shadows;
     if (!wanted || !CasterSphere(items, sphere)) return 0;
 
-    const int size = std::max(QualitySettings::shadowMapSize, 16);
+    const int size = MapSize();
     Resize(size);
     const glm::mat4 lightViewProj = LightViewProjection(sun->Direction(), sphere);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

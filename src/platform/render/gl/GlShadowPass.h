@@ -17,6 +17,10 @@ public:
     GlShadowPass& operator=(const GlShadowPass&) = delete;
 
     bool valid() const { return program_ != nullptr; }
+    // Whether the map has the size the quality settings ask for; Prepare makes it so (a large allocation:
+    // a frame of its own).
+    bool Prepared() const;
+    void Prepare();
     // Draws the casters and fills the shadow fields of lighting; leaves shadows off when there is
     // nothing to cast or the light casts none. Returns the draw calls made.
     int Render(const Light* sun, const std::vector<DrawItem>& items, LightingUniforms& lighting);
