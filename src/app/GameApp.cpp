@@ -45,6 +45,9 @@ namespace bw {
 
 namespace {
 constexpr double kLongestFrameSeconds = 0.1;
+// A window whose picture does not change waits this long for input between frames: the game goes on at
+// ten frames a second and draws nothing, and a touch wakes it at once.
+constexpr double kIdleWaitSeconds = kLongestFrameSeconds;
 constexpr double kScreenshotSeconds = 3.0;
 constexpr double kPlayAfterSeconds = 1.5;
 // The loading scene still moves (some ten frames a second) while the game scene is built behind it.
@@ -297,10 +300,15 @@ int GameApp::RunWindowed() {
     int exitCode = 0;
     for (;;) {
         window_->PollEvents(events);
+        if (events.TakeExposed()) renderer_->backend().Invalidate();
         if (events.quitRequested() || !KeepRunning(frames, frameSeconds, exitCode)) break;
         // A long stall (a dragged window, a breakpoint) must not become one huge game step.
         Frame(static_cast<float>(std::min(frameSeconds, kLongestFrameSeconds)));
-        window_->SwapBuffers();
+        if (renderer_->backend().drewLastFrame()) {
+            window_->SwapBuffers();
+        } else {
+            window_->WaitForEvent(kIdleWaitSeconds);
+        }
         frameSeconds = pacer.WaitForNextFrame();
         ++frames;
     }

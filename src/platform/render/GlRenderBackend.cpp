@@ -18,6 +18,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/gl/GlCameraPicture.h"
 #include "platform/render/gl/GlCanvasRenderer.h"
+#include "platform/render/gl/GlFrameSignature.h"
 #include "platform/render/gl/GlFrameTarget.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlPlanarReflections.h"
@@ -110,6 +111,9 @@ struct GlRenderBackend::Impl {
     gl::GlShadowPass snapshotShadows;
     gl::LightingUniforms snapshotLighting;
     GLsync snapshotShadowsDone = nullptr;
+    // The screen: what the last frame drawn there looked like, and the frames left undrawn since.
+    uint64_t screenSignature = 0;
+    int undrawnFrames = 0;
     const Camera* snapshotCamera = nullptr;
     const Texture* snapshotFirstTarget = nullptr;
     size_t snapshotPictures = 0;  // of the targets asked for, drawn so far
@@ -121,7 +125,7 @@ struct GlRenderBackend::Impl {
     void DrawCamera(const Camera& camera, glm::ivec2 size, const gl::LightingUniforms& lighting);
     void DrawScreenCamera(const Scene& scene, const Camera& camera, glm::ivec2 screenSize, GLuint screenFramebuffer,
                           const gl::LightingUniforms& lighting);
-    // The overlay is already built for this frame.
+    // The interface is built and the items collected for this frame.
     void Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer);
 };
 
@@ -243,7 +247,6 @@ void GlRenderBackend::Impl::DrawScreenCamera(const Scene& scene, const Camera& c
 
 void GlRenderBackend::Impl::Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer) {
     stats.drawCalls = 0;
-    CollectItems(scene);
     DrawCameras(scene, size, framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     meshes.Purge();
@@ -275,10 +278,52 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
 void GlRenderBackend::DrawFrame(Scene& scene, glm::ivec2 size, unsigned framebuffer) {
     impl_->interface.Clear();
     BuildInterface(impl_->interface, size);
+    impl_->CollectItems(scene);
     impl_->Frame(scene, size, framebuffer);
 }
 
-void GlRenderBackend::Render(Scene& scene) { DrawFrame(scene, Application::screenSize, 0); }
+bool GlRenderBackend::ScreenChanged(const Scene& scene, glm::ivec2 size) {
+    // Now and then the screen is drawn anyway, should something it shows have escaped the signature.
+    constexpr int kMostUndrawnFrames = 30;
+    gl::GlFrameSignature signature;
+    signature.Add(size);
+    signature.AddList(impl_->interface.Overlay());
+    signature.AddItems(impl_->items);
+    for (const Camera* camera : CamerasByDepth(scene)) {
+        signature.AddCamera(*camera);
+        for (const InterfaceLayers::CameraLayer* layer : impl_->interface.Of(*camera)) {
+            signature.Add(layer->planeDistance);
+            signature.AddList(layer->list);
+        }
+    }
+    signature.AddLighting(SceneLighting(scene));
+    if (const Light* sun = Light::Sun(scene)) {
+        signature.Add(sun->shadows);
+        signature.Add(sun->shadowStrength);
+        signature.Add(sun->shadowBias);
+    }
+    if (RenderSettings::skybox) signature.AddMaterial(*RenderSettings::skybox);
+    signature.Add(QualitySettings::shadows);
+    signature.Add(QualitySettings::shadowMapSize);
+    signature.Add(QualitySettings::shadowSoftness);
+    // A probe's capture is drawn in a frame of its own.
+    const ReflectionProbe* probe = ReflectionProbe::Active(scene);
+    const bool changed = invalidated_ || signature.value() != impl_->screenSignature ||
+                         impl_->undrawnFrames >= kMostUndrawnFrames || (probe && probe->CapturePending());
+    impl_->undrawnFrames = changed ? 0 : impl_->undrawnFrames + 1;
+    impl_->screenSignature = signature.value();
+    invalidated_ = false;
+    return changed;
+}
+
+void GlRenderBackend::Render(Scene& scene) {
+    const glm::ivec2 size = Application::screenSize;
+    impl_->interface.Clear();
+    BuildInterface(impl_->interface, size);
+    impl_->CollectItems(scene);
+    drewLastFrame_ = ScreenChanged(scene, size);
+    if (drewLastFrame_) impl_->Frame(scene, size, 0);
+}
 
 bool GlRenderBackend::RenderToTexture(Scene& scene, Texture& target) {
     const glm::ivec2 size(target.width, target.height);

@@ -34,6 +34,8 @@ private:
     struct Impl;
     explicit GlRenderBackend(std::unique_ptr<Impl> impl);
     void DrawFrame(Scene& scene, glm::ivec2 size, unsigned framebuffer);
+    // Whether the frame just collected differs from the last one drawn to the screen.
+    bool ScreenChanged(const Scene& scene, glm::ivec2 size);
     std::unique_ptr<Impl> impl_;
 };
 

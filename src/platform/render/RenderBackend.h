@@ -54,11 +54,18 @@ public:
     // A frame of screen size rendered off-screen and written as PNG; false and a log line on failure.
     bool WriteScreenshot(Scene& scene, const std::string& path);
     virtual RenderStats stats() const { return {}; }
+    // Whether the last Render drew: a frame that would look as the one before is left undrawn, and the
+    // window keeps showing that one. Invalidate makes the next Render draw (the window was uncovered).
+    bool drewLastFrame() const { return drewLastFrame_; }
+    void Invalidate() { invalidated_ = true; }
 
 protected:
     void BuildInterface(InterfaceLayers& layers, glm::ivec2 size) const {
         if (interface_) interface_(layers, size);
     }
+
+    bool drewLastFrame_ = true;
+    bool invalidated_ = true;
 
 private:
     InterfaceBuilder interface_;

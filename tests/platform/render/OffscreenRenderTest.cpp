@@ -578,6 +578,42 @@ TEST_F(OffscreenRenderTest, CameraSnapshotsComeInStepsAndReadBackWhenDrawn) {
     }
 }
 
+// A screen frame that would look as the one before is left undrawn; a change anywhere it shows, or the
+// window uncovered, draws again.
+TEST_F(OffscreenRenderTest, UnchangedScreenFramesAreNotDrawnAgain) {
+    Camera* camera = BuildLitTable();
+    MeshRenderer* cube = scene.FindObjectOfType<MeshRenderer>();
+    backend_->Render(scene);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a moved object", [&] { cube->transform().localPosition.x += 0.1f; }},
+        {"a material's colour",
+         [&] {
+             cube->materials[0]->SetColor("_Color", {0, 0, 1, 1});
+         }},
+        {"the camera turned",
+         [&] {
+             camera->transform().LookAt({1, 0, 0});
+         }},
+        {"the sun", [&] { Light::Sun(scene)->intensity = 2.0f; }},
+        {"the interface",
+         [&] { backend_->SetOverlay([](DrawList2D& list, glm::ivec2) {
+                   list.RoundedRect({10, 10, 50, 50}, {});
+               }); }},
+        {"an uncovered window", [&] { backend_->Invalidate(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend_->Render(scene);
+        c.change();
+        backend_->Render(scene);
+        EXPECT_EQ(backend_->drewLastFrame(), std::string(c.what) != "nothing");
+    }
+}
+
 TEST_F(OffscreenRenderTest, ScreenshotWritesTheFrameAsPng) {
     const Camera* camera = BuildLitTable();
     const std::string path = (std::filesystem::path(testing::TempDir()) / "bw-render-screenshot.png").string();
