@@ -256,19 +256,38 @@ SpritePtr Pictures::ToyCard(GameModes mode, int identifier) {
     });
 }
 
-void Pictures::PaintToyCardsAhead() {
+namespace {
+
+// Each picture on a thread of its own, kept until it is finished.
+void PaintAhead(const std::vector<std::function<void()>>& pictures) {
     std::vector<std::future<void>> painting;
-    for (int m = 0; m < kGameModeCount; ++m) {
-        for (int id = 0; id < kToysPerMode; ++id) {
-            painting.push_back(std::async(std::launch::async, [m, id] { ToyCard(static_cast<GameModes>(m), id); }));
-        }
-    }
+    for (const auto& paint : pictures) painting.push_back(std::async(std::launch::async, paint));
     std::lock_guard lock(TheCache().mutex);
     auto& ahead = TheCache().ahead;
     std::erase_if(ahead, [](const std::future<void>& done) {
         return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    for (auto& card : painting) ahead.push_back(std::move(card));
+    for (auto& picture : painting) ahead.push_back(std::move(picture));
+}
+
+}  // namespace
+
+void Pictures::PaintToyCardsAhead() {
+    std::vector<std::function<void()>> cards;
+    for (int m = 0; m < kGameModeCount; ++m) {
+        for (int id = 0; id < kToysPerMode; ++id)
+            cards.emplace_back([m, id] { ToyCard(static_cast<GameModes>(m), id); });
+    }
+    PaintAhead(cards);
+}
+
+void Pictures::PaintInterfaceAhead() {
+    std::vector<std::function<void()>> pictures;
+    for (int i = 0; i < kIconCount; ++i) pictures.emplace_back([i] { Icon(static_cast<IconId>(i)); });
+    for (int i = 0; i < kMascotMoodCount; ++i) pictures.emplace_back([i] { Mascot(static_cast<MascotMood>(i)); });
+    for (TexturePtr (*texture)() : {Glitter, Fur, SoapGrain, SandGrain})
+        pictures.emplace_back([texture] { texture(); });
+    PaintAhead(pictures);
 }
 
 SpritePtr Pictures::KnifeCard(int identifier) {
