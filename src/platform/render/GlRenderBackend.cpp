@@ -383,7 +383,6 @@ void GlRenderBackend::Prewarm() {
     lighting.sunDir = sun.Direction();
     lighting.sunColor = sun.color;
     impl_->shadows.Render(&sun, items, lighting);
-    impl_->snapshotShadows.Prepare();
     const gl::GpuRenderTarget& target = impl_->textures.RenderTarget(camera.targetTexture);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     impl_->sceneRenderer.DrawCamera(camera, target.size, items, lighting);
@@ -438,6 +437,7 @@ SnapshotProgress GlRenderBackend::DrawCameraTargets(Scene& scene, Camera& camera
     if (impl.snapshotPictures < targets.size()) return SnapshotProgress::Pending;
     glDeleteSync(impl.snapshotShadowsDone);
     impl.snapshotShadowsDone = nullptr;
+    impl.snapshotShadows.Release();  // sixteen megabytes, wanted once a level
     return SnapshotProgress::Drawn;
 }
 

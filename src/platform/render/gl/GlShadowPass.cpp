@@ -65,6 +65,7 @@ GlShadowPass::~GlShadowPass() {
 
 bool GlShadowPass::Prepared() const { return size_ == MapSize(); }
 void GlShadowPass::Prepare() { Resize(MapSize()); }
+void GlShadowPass::Release() { Resize(kEmptyMapSize); }
 
 void GlShadowPass::Resize(int size) {
     if (size == size_) return;

@@ -21,6 +21,8 @@ public:
     // a frame of its own).
     bool Prepared() const;
     void Prepare();
+    // Gives the map's memory back until the next Prepare.
+    void Release();
     // Draws the casters and fills the shadow fields of lighting; leaves shadows off when there is
     // nothing to cast or the light casts none. Returns the draw calls made.
     int Render(const Light* sun, const std::vector<DrawItem>& items, LightingUniforms& lighting);
