@@ -16,6 +16,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/gl/GlBatchCache.h"
 #include "platform/render/gl/GlCameraPicture.h"
 #include "platform/render/gl/GlCanvasRenderer.h"
 #include "platform/render/gl/GlFrameSignature.h"
@@ -102,6 +103,7 @@ struct GlRenderBackend::Impl {
     gl::GlFrameTarget frame;
     gl::GlProbeCapture probes;
     gl::GlCameraPicture picture;
+    gl::GlBatchCache batches;
     InterfaceLayers interface;
     std::vector<gl::DrawItem> items;
     RenderStats stats;
@@ -136,6 +138,7 @@ void GlRenderBackend::Impl::CollectItems(const Scene& scene, const Camera* only)
         const gl::GpuMesh* gpu = meshes.Get(renderer->mesh);
         if (!gpu) continue;
         gl::DrawItem item{.mesh = gpu,
+                          .source = renderer->mesh.get(),
                           .model = renderer->transform().LocalToWorldMatrix(),
                           .layer = renderer->gameObject().layer,
                           .castShadows = renderer->castShadows,
@@ -147,6 +150,7 @@ void GlRenderBackend::Impl::CollectItems(const Scene& scene, const Camera* only)
             if (item.material && gpu->subMeshes[i].indexCount > 0) items.push_back(item);
         }
     }
+    batches.Prepare(items);
     // Billboards blend in the order the main camera sees them.
     const Camera* main = Camera::Main(scene);
     const glm::vec3 eye = main ? main->transform().position() : glm::vec3(0.0f);

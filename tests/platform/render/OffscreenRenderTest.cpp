@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -368,15 +369,56 @@ TEST_F(OffscreenRenderTest, MeshesOutsideTheViewAreNotDrawn) {
     camera->clearFlags = CameraClear::SolidColor;  // no sky draw call
     Render();
     const int inView = backend_->stats().drawCalls - backend_->stats().shadowDrawCalls;
-    MaterialPtr material = Colored("Standard", {1, 1, 1, 1});
+    // Each its own material: pieces of one material are drawn in batches, which are not culled.
     for (glm::vec3 away : {glm::vec3(0, 0.5f, -20), glm::vec3(40, 0.5f, 0), glm::vec3(0, 30, 0)}) {
-        AddMesh(MakeCube(), material, away)->castShadows = false;
+        AddMesh(MakeCube(), Colored("Standard", {1, 1, 1, 1}), away)->castShadows = false;
     }
     // A long thin box whose centre is off to the side but which reaches into the view.
-    MeshRenderer* reaching = AddMesh(MakeCube({30, 0.2f, 0.2f}), material, {14, 0.5f, 1});
+    MeshRenderer* reaching = AddMesh(MakeCube({30, 0.2f, 0.2f}), Colored("Standard", {1, 1, 1, 1}), {14, 0.5f, 1});
     reaching->castShadows = false;
     Render();
     EXPECT_EQ(backend_->stats().drawCalls - backend_->stats().shadowDrawCalls, inView + 1);
+}
+
+// Many small pieces of one material are drawn together, and each lies, turns and shades as if drawn alone.
+TEST_F(OffscreenRenderTest, PiecesOfOneMaterialAreDrawnTogetherAsIfAlone) {
+    Camera* camera = BuildLitTable();
+    MaterialPtr material = Colored("Standard", {0.9f, 0.6f, 0.2f, 1});
+    const MeshPtr cell = MakeCube(glm::vec3(0.3f));
+    std::vector<MeshRenderer*> pieces;
+    for (int i = 0; i < 60; ++i) {
+        const glm::vec3 at(-2.0f + 0.45f * static_cast<float>(i % 10), 0.15f,
+                           -2.5f + 0.5f * static_cast<float>(i / 10));
+        MeshRenderer* piece = AddMesh(i % 2 ? cell : MakeCube(glm::vec3(0.25f)), material, at);
+        piece->transform().localRotation = QuatFromEuler({0, 9.0f * static_cast<float>(i), 0});
+        pieces.push_back(piece);
+    }
+    const Texture together = Render();
+    const int batchedCalls = backend_->stats().drawCalls;
+    for (MeshRenderer* piece : pieces) piece->materials = {std::make_shared<Material>(*material)};
+    const Texture alone = Render();
+    EXPECT_LT(batchedCalls + 100, backend_->stats().drawCalls) << "60 pieces, twice with shadows";
+    int differing = 0;
+    for (int y = 0; y < kScreen.y; ++y) {
+        for (int x = 0; x < kScreen.x; ++x) {
+            const glm::ivec4 d = glm::abs(glm::ivec4(together.GetPixel(x, y)) - glm::ivec4(alone.GetPixel(x, y)));
+            if (std::max({d.r, d.g, d.b}) > 6) ++differing;
+        }
+    }
+    EXPECT_LT(differing, kScreen.x * kScreen.y / 1000) << "the same picture either way";
+
+    // A piece whose mesh changed, and one put in another's place, are drawn as they now are.
+    for (MeshRenderer* piece : pieces) piece->materials = {material};
+    Render();
+    MeshRenderer* moved = pieces[4];  // in the front row, in view
+    for (glm::vec3& p : moved->mesh->positions) p.y += 1.0f;
+    moved->mesh->MarkChanged();
+    scene.Destroy(&pieces[2]->gameObject());
+    AddMesh(MakeCube(glm::vec3(0.6f)), material, {0.0f, 2.0f, -1.0f});
+    const Texture changed = Render();
+    const glm::vec3 lifted = moved->transform().localPosition + glm::vec3(0, 1.0f, 0);
+    EXPECT_GT(At(changed, *camera, lifted).r, At(changed, *camera, lifted).b + 60) << "the lifted piece";
+    EXPECT_GT(At(changed, *camera, {0.0f, 2.0f, -1.3f}).r, At(changed, *camera, {0.0f, 2.0f, -1.3f}).b + 60);
 }
 
 TEST_F(OffscreenRenderTest, TransparentSurfacesBlendFromBackToFront) {

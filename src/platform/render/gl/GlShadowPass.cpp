@@ -2,7 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "platform/render/QualitySettings.h"
+#include "platform/render/gl/GlBatchCache.h"
 #include "platform/render/gl/GlShaderSources.h"
 
 namespace bw::gl {
@@ -53,6 +56,7 @@ glm::mat4 LightViewProjection(const glm::vec3& direction, const Sphere& s) {
 
 GlShadowPass::GlShadowPass() {
     program_ = GlProgram::Build("shadow", kShadowVertex, kShadowFragment);
+    batchedProgram_ = GlProgram::Build("shadow batched", kShadowVertex, kShadowFragment, kBatchedDefine);
     glGenTextures(1, &depthTexture_);
     glGenFramebuffers(1, &framebuffer_);
     Resize(kEmptyMapSize);
@@ -104,8 +108,21 @@ int GlShadowPass::Render(const Light* sun, const std::vector<DrawItem>& items, L
     program_->Use();
     program_->Set("u_lightViewProj", lightViewProj);
     int drawCalls = 0;
+    std::vector<const GpuBatch*> drawnBatches;
     for (const DrawItem& item : items) {
-        if (!item.castShadows || item.material->transparent) continue;
+        if (!item.castShadows || item.material->transparent || !item.batch) continue;
+        if (std::find(drawnBatches.begin(), drawnBatches.end(), item.batch) != drawnBatches.end()) continue;
+        if (drawnBatches.empty()) {
+            batchedProgram_->Use();
+            batchedProgram_->Set("u_lightViewProj", lightViewProj);
+        }
+        DrawBatch(*batchedProgram_, *item.batch);
+        drawnBatches.push_back(item.batch);
+        ++drawCalls;
+    }
+    if (!drawnBatches.empty()) program_->Use();
+    for (const DrawItem& item : items) {
+        if (!item.castShadows || item.material->transparent || item.batch) continue;
         const GpuSubMesh& sub = item.mesh->subMeshes[item.subMesh];
         program_->Set("u_model", item.model);
         glBindVertexArray(item.mesh->vao);
