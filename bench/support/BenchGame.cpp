@@ -56,11 +56,16 @@ void Report(benchmark::State& state, const FrameTimes& frames) {
     state.counters["frames"] = static_cast<double>(frames.wallMs.size());
 }
 
+void SeedReturningPlayer(const std::filesystem::path& folder) {
+    std::ofstream(folder / "StatData.json") << R"({"SET_NAME":true})";
+    std::ofstream(folder / "Preferences.json") << R"({"Tips":0})";
+}
+
 BenchGame::BenchGame(bool windowLike, bool prepareRenderer) : windowLike_(windowLike) {
     folder_ = std::filesystem::temp_directory_path() /
               ("bw-bench-" + std::to_string(Clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(folder_);
-    std::ofstream(folder_ / "StatData.json") << R"({"SET_NAME":true})";
+    SeedReturningPlayer(folder_);
     AppOptions options;
     options.headless = true;
     options.skipIntro = true;

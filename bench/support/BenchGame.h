@@ -23,6 +23,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point start);
+// A data folder of a player who has named themselves and turned the tips off: no welcome or tip over the
+// menus the programs tap.
+void SeedReturningPlayer(const std::filesystem::path& folder);
 // Milliseconds of CPU the calling thread has used so far.
 double ThreadCpuMs();
 

@@ -132,6 +132,8 @@ void GameApp::LogStartUpTimes() {
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count());
     };
     if (framesRun_ == 1) log::Info("start-up: first frame (" + engine_->scene().name() + ") after " + since() + " ms");
+    // Once the gallery is ready the start-up is over: no more walks of a level's scene every frame.
+    if (galleryReadyLogged_) return;
     const Intro* intro = engine_->scene().FindObjectOfType<Intro>();
     if (!gameBuiltLogged_ && intro != nullptr && intro->asyncLoad &&
         intro->asyncLoad->progress() >= AsyncSceneLoad::kHeldProgress) {
