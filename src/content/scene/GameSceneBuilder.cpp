@@ -129,7 +129,7 @@ private:
     }
 
     // In this order: later parts reach what the earlier ones built, and the links are bound last.
-    static constexpr std::array<Part, 25> kParts{
+    static constexpr auto kParts = std::to_array<Part>({
         &Begin,
         &Sounds,
         &With<BuildLevelPanels>,
@@ -156,7 +156,7 @@ private:
         &With<BuildOptimisingScreen>,
         &Clips,
         &With<BindLinks>,
-    };
+    });
 
     GameSceneOptions options_;
     std::future<void> models_;  // waited for when the build ends
