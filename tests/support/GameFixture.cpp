@@ -132,6 +132,13 @@ void GameFixture::Drag(glm::vec2 from, glm::vec2 to, double seconds, bool lift) 
     Advance(frameSeconds);
 }
 
+void GameFixture::TapAt(glm::vec2 pixels) {
+    app->PointerDown(pixels);
+    Advance(frameSeconds);
+    app->PointerUp(pixels);
+    Advance(kFrame * 3);
+}
+
 GameController& GameFixture::controller() const { return *GameController::Instance; }
 
 UIController& GameFixture::ui() const { return *SpawnManager::Instance->UI; }

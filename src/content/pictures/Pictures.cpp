@@ -325,6 +325,18 @@ SpritePtr Pictures::KnifeCard(int identifier) {
     });
 }
 
+SpritePtr Pictures::WheelDisc() {
+    return CachedSprite("WheelDisc", [] {
+        TexturePtr texture = Painted("WheelDisc", kWheelDiscSize, kWheelDiscSize, PaintWheelDisc);
+        return MakeSprite("WheelDisc", std::move(texture), glm::vec4(0.0f));
+    });
+}
+
+TexturePtr Pictures::CardBack() {
+    return CachedTexture("CardBack",
+                         [] { return Painted("CardBack", kCardBackWidth, kCardBackHeight, PaintCardBack); });
+}
+
 TexturePtr Pictures::PlatformCard(int identifier) {
     const int id = CheckedIdentifier("platform", identifier, kThemeCount);
     const std::string name = "PlatformCard" + std::to_string(id);

@@ -108,6 +108,15 @@ public:
     static TexturePtr PlatformCard(int identifier);
     static TexturePtr EnvironmentCard(int identifier);
 
+    // The fortune wheel's disc, kWheelDiscSize square: eight wedges of 45 degrees, one centred straight up
+    // and the others every 45 degrees round from it, a rim with studs; no borders.
+    static constexpr int kWheelDiscSize = 512;
+    static SpritePtr WheelDisc();
+    // The back of a daily playing card, kCardBackWidth x kCardBackHeight, opaque.
+    static constexpr int kCardBackWidth = 256;
+    static constexpr int kCardBackHeight = 384;
+    static TexturePtr CardBack();
+
     // Glitter flakes on transparency (alpha is the flake mask), 256 x 256, tileable.
     static TexturePtr Glitter();
     // Near-white fur strands to tint, 256 x 256, tileable, opaque.

@@ -147,6 +147,8 @@ private:
         &With<BuildStarChest>,
         &With<BuildRewardStage>,
         &With<BuildPausePanel>,
+        &With<BuildFortuneWheel>,
+        &With<BuildCardGame>,
         &With<BuildNameBox>,
         &With<BuildRatingPrompt>,
         &With<BuildSharingAndContact>,
