@@ -66,4 +66,16 @@ void PaintCardBack(PictureCanvas& c) {
     c.Fill(Shape::Star(center, 40.0f, 18.0f, 5, 3.0f), Paint::Radial(center, 40.0f, Hex(0xFFE89A), Hex(0xF2A93B)));
 }
 
+void PaintCardFront(PictureCanvas& c) {
+    const glm::vec2 size(static_cast<float>(c.Width()), static_cast<float>(c.Height()));
+    const glm::vec2 center = size * 0.5f;
+    c.FillAll(Paint::Radial(center, size.y * 0.6f, Hex(0xFFFDF6), Hex(0xFFF0D6)));
+    c.Stroke(Shape::RoundedBox(center, center - glm::vec2(18.0f), 18.0f), 6.0f, Paint::Solid(Hex(0xF2B84B)));
+    c.Stroke(Shape::RoundedBox(center, center - glm::vec2(30.0f), 12.0f), 2.0f, Paint::Solid(Hex(0xF2B84B, 0.6f)));
+    for (const glm::vec2 corner : {glm::vec2(48, 48), glm::vec2(size.x - 48, 48), glm::vec2(48, size.y - 48),
+                                   glm::vec2(size.x - 48, size.y - 48)}) {
+        c.Fill(Shape::Star(corner, 12.0f, 5.0f, 4, 1.5f), Hex(0xF2B84B));
+    }
+}
+
 }  // namespace bw

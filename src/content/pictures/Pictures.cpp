@@ -337,6 +337,11 @@ TexturePtr Pictures::CardBack() {
                          [] { return Painted("CardBack", kCardBackWidth, kCardBackHeight, PaintCardBack); });
 }
 
+TexturePtr Pictures::CardFront() {
+    return CachedTexture("CardFront",
+                         [] { return Painted("CardFront", kCardBackWidth, kCardBackHeight, PaintCardFront); });
+}
+
 TexturePtr Pictures::PlatformCard(int identifier) {
     const int id = CheckedIdentifier("platform", identifier, kThemeCount);
     const std::string name = "PlatformCard" + std::to_string(id);

@@ -116,6 +116,8 @@ public:
     static constexpr int kCardBackWidth = 256;
     static constexpr int kCardBackHeight = 384;
     static TexturePtr CardBack();
+    // The front of a daily playing card, the size of its back, opaque: a gilt border round a cream field.
+    static TexturePtr CardFront();
 
     // Glitter flakes on transparency (alpha is the flake mask), 256 x 256, tileable.
     static TexturePtr Glitter();

@@ -45,6 +45,7 @@ constexpr float kFaceCanvasDistance = 1.0f;  // in front of every card
 constexpr int kFaceSortingOrder = 10;        // over the game's interface, for taps too
 constexpr glm::vec2 kFaceSize{250.0f, 366.0f};
 constexpr float kTurnOverSeconds = 0.5f;
+constexpr glm::vec4 kClothColor{0.80f, 0.93f, 0.88f, 1.0f};
 
 // Three cards above, two below, in the middle of the card view.
 constexpr std::array<glm::vec3, DailyCardGame::kCards> kCardPlaces = {
@@ -78,7 +79,8 @@ void AddLook(Scene& scene, Transform& visual) {
     GameObject& backFace = reward_parts::Model(scene, &visual, "Back", MakePlane(faceSize), {back}, kCardViewLayer);
     backFace.transform().localPosition = {0.0f, 0.0f, -kCardSize.z * 0.5f - 0.002f};
     backFace.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
-    MaterialPtr front = reward_parts::Surface("CardFront", {1.0f, 0.98f, 0.94f, 1.0f}, 0.0f, 0.5f);
+    MaterialPtr front = reward_parts::Surface("CardFront", kWhite, 0.0f, 0.5f);
+    front->SetTexture("_MainTex", Pictures::CardFront());
     GameObject& frontFace = reward_parts::Model(scene, &visual, "Front", MakePlane(faceSize), {front}, kCardViewLayer);
     frontFace.transform().localPosition = {0.0f, 0.0f, kCardSize.z * 0.5f + 0.002f};
     frontFace.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
@@ -177,6 +179,10 @@ void BuildPanel(SceneWiring& w, DailyCardGame& game) {
     CanvasGroup& panel = kit.Popup(&w.safeArea, "DAILYCARDSPANEL", {1000.0f, 1500.0f}, "Lucky cards");
     w.ui.DAILYCARDSPANEL = &panel;
     Transform* card = panel.transform().Find("Card");
+    // A soft cloth under the cards, so that their cream fronts stand out from the panel.
+    kit.Rounded(card, "CardsCloth", Box::At({0.5f, 0.5f}, {0.0f, -10.0f}, {900.0f, 960.0f}), kClothColor, kPanelRadius,
+                false)
+        .raycastTarget = false;
     kit.Label(card, "CardsHint", Box::Row(1.0f, -150.0f, 80.0f, 60.0f), "Shuffle the cards, then pick one!", kBodySize,
               kInkSoft);
     Ref<DailyCardGame> cards = &game;

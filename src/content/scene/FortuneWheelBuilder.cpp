@@ -77,10 +77,10 @@ void AddSectors(UiKit& kit, Transform* disc) {
         const std::string name = "Sector" + std::to_string(static_cast<int>(sector.angle));
         RectTransform& slot = kit.Node(disc, name, Box::At({0.5f, 0.5f}, place, {200.0f, 220.0f}));
         slot.SetLocalEulerAngles({0.0f, 0.0f, sector.angle});
-        kit.Picture(&slot, "Icon", Box::At({0.5f, 1.0f}, {0.0f, -60.0f}, {120.0f, 120.0f}), Pictures::Icon(sector.icon),
+        kit.Picture(&slot, "Icon", Box::At({0.5f, 1.0f}, {0.0f, -10.0f}, {120.0f, 120.0f}), Pictures::Icon(sector.icon),
                     kWhite)
             .raycastTarget = false;
-        Text& label = kit.Label(&slot, "Label", Box::At({0.5f, 0.0f}, {0.0f, 40.0f}, {200.0f, 70.0f}), sector.label,
+        Text& label = kit.Label(&slot, "Label", Box::At({0.5f, 0.0f}, {0.0f, 20.0f}, {200.0f, 70.0f}), sector.label,
                                 kBodySize, kInk);
         label.bold = true;
         label.raycastTarget = false;
