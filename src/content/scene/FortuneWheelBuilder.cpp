@@ -131,7 +131,9 @@ void BuildControls(SceneWiring& w, CanvasGroup& panel, FortuneWheelManager& whee
     MyUtils::DisableCG(&signGroup);
     wheel.ComebackTomorrowForMoreBtn = &signGroup;
     wheel.CloseBtn = &GroupOn(AddCloseButton(w, panel).gameObject());
-    Text& delta = kit.Label(card, "CoinsDeltaText", Box::At({0.5f, 0.5f}, kDiscPlace, {500.0f, 160.0f}), "", 110, kInk);
+    Text& delta =
+        kit.Label(card, "CoinsDeltaText", Box::At({0.5f, 0.5f}, kDiscPlace + glm::vec2(0.0f, 230.0f), {500.0f, 160.0f}),
+                  "", 110, kInk);
     delta.bold = true;
     delta.gameObject().SetActive(false);
     wheel.CoinsDeltaText = &delta;
