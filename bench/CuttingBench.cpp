@@ -3,8 +3,9 @@
 // of a shatter on, a kinetic-sand level cut into seven pieces that part and slide, a slime and a plastic
 // level with two soft bodies; and the time it takes to dice one soap layer (its strip cuts run on the
 // slicer's worker, its cells over frames); and the slime level again with coins and stars flying to their
-// counters. Each figure reports the median, the 95th percentile and the
-// slowest frame, on the wall clock and on the main thread's CPU clock.
+// counters; and, from the gallery, the daily cards spinning on their hinges and the fortune wheel turning.
+// Each figure reports the median, the 95th percentile and the slowest frame, on the wall clock and on the
+// main thread's CPU clock.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/softbody/Softbody.h"
+#include "rewards/DailyCardGame.h"
+#include "rewards/FortuneWheelManager.h"
 #include "support/BenchGame.h"
 
 namespace bw {
@@ -175,6 +178,31 @@ void BM_DiceOneSoapLayer(benchmark::State& state) {
     }
 }
 
+// The daily games from the gallery: the five cards spinning on their hinge motors in front of the interface,
+// and the wheel turning.
+void BM_DailyCardsSpinning(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchGame game;
+        DailyCardGame& cards = *game.scene().FindObjectOfType<DailyCardGame>(true);
+        cards.OpenCardsPanel();
+        game.Advance(0.5);
+        cards.SpinCards();
+        game.Advance(0.2);
+        Report(state, game.TimeFrames(120));
+    }
+}
+
+void BM_FortuneWheelTurning(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchGame game;
+        FortuneWheelManager& wheel = *game.scene().FindObjectOfType<FortuneWheelManager>(true);
+        wheel.OpenWheelPanel();
+        game.Advance(0.5);
+        wheel.TurnWheelAfterWatchingAd();
+        Report(state, game.TimeFrames(180));
+    }
+}
+
 BENCHMARK(BM_SoapLevelWith400LooseCells)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GlassLevelRightAfterAShatter)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KineticSandLevelAfterSixCuts)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -182,6 +210,8 @@ BENCHMARK(BM_SlimeLevelWithTwoSoftBodies)->Iterations(1)->Unit(benchmark::kMilli
 BENCHMARK(BM_PlasticLevelWithTwoSoftBodies)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlimeLevelWithCoinsAndStarsInFlight)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiceOneSoapLayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyCardsSpinning)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FortuneWheelTurning)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bw
