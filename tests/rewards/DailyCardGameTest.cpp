@@ -17,6 +17,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "rewards/CardObj.h"
 #include "rewards/DailyCardGame.h"
+#include "support/FixedClock.h"
 #include "support/GameFixture.h"
 
 namespace bw {
@@ -27,11 +28,6 @@ using namespace std::chrono_literals;
 
 class DailyCardGameTest : public GameFixture {
 protected:
-    void SetUp() override {
-        TimeDifference::Now = [this] { return now; };
-    }
-    void TearDown() override { TimeDifference::Now = nullptr; }
-
     void StartWith(const std::string& extraStats = "") {
         folder.Write("StatData.json", R"({"PLAYERNAME":"ROWAN","SET_NAME":true,"COINS":40)" + extraStats + "}");
         StartAndLoad();
@@ -39,9 +35,6 @@ protected:
         Services::Install(Services::Null(&recorders));
     }
     DailyCardGame& cards() const { return *controller().scene().FindObjectOfType<DailyCardGame>(true); }
-    std::string StampAt(system_clock::time_point t) const {
-        return TimeDifference::Encode(time_point_cast<TimeDifference::Ticks>(t));
-    }
     bool CanTap(const std::string& name) {
         std::string error;
         const bool tapped = app->Tap(name, error);
@@ -65,7 +58,7 @@ protected:
         return seconds;
     }
 
-    system_clock::time_point now = sys_days{2026y / 12 / 21} + 18h;
+    FixedClock clock{sys_days{2026y / 12 / 21} + 18h};
     NullServiceRecorders recorders;
 };
 
@@ -98,7 +91,7 @@ TEST_F(DailyCardGameTest, AGamePaysExactlyTheTappedCardAndRecordsTheDay) {
         EXPECT_EQ(GameController::COINS, 40 + amount);
         EXPECT_EQ(cards().AmountToReward, amount);
         EXPECT_TRUE(GameController::StatData_Current->DAILY_PLAYING_CARDS_DONE);
-        EXPECT_EQ(GameController::StatData_Current->LAST_TIMESTAMP_CARDS, StampAt(now));
+        EXPECT_EQ(GameController::StatData_Current->LAST_TIMESTAMP_CARDS, FixedClock::StampAt(clock.now));
         Advance(1.0);
         EXPECT_FALSE(controller().CanvasCam->enabled());
         EXPECT_EQ(ui().DAILYCARDSPANEL->alpha(), 0.0f);

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/TableAndLightingThemer.h"
 #include "rewards/FortuneWheelManager.h"
+#include "support/FixedClock.h"
 #include "support/GameFixture.h"
 
 namespace bw {
@@ -28,11 +29,6 @@ using namespace std::chrono_literals;
 
 class FortuneWheelTest : public GameFixture {
 protected:
-    void SetUp() override {
-        TimeDifference::Now = [this] { return now; };
-    }
-    void TearDown() override { TimeDifference::Now = nullptr; }
-
     void StartWith(const std::string& extraStats = "") {
         folder.Write("StatData.json", R"({"PLAYERNAME":"WREN","SET_NAME":true,"COINS":100)" + extraStats + "}");
         StartAndLoad();
@@ -49,11 +45,8 @@ protected:
         ADD_FAILURE() << "no millisecond draws " << angle;
         return 0;
     }
-    void AimAt(float angle) { now = day + milliseconds(MillisecondFor(angle)); }
+    void AimAt(float angle) { clock.now = day + milliseconds(MillisecondFor(angle)); }
     FortuneWheelManager& wheel() const { return dynamic_cast<FortuneWheelManager&>(*controller().FortuneWheel); }
-    std::string StampAt(system_clock::time_point t) const {
-        return TimeDifference::Encode(time_point_cast<TimeDifference::Ticks>(t));
-    }
     // Opens the wheel from the gallery and pays for a spin; returns once the disc turns.
     void SpinFromTheGallery() {
         Tap("SpinWheelButton");
@@ -81,7 +74,7 @@ protected:
     }
 
     system_clock::time_point day = sys_days{2026y / 12 / 21} + 10h;
-    system_clock::time_point now = day;
+    FixedClock clock{day};
     NullServiceRecorders recorders;
 };
 
@@ -121,7 +114,7 @@ TEST_F(FortuneWheelTest, ASpinOnANewDayPaysItsSectorsCoinsAndRecordsTheDay) {
         EXPECT_TRUE(wheel().CoinsDeltaText->gameObject().activeSelf());
         EXPECT_TRUE(controller().lastPresentStuff) << "the coins come in a present";
         EXPECT_TRUE(GameController::StatData_Current->DAILY_SPIN_WHEEL_DONE);
-        EXPECT_EQ(GameController::StatData_Current->LAST_TIMESTAMP_WHEEL, StampAt(now));
+        EXPECT_EQ(GameController::StatData_Current->LAST_TIMESTAMP_WHEEL, FixedClock::StampAt(clock.now));
         EXPECT_EQ(wheel().ComebackTomorrowForMoreBtn->alpha(), 1.0f);
         EXPECT_EQ(wheel().TurnButtonCG->alpha(), 0.0f);
         Advance(1.1);
@@ -168,11 +161,11 @@ TEST_F(FortuneWheelTest, NothingLeftOfTheKindShowsTheBoxThenPaysItsCoins) {
     EXPECT_EQ(wheel().AlreadyUnlockedBox_Message->text, "You Have Already\nUnlocked\nAll Knives");
     EXPECT_EQ(wheel().AlreadyUnlockedBox_CoinAmount->text, "200");
     EXPECT_FALSE(GameController::StatData_Current->DAILY_SPIN_WHEEL_DONE) << "recorded when the box has gone";
-    now += 3s;
+    clock.now += 3s;
     Advance(2.7);
     EXPECT_EQ(GameController::COINS, 300);
     EXPECT_TRUE(GameController::StatData_Current->DAILY_SPIN_WHEEL_DONE);
-    EXPECT_EQ(GameController::StatData_Current->LAST_TIMESTAMP_WHEEL, StampAt(now));
+    EXPECT_EQ(GameController::StatData_Current->LAST_TIMESTAMP_WHEEL, FixedClock::StampAt(clock.now));
 }
 
 TEST_F(FortuneWheelTest, WithoutASponsorBreakNothingTurnsAndNothingIsSaved) {
@@ -192,17 +185,17 @@ TEST_F(FortuneWheelTest, WithoutASponsorBreakNothingTurnsAndNothingIsSaved) {
 // The daily check runs again on every return to the gallery: a day that turns while the game runs opens
 // the used button without a restart.
 TEST_F(FortuneWheelTest, AUsedWheelWaitsForANewDayWhichAReturnToTheGalleryShows) {
-    StartWith(R"(,"DAILY_SPIN_WHEEL_DONE":true,"LAST_TIMESTAMP_WHEEL":")" + StampAt(day - 10h) + "\"");
+    StartWith(R"(,"DAILY_SPIN_WHEEL_DONE":true,"LAST_TIMESTAMP_WHEEL":")" + FixedClock::StampAt(day - 10h) + "\"");
     EXPECT_FLOAT_EQ(controller().SpinWheelButton->alpha(), 0.3f);
     EXPECT_FALSE(CanTap("SpinWheelButton"));
-    now = day + 13h + 1min;
+    clock.now = day + 13h + 1min;
     Tap("NewToyButton");
     Advance(0.5);
     Tap("BackToGalleryButton");
     Advance(0.5);
     EXPECT_FLOAT_EQ(controller().SpinWheelButton->alpha(), 1.0f);
     EXPECT_EQ(controller().Wheel24Icon->alpha(), 0.0f);
-    EXPECT_EQ(GameController::StatData_Current->LAST_TIMESTAMP_WHEEL, StampAt(now));
+    EXPECT_EQ(GameController::StatData_Current->LAST_TIMESTAMP_WHEEL, FixedClock::StampAt(clock.now));
     EXPECT_TRUE(CanTap("SpinWheelButton"));
 }
 
