@@ -38,6 +38,7 @@ constexpr double kBreakSeconds =
     8.0;  // a sponsor break's countdown, and its close  // the loading bar fills in 3.4 s at 60 frames a second
 constexpr double kWheelMidSpinSeconds = 1.6;
 constexpr double kCardsSettleSeconds = 8.0;
+constexpr double kGiftSeconds = 8.0;          // the wheel's present, until it has gone
 constexpr double kCardsTurnedSeconds = 0.6;   // the copies have turned over
 constexpr double kCardsInFrontSeconds = 1.5;  // the chosen one has flown to the front
 constexpr double kCardsPaidSeconds = 3.0;
@@ -137,6 +138,9 @@ bool ScreenTour::Wheel() {
 }
 
 bool ScreenTour::Cards() {
+    // The wheel's gift has closed, as a player would wait for it.
+    const GameController& gc = *GameController::Instance;
+    for (double t = 0.0; t < kGiftSeconds && gc.lastPresentStuff; t += 0.1) Wait(0.1);
     if (!TapWhenShown("PlayCardsButton")) return false;
     See("cards");
     if (!Tap("ShuffleCardsButton")) return false;

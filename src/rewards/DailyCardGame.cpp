@@ -16,6 +16,7 @@
 #include "presentation/SoundManager.h"
 #include "rewards/AdmobManager.h"
 #include "rewards/CardObj.h"
+#include "rewards/SponsorBreak.h"
 
 namespace bw {
 namespace {
@@ -83,6 +84,15 @@ void DailyCardGame::OnPanelOpened() {
         ResetVisual(*card);
         SetStill(*card, true);
     }
+}
+
+// The cards stand in front of the whole interface: a sponsor break over them hides them while it shows.
+void DailyCardGame::Update() {
+    const bool breakShown = SponsorBreak::instance && SponsorBreak::instance->Showing();
+    if (breakShown == hiddenForBreak_) return;
+    if (breakShown && (CardGOs.empty() || !CardGOs.front()->activeSelf())) return;
+    hiddenForBreak_ = breakShown;
+    for (const Ref<GameObject>& card : CardGOs) card->SetActive(!breakShown);
 }
 
 void DailyCardGame::ShowAdForCardSpin() {

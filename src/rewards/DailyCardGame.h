@@ -49,6 +49,8 @@ public:
     void SpinCards();
     void SelectCard(CardObj& Card);
 
+    void Update() override;
+
 private:
     void OnPanelOpened();
     void LeaveCardView();
@@ -59,6 +61,7 @@ private:
     void FlyCoinsFrom(glm::vec3 cardPosition);
 
     float interfaceFieldOfView_ = 0.0f;
+    bool hiddenForBreak_ = false;
 };
 
 }  // namespace bw

@@ -62,8 +62,8 @@ void BuildGallery(SceneWiring& w) {
                    });
     gc.ShareToFriendButton = &RoundButton(w, root, "ShareToFriendButton", -2.0f * kRoundButtonStep, IconId::Share, kSky,
                                           [ui = &w.ui, gc = &w.gc] { ui->OpenNormalPanel(gc->SHAREGAME.Get()); });
-    // The card game and the wheel open their games once those are built (BuildDailyGames); the daily check
-    // decides whether they can be used.
+    // The card game and the wheel open their games once those are built (BuildCardGame, BuildFortuneWheel); the daily
+    // check decides whether they can be used.
     gc.PlayCardsButton = &RoundButton(w, root, "PlayCardsButton", -kRoundButtonStep, IconId::Cards, kPeach, nullptr);
     gc.Cards24Icon = &DailyBadge(w, *gc.PlayCardsButton, "Cards24Icon");
     RoundButton(w, root, "DailyTasksButton", 0.0f, IconId::Trophy, kLilac, [ui = &w.ui, gc = &w.gc] {
