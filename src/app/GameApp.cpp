@@ -47,6 +47,9 @@ namespace bw {
 
 namespace {
 constexpr double kLongestFrameSeconds = 0.1;
+// A window whose picture does not change waits this long for input between frames: the game goes on at
+// ten frames a second and draws nothing, and a touch wakes it at once.
+constexpr double kIdleWaitSeconds = kLongestFrameSeconds;
 constexpr double kScreenshotSeconds = 3.0;
 constexpr double kPlayAfterSeconds = 1.5;
 // The loading scene still moves (some ten frames a second) while the game scene is built behind it.
@@ -70,6 +73,11 @@ void LogFrameIntervals(std::vector<float> intervals) {
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    // A renderer prepared and never used is current nowhere: it is taken here to be let go.
+    if (preparedRenderer_.valid()) {
+        std::unique_ptr<GameRenderer> unused = preparedRenderer_.get();
+        if (unused) unused->Adopt();
+    }
     if (engine_) {
         engine_->RemoveSystem(input_.get());
         engine_->RemoveSystem(physics_.get());
@@ -109,6 +117,8 @@ void GameApp::Start() {
     const bool playerRun =
         !Application::headless && !options_.autoplay && options_.scriptFile.empty() && options_.playToy.empty();
     Application::measureFrameRate = options_.measureFrameRate || playerRun;
+    if (options_.headless && options_.prepareOffscreenRenderer)
+        preparedRenderer_ = GameRenderer::PrepareOffscreen(*engine_);
     if (!options_.playToy.empty()) pendingPlay_ = ParsePlayRequest(options_.playToy);
     LoadFirstScene();
 }
@@ -138,6 +148,8 @@ void GameApp::LogStartUpTimes() {
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count());
     };
     if (framesRun_ == 1) log::Info("start-up: first frame (" + engine_->scene().name() + ") after " + since() + " ms");
+    // Once the gallery is ready the start-up is over: no more walks of a level's scene every frame.
+    if (galleryReadyLogged_) return;
     const Intro* intro = engine_->scene().FindObjectOfType<Intro>();
     if (!gameBuiltLogged_ && intro != nullptr && intro->asyncLoad &&
         intro->asyncLoad->progress() >= AsyncSceneLoad::kHeldProgress) {
@@ -160,7 +172,8 @@ bool GameApp::StartAutoplay() {
     return true;
 }
 
-// Toy icons and the selection buttons' pictures are pictures of the scene, taken through the program's renderer.
+// Toy icons and the selection buttons' pictures are pictures of the scene, taken through the program's
+// renderer; the icons are of the icon camera alone, drawn beside the frame and read back once drawn.
 void GameApp::WireIconPictures() {
     Scene& scene = engine_->scene();
     auto* icons = scene.FindObjectOfType<bw::Screenshot>(true);
@@ -171,14 +184,34 @@ void GameApp::WireIconPictures() {
     for (ThemePictures* pictures : scene.FindObjectsOfType<ThemePictures>(true)) pictures->Capture.Bind(capture);
 }
 
-// The renderer draws a frame (into the icon camera's target too) and reads the target back. Headless runs make
-// their off-screen renderer when the first icon is taken.
+// The renderer draws a frame (into the camera's target too) and reads the target back.
 bool GameApp::RenderCameraTarget(Texture& target) {
-    if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
-    if (!renderer_) return false;
+    GameRenderer* renderer = PictureRenderer();
+    if (renderer == nullptr) return false;
     Texture frame;
     frame.Resize(Application::screenSize.x, Application::screenSize.y);
-    return renderer_->backend().RenderToTexture(engine_->scene(), frame) && renderer_->backend().ReadBack(target);
+    return renderer->backend().RenderToTexture(engine_->scene(), frame) && renderer->backend().ReadBack(target);
+}
+
+GameRenderer* GameApp::PictureRenderer() {
+    if (renderer_) return renderer_.get();
+    if (preparedRenderer_.valid()) {
+        renderer_ = preparedRenderer_.get();
+        if (renderer_ && !renderer_->Adopt()) renderer_.reset();
+    }
+    if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
+    return renderer_.get();
+}
+
+SnapshotProgress GameApp::DrawNow(Scene& scene, Camera& camera, std::span<const TexturePtr> targets,
+                                  std::span<const glm::vec4> backgrounds) {
+    GameRenderer* renderer = PictureRenderer();
+    if (renderer == nullptr) return SnapshotProgress::Failed;
+    return renderer->backend().DrawCameraTargets(scene, camera, targets, backgrounds);
+}
+
+bool GameApp::TryReadBack(Texture& renderTexture) {
+    return renderer_ != nullptr && renderer_->backend().TryReadBack(renderTexture);
 }
 
 // Falls back to a headless run (and says so) where no window can be opened, as on a machine without a display.
@@ -297,6 +330,8 @@ int GameApp::RunHeadless() {
 int GameApp::RunWindowed() {
     FramePacer pacer;
     for (double frameSeconds = 1.0 / Application::targetFrameRate; WindowFrame(frameSeconds);) {
+        // An unchanged picture was not drawn: wait for input instead of spinning (a browser paces itself).
+        if (!renderer_->backend().drewLastFrame()) window_->WaitForEvent(kIdleWaitSeconds);
         frameSeconds = pacer.WaitForNextFrame();
     }
     return exitCode_;
@@ -304,12 +339,13 @@ int GameApp::RunWindowed() {
 
 bool GameApp::WindowFrame(double frameSeconds) {
     window_->PollEvents(*windowEvents_);
+    if (windowEvents_->TakeExposed()) renderer_->backend().Invalidate();
     // A long stall (a dragged window, a breakpoint) must not become one huge game step; a script counts
     // the game's time, so its waits do not run ahead of the game in a stall either.
     const double step = std::min(frameSeconds, kLongestFrameSeconds);
     if (windowEvents_->quitRequested() || !KeepRunning(windowFrames_, step, exitCode_)) return false;
     Frame(static_cast<float>(step));
-    window_->SwapBuffers();
+    if (renderer_->backend().drewLastFrame()) window_->SwapBuffers();
     if (windowFrames_ > 0) frameIntervals_.push_back(static_cast<float>(frameSeconds));
     ++windowFrames_;
     return true;
@@ -394,8 +430,7 @@ std::optional<std::string> GameApp::CutOutcome() {
 
 bool GameApp::Screenshot(const std::string& file, std::string& error) {
     // Headless runs draw nothing until a picture is asked for.
-    if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
-    if (!renderer_) {
+    if (!PictureRenderer()) {
         error = "cannot write " + file + ": no GL ES 3 context can be made here";
         return false;
     }
