@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/MainThreadQueue.h"
+#include "platform/storage/FileStore.h"
+#include "platform/storage/JsonText.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/SaveSystem.h"
+#include "support/LogCapture.h"
+#include "support/TempDataFolder.h"
+
+namespace bw {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Files a careless player, a crash or a hostile file system can leave where the game keeps its records.
+class HostileFilesTest : public ::testing::Test {
+protected:
+    LoadResult LoadNow(const std::string& id) {
+        LoadResult result;
+        saves.Load(id, [&](LoadResult loaded) { result = std::move(loaded); });
+        Settle();
+        return result;
+    }
+    SaveResult SaveNow(const std::string& id, const Json& record) {
+        SaveResult result;
+        saves.Save(id, record, [&](const SaveResult& done) { result = done; });
+        Settle();
+        return result;
+    }
+    void Settle() {
+        saves.WaitIdle();
+        queue.Drain();
+    }
+    bool KeptAside(const std::string& name) const {
+        for (const std::string& file : folder.Files()) {
+            if (file.starts_with(name + ".corrupt-")) return true;
+        }
+        return false;
+    }
+
+    TempDataFolder outside;  // made first, so that the data folder is `folder`
+    TempDataFolder folder;
+    LogCapture logs;
+    MainThreadQueue queue;
+    SaveSystem saves{queue};
+};
+
+std::string Nested(int depth) { return "{\"COINS\":" + std::string(depth, '[') + std::string(depth, ']') + "}"; }
+
+TEST_F(HostileFilesTest, DeeplyNestedValuesAreRefusedAndSetAsideWithoutWalkingIntoThem) {
+    folder.Write("StatData.json", Nested(50'000));
+    folder.Write("Preferences.json", Nested(50'000));
+
+    EXPECT_EQ(LoadNow("StatData.json").status, LoadStatus::Corrupt);
+    Preferences::Reload();
+
+    EXPECT_TRUE(KeptAside("StatData.json"));
+    EXPECT_TRUE(KeptAside("Preferences.json"));
+    EXPECT_EQ(logs.Problems("nested deeper than"), 2);
+    for (const std::string& line : logs.Lines()) EXPECT_LT(line.size(), 400u) << line.substr(0, 400);
+    // What a record really nests still reads.
+    folder.Write("StatData.json", Nested(JsonText::kMaxDepth - 1));
+    EXPECT_EQ(LoadNow("StatData.json").status, LoadStatus::Ok);
+}
+
+TEST_F(HostileFilesTest, LogLinesShowALongOrDeepValueOnlyByItsStart) {
+    const struct {
+        Json value;
+        std::string shown;
+    } cases[] = {
+        {Json(std::string(10'000, 'x')), "\"" + std::string(JsonText::kShownChars, 'x') + "...\""},
+        {Json::parse(Nested(JsonText::kMaxDepth - 1)), "an object of 1 keys"},
+        {Json::array({1, 2, 3}), "a list of 3"},
+        {Json(12.5), "12.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonText::Shown(c.value), c.shown);
+    folder.Write("Preferences.json", "{\"Sounds\": " + Nested(60) + ", \"" + std::string(5'000, 'k') + "\": [1]}");
+    Preferences::Reload();
+    EXPECT_EQ(logs.Problems("ignoring"), 2);
+    for (const std::string& line : logs.Lines()) EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+}
+
+TEST_F(HostileFilesTest, APlantedLinkAtTheTemporaryNameIsReplacedNotWrittenThrough) {
+    outside.Write("precious.txt", "keep me");
+    for (const char* name : {"StatData.json.tmp", "Icons.png.tmp"}) {
+        std::filesystem::create_symlink(outside / "precious.txt", folder / name);
+    }
+
+    EXPECT_TRUE(SaveNow("StatData.json", Json{{"COINS", 5}}).ok);
+    EXPECT_EQ(FileStore::WriteAtomically(folder / "Icons.png", "picture"), "");
+
+    EXPECT_EQ(outside.Read("precious.txt"), "keep me");
+    for (const char* name : {"StatData.json", "Icons.png"}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / name)) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / name)) << name;
+    }
+    EXPECT_EQ(Json::parse(folder.Read("StatData.json"))["COINS"], 5);
+    EXPECT_EQ(folder.Read("Icons.png"), "picture");
+}
+
+TEST_F(HostileFilesTest, PipesDevicesAndHugeFilesAreRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo((folder / "StatData.json").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "UnlocksData.json");
+    folder.Write("UserCreatedData.json", "{\"a\": \"" + std::string(FileStore::kMaxReadBytes, 'x') + "\"}");
+
+    for (const char* id : {"StatData.json", "UnlocksData.json", "UserCreatedData.json"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(LoadNow(id).status, LoadStatus::Corrupt);
+        EXPECT_TRUE(KeptAside(id));
+    }
+    EXPECT_EQ(logs.Problems("not a regular file"), 2);
+    EXPECT_EQ(logs.Problems("larger than"), 1);
+}
+
+TEST_F(HostileFilesTest, HalfWrittenTemporariesAreRemovedAndNothingElse) {
+    for (const char* name :
+         {"StatData.json.tmp", "StatData.json", "Notes.tmp.txt", "Icons/123.png.tmp", "Icons/123.png"}) {
+        std::filesystem::create_directories((folder / name).parent_path());
+        folder.Write(name, "x");
+    }
+    std::filesystem::create_directory(folder / "Folder.tmp");
+    std::filesystem::create_symlink(outside / "gone", folder / "Link.tmp");
+
+    EXPECT_EQ(FileStore::RemoveStaleTemporaries(folder / ""), 2);
+    EXPECT_EQ(FileStore::RemoveStaleTemporaries(folder / "Icons"), 1);
+
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Folder.tmp", "Icons", "Notes.tmp.txt", "StatData.json"}));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Icons" / "123.png"));
+}
+
+}  // namespace
+}  // namespace bw
