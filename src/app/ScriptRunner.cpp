@@ -1,7 +1,10 @@
 #include "app/ScriptRunner.h"
 
-#include <fstream>
+#include <cmath>
 #include <sstream>
+
+#include "app/AppOptions.h"
+#include "platform/storage/FileStore.h"
 
 namespace bw {
 namespace {
@@ -11,6 +14,15 @@ std::string Trim(const std::string& s) {
     if (begin == std::string::npos) return {};
     return s.substr(begin, s.find_last_not_of(" \t\r") - begin + 1);
 }
+
+// A script longer than this is not a script.
+constexpr std::size_t kMaxScriptBytes = 1u << 20;
+// Screen points beyond this are no screen's.
+constexpr float kMaxCoordinate = 1.0e6f;
+
+bool IsDuration(double seconds) { return std::isfinite(seconds) && seconds >= 0.0 && seconds <= kMaxRunSeconds; }
+
+bool IsPoint(glm::vec2 p) { return std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate; }
 
 bool ParseLine(const std::string& line, ScriptCommand& command, std::string& error) {
     std::istringstream in(line);
@@ -28,13 +40,16 @@ bool ParseLine(const std::string& line, ScriptCommand& command, std::string& err
     };
     if (verb == "wait") {
         command.kind = ScriptCommand::Kind::Wait;
-        if (!(args >> command.seconds) || command.seconds < 0) error = "wait needs a number of seconds";
+        if (!(args >> command.seconds) || !IsDuration(command.seconds)) {
+            error =
+                "wait needs a number of seconds from 0 to " + std::to_string(static_cast<long long>(kMaxRunSeconds));
+        }
         return error.empty();
     }
     if (verb == "drag") {
         command.kind = ScriptCommand::Kind::Drag;
         if (!(args >> command.from.x >> command.from.y >> command.to.x >> command.to.y >> command.seconds) ||
-            command.seconds < 0) {
+            !IsDuration(command.seconds) || !IsPoint(command.from) || !IsPoint(command.to)) {
             error = "drag needs X1 Y1 X2 Y2 SECONDS";
         }
         return error.empty();
@@ -70,14 +85,13 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, std::st
 }
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read script \"" + file + "\"";
+    std::string why;
+    const std::optional<std::string> text = FileStore::ReadAll(file, why, kMaxScriptBytes);
+    if (!text) {
+        error = "cannot read script \"" + file + "\": " + why;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
+    return Parse(*text, error);
 }
 
 void ScriptRunner::Fail(const ScriptCommand& command, const std::string& why) {
