@@ -59,6 +59,8 @@ public:
     bool RenderCameraTarget(Texture& target);
 
 private:
+    void RemoveHalfWrittenFiles();
+    void SeedRandomDraws();
     void OpenWindow();
     // The program's two scenes: the start-up scene first (unless skipped), the game scene built behind it.
     void LoadFirstScene();

@@ -54,6 +54,7 @@ void GameFixture::StartGameOnWindow(int width, int height) {
     options.windowHeight = height;
     options.skipIntro = true;
     options.measureFrameRate = measureFrameRate;
+    options.seed = kSeed;
     app = std::make_unique<GameApp>(options);
     app->Start();
     // The same draws on every run, so a test plays the same game each time.
