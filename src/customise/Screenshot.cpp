@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "core/GameController.h"
 #include "core/StringConstants.h"
@@ -33,8 +34,6 @@ glm::u8vec4 Unblend(glm::u8vec4 black, glm::u8vec4 white) {
     const glm::vec3 colour = glm::vec3(black) / 255.0f / a;
     return {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(a)};
 }
-
-std::string IconsFolder() { return DataFolder::Path().string() + StringConstants::IconFolderStr; }
 
 // While it lives, only what the camera sees casts shadows: the knife or the table must not darken the toy
 // in its picture.
@@ -94,11 +93,11 @@ Texture Screenshot::TransparentFromShots(const Texture& black, const Texture& wh
 
 int32_t Screenshot::NewIdentifier() const {
     // Drawn again while taken, so that no two saved toys share an icon file.
-    const std::string folder = IconsFolder();
     for (;;) {
         const int32_t id = Random::Range(kIdentifierMin, kIdentifierEnd);
-        const bool used = ToyShelf::SavedToyWithIcon(id) != nullptr ||
-                          std::filesystem::exists(folder + std::to_string(id) + StringConstants::PNGStr);
+        // An icons folder that cannot be looked into hides no picture: the write says what is wrong.
+        std::error_code unknown;
+        const bool used = ToyShelf::SavedToyWithIcon(id) != nullptr || std::filesystem::exists(IconPath(id), unknown);
         if (!used) return id;
     }
 }
@@ -106,8 +105,7 @@ int32_t Screenshot::NewIdentifier() const {
 int32_t Screenshot::TakeIconSnap() {
     DoneCapturing = false;
     const int32_t id = NewIdentifier();
-    StartRoutine(CaptureTransparentScreenshot(kIconSize, kIconSize,
-                                              IconsFolder() + std::to_string(id) + StringConstants::PNGStr));
+    StartRoutine(CaptureTransparentScreenshot(kIconSize, kIconSize, IconPath(id)));
     return id;
 }
 
@@ -119,9 +117,32 @@ bool Screenshot::Shoot(Texture& shot, glm::vec4 clearColor) {
 Routine Screenshot::CaptureTransparentScreenshot(int width, int height, std::string path) {
     co_await WaitSeconds{kSettleSeconds};
     if (DLight) DLight->intensity = kFlashIntensity;
+    const bool drawn = TakePicture(width, height, std::move(path));
+    DoneCapturing = true;
+    LightCR.Stop();
+    LightCR = StartRoutine(LightFlash());
+    if (drawn) co_await ShowWhenWritten();
+}
+
+bool Screenshot::RetakeIcon(int32_t identifier) {
+    // Lit as a freshly painted toy's picture is, at the height of the flash, with no flash to see.
+    const float rest = DLight ? DLight->intensity : kRestIntensity;
+    if (DLight) DLight->intensity = kFlashIntensity;
+    const bool drawn = TakePicture(kIconSize, kIconSize, IconPath(identifier));
+    if (DLight) DLight->intensity = rest;
+    if (drawn) StartRoutine(ShowWhenWritten());
+    return drawn;
+}
+
+std::string Screenshot::IconPath(int32_t identifier) {
+    return DataFolder::Path().string() + StringConstants::IconFolderStr + std::to_string(identifier) +
+           StringConstants::PNGStr;
+}
+
+bool Screenshot::TakePicture(int width, int height, std::string path) {
     if (!ScreenshotCam) {
         log::Warning("Icon: no camera to photograph the toy with");
-        co_return;
+        return false;
     }
     Camera& cam = *ScreenshotCam;
     const TexturePtr keptTarget = cam.targetTexture;
@@ -145,17 +166,16 @@ Routine Screenshot::CaptureTransparentScreenshot(int width, int height, std::str
     cam.targetTexture = keptTarget;
     cam.clearFlags = keptClear;
     cam.SetEnabled(keptEnabled);
-    if (drawn) {
-        pngShot = EncodePng(TransparentFromShots(black, *shot));
-        screengrabfile_path = std::move(path);
-        JoinWriter();
-        written_ = false;
-        thread = std::thread([this] { SaveDataThreaded(); });
-    }
-    DoneCapturing = true;
-    LightCR.Stop();
-    LightCR = StartRoutine(LightFlash());
-    if (!drawn) co_return;
+    if (!drawn) return false;
+    pngShot = EncodePng(TransparentFromShots(black, *shot));
+    screengrabfile_path = std::move(path);
+    JoinWriter();
+    written_ = false;
+    thread = std::thread([this] { SaveDataThreaded(); });
+    return true;
+}
+
+Routine Screenshot::ShowWhenWritten() {
     // The gallery lists the folder over the next frames: it must find the file whole.
     const WaitUntil written{[this] { return Written(); }};
     co_await written;
@@ -163,6 +183,9 @@ Routine Screenshot::CaptureTransparentScreenshot(int width, int height, std::str
 }
 
 void Screenshot::SaveDataThreaded() {
+    // The folder may be gone (removed by hand, or never made when the gallery has not listed it yet).
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(screengrabfile_path).parent_path(), ignored);
     const std::string error = FileStore::WriteAtomically(
         screengrabfile_path, std::string_view(reinterpret_cast<const char*>(pngShot.data()), pngShot.size()));
     if (!error.empty()) log::Warning("Icon: cannot write " + screengrabfile_path + ": " + error);

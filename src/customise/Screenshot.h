@@ -50,6 +50,11 @@ public:
     // Starts a capture and returns the new icon identifier at once; the file is written later.
     int32_t TakeIconSnap();
     Routine CaptureTransparentScreenshot(int width, int height, std::string path);
+    // Photographs what the camera sees now as the icon of `identifier`, without the flash; the file is
+    // written later and the gallery rebuilt then. False (logged) when nothing could be drawn.
+    bool RetakeIcon(int32_t identifier);
+    // "<data folder>/Icons/<identifier>.png".
+    static std::string IconPath(int32_t identifier);
     Routine LightFlash();
     void SaveDataThreaded();
     // True once the last capture's file is on disk (or its write failed, logged).
@@ -65,6 +70,9 @@ protected:
 
 private:
     bool Shoot(Texture& shot, glm::vec4 clearColor);
+    // Draws the shots now and starts writing the picture to `path`; false when nothing was drawn.
+    bool TakePicture(int width, int height, std::string path);
+    Routine ShowWhenWritten();
     int32_t NewIdentifier() const;
     void JoinWriter();
 

@@ -33,6 +33,7 @@ class ProjectorLineAnimator;
 class Screenshot;
 class SoftbodyCollider;
 class SoundManager;
+class SavedUserToyData;
 class SummaryAndScoring;
 class Toggle;
 class ToyMaterialProcessor;
@@ -128,15 +129,23 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     GameObject& CreateToy(GameModes mode, int Index);
+    // Gives the toy's renderers materials of their own, so that painting it leaves the template's alone.
+    static void OwnMaterials(ToyCurrentData& toy);
     void ShowProgressDisplay(GameModes mode);
     void ApplyModeSettings(GameModes mode, bool DoubleSize);
     void ChooseStar(GameModes mode);
     // Aims the icon camera at the toy and narrows its view until the toy's bounding sphere fills it.
-    void FrameIconCamera();
+    void FrameIconCamera(const ToyCurrentData& toy);
+    // Once the records are loaded, photographs again the saved toys whose icon is missing (a kill before
+    // it was written, a folder that could not be written), one a frame while the table is free.
+    Routine RestoreMissingIcons();
+    // Builds the saved toy with its paint, photographs it as its icon and takes it away, all in this frame.
+    void RetakeIcon(const SavedUserToyData& saved);
     void PrepareSavedToy(int iconIden);
     void ReadyControls(const ObjectCameraSetup& objSetup, GameModes mode);
     void ReadyCutting(GameModes mode);

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Autoplay.h"
+#include "core/GameController.h"
+#include "core/UserCreatedData.h"
+#include "customise/GalleryManager.h"
+#include "customise/UserToyButton.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Png.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/RawImage.h"
+#include "support/GameFixture.h"
+#include "support/LogCapture.h"
+
+namespace bw {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A saved toy must never be missing from the gallery for want of its picture, however the picture was lost.
+class MissingIconTest : public GameFixture {
+protected:
+    std::filesystem::path Icon(int id) const { return folder / ("Icons/" + std::to_string(id) + ".png"); }
+    GalleryManager& gallery() const { return *Object("GALLERY").GetComponent<GalleryManager>(); }
+    // The gallery's cell of the toy with this icon, or null.
+    const UserToyButton* CellOf(int id) const {
+        for (const Ref<UserToyButton>& cell : gallery().UserToyButtons) {
+            if (cell && cell->HasToy && cell->IconIdentifier == id) return cell.Get();
+        }
+        return nullptr;
+    }
+    // Paints and plays one level as a player would, then leaves the game.
+    void PlayOneLevel() {
+        StartAndLoad();
+        auto* bot = app->engine().scene().CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+        bot->Configure(*app, {GameModes::Plastic}, 1);
+        for (double t = 0.0; t < AutoplayBot::kLevelSecondsLimit && !bot->Done(); t += 1.0) Advance(1.0);
+        ASSERT_TRUE(bot->AllFinished());
+        FlushSaves();
+        app.reset();
+    }
+    int SavedToy() const {
+        const Json toys = ReadRecord("UserCreatedData.json")["Saved_UserToys"];
+        EXPECT_EQ(toys.size(), 1u);
+        return toys.empty() ? 0 : toys[0]["IconIdentifier"].get<int>();
+    }
+};
+
+TEST_F(MissingIconTest, AToyWhoseIconWasLostIsPhotographedAgainAtTheNextStart) {
+    PlayOneLevel();
+    const int id = SavedToy();
+    const TexturePtr painted = LoadPng(Icon(id).string());
+    ASSERT_TRUE(painted);
+    std::filesystem::remove(Icon(id));
+    // What a kill in the middle of writing leaves, cleaned away at the start.
+    folder.Write("Icons/" + std::to_string(id) + ".png.tmp", "half a picture");
+    folder.Write("StatData.json.tmp", "{\"COINS\":");
+
+    StartAndLoad();
+    Advance(2.0);
+
+    const TexturePtr retaken = LoadPng(Icon(id).string());
+    ASSERT_TRUE(retaken);
+    EXPECT_EQ(retaken->width, painted->width);
+    int differing = 0;
+    for (size_t i = 0; i < painted->pixels.size(); ++i) differing += painted->pixels[i] != retaken->pixels[i];
+    EXPECT_LT(differing, static_cast<int>(painted->pixels.size() / 100)) << "the same toy in the same paint";
+    const UserToyButton* cell = CellOf(id);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->Icon->texture);
+    EXPECT_FALSE(std::filesystem::exists(folder / ("Icons/" + std::to_string(id) + ".png.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "StatData.json.tmp"));
+}
+
+// An icons folder that cannot even be looked into: the toy is saved all the same and gets its picture once
+// the folder is usable again.
+TEST_F(MissingIconTest, AnUnusableIconsFolderCostsThePictureForAWhileNeverTheToy) {
+    std::filesystem::create_directory_symlink("Icons", folder / "Icons");  // a loop
+    LogCapture log;
+    PlayOneLevel();
+    const int id = SavedToy();
+    EXPECT_GE(log.Problems("Icon: cannot write"), 1);
+
+    std::filesystem::remove(folder / "Icons");
+    StartAndLoad();
+    Advance(2.0);
+
+    EXPECT_TRUE(LoadPng(Icon(id).string()));
+    EXPECT_NE(CellOf(id), nullptr);
+}
+
+}  // namespace
+}  // namespace bw
