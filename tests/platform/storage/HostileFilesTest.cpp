@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/MainThreadQueue.h"
+#include "platform/render/Png.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/JsonText.h"
 #include "platform/storage/Preferences.h"
@@ -115,6 +116,22 @@ TEST_F(HostileFilesTest, PipesDevicesAndHugeFilesAreRefusedAtOnce) {
     }
     EXPECT_EQ(logs.Problems("not a regular file"), 2);
     EXPECT_EQ(logs.Problems("larger than"), 1);
+}
+
+// A PNG header of 100000 x 100000 pixels, and nothing after it.
+std::vector<uint8_t> HugePngHeader() {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (int side = 0; side < 2; ++side) png.insert(png.end(), {0x00, 0x01, 0x86, 0xA0});
+    png.insert(png.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+    return png;
+}
+
+TEST_F(HostileFilesTest, PicturesAreReadOnlyFromRegularFilesOfSensibleSize) {
+    EXPECT_EQ(DecodePng(HugePngHeader(), "huge.png"), nullptr);
+    ASSERT_EQ(::mkfifo((folder / "501.png").c_str(), 0644), 0);
+    EXPECT_EQ(LoadPng((folder / "501.png").string()), nullptr);
+    EXPECT_EQ(logs.Problems("too large"), 1);
+    EXPECT_EQ(logs.Problems("not a regular file"), 1);
 }
 
 TEST_F(HostileFilesTest, HalfWrittenTemporariesAreRemovedAndNothingElse) {
