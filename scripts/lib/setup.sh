@@ -13,7 +13,13 @@ BW_PACKAGES=(
   fonts-comfortaa libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # Names in any script: FreeType reads the colour emoji font, and the Noto fonts cover what Comfortaa lacks.
   libfreetype-dev fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  # The fuzz targets are built with clang and its libFuzzer.
+  clang libclang-rt-14-dev
 )
+
+# The fuzz targets (tests/fuzz), built by their own clang preset into build/fuzz.
+BW_FUZZ_DIR="$BW_ROOT/build/fuzz"
+BW_FUZZ_TARGETS=(records preferences paint_lines script icon_png)
 
 bw_log() { printf '[brindlewick] %s\n' "$*" >&2; }
 
@@ -52,4 +58,25 @@ bw_check_format() {
     printf '  %s\n' $bad >&2
     return 1
   fi
+}
+
+bw_build_fuzz() {
+  cd "$BW_ROOT"
+  if [ ! -f "$BW_FUZZ_DIR/build.ninja" ]; then
+    cmake --preset fuzz >&2
+  fi
+  cmake --build "$BW_FUZZ_DIR" -j "$(nproc)" --target fuzz_all >&2
+}
+
+# Runs every fuzz target once over each input of its committed corpus, so a crash found once stays found.
+bw_fuzz_regression() {
+  local target
+  for target in "${BW_FUZZ_TARGETS[@]}"; do
+    if ! "$BW_FUZZ_DIR/tests/fuzz/fuzz_$target" -runs=0 "$BW_ROOT/tests/fuzz/corpus/$target" >"$BW_FUZZ_DIR/$target.log" 2>&1; then
+      bw_log "fuzz target $target fails on its corpus:"
+      tail -n 30 "$BW_FUZZ_DIR/$target.log" >&2
+      return 1
+    fi
+  done
+  bw_log "fuzz targets pass over their corpora: ${BW_FUZZ_TARGETS[*]}"
 }
