@@ -38,15 +38,20 @@ bw_install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-bw_build() {
+# Configures `preset` into `dir` when that was not done yet, then builds there with the arguments given.
+bw_build_preset() {
+  local preset="$1" dir="$2"
+  shift 2
   cd "$BW_ROOT"
-  if [ ! -f "$BW_BUILD_DIR/build.ninja" ]; then
-    cmake --preset "$BW_PRESET" >&2
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake --preset "$preset" >&2
   fi
   # On a shared machine, no new compile starts while the load is above the core count.
   local jobs="${BW_JOBS:-$(nproc)}"
-  cmake --build "$BW_BUILD_DIR" -j "$jobs" "$@" -- -l "$(( $(nproc) + 2 ))" >&2
+  cmake --build "$dir" -j "$jobs" "$@" -- -l "$(( $(nproc) + 2 ))" >&2
 }
+
+bw_build() { bw_build_preset "$BW_PRESET" "$BW_BUILD_DIR" "$@"; }
 
 # Fails, naming the files, when a C++ file differs from the committed .clang-format style.
 bw_check_format() {
@@ -60,13 +65,7 @@ bw_check_format() {
   fi
 }
 
-bw_build_fuzz() {
-  cd "$BW_ROOT"
-  if [ ! -f "$BW_FUZZ_DIR/build.ninja" ]; then
-    cmake --preset fuzz >&2
-  fi
-  cmake --build "$BW_FUZZ_DIR" -j "$(nproc)" --target fuzz_all >&2
-}
+bw_build_fuzz() { bw_build_preset fuzz "$BW_FUZZ_DIR" --target fuzz_all; }
 
 # Runs every fuzz target once over each input of its committed corpus, so a crash found once stays found.
 bw_fuzz_regression() {
