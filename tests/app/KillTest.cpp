@@ -134,8 +134,8 @@ TEST_F(KillTest, KillsAtRandomMomentsBreakNoRecordAndLoseNoToy) {
     const int rounds = EnvNumber("BW_KILL_ROUNDS", kRounds);
     const int seed = EnvNumber("BW_KILL_SEED", 20261225);
     std::mt19937 random(static_cast<uint32_t>(seed));
-    TempDataFolder elsewhere;
-    TempDataFolder outside;
+    TempDataFolder elsewhere{false};
+    TempDataFolder outside{false};
     outside.Write("precious.txt", "keep me");
     Saved before;
     int caughtWithoutIcon = 0;

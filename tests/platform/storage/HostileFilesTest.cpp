@@ -4,14 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/core/MainThreadQueue.h"
 #include "platform/render/Png.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/JsonText.h"
 #include "platform/storage/Preferences.h"
-#include "platform/storage/SaveSystem.h"
-#include "support/LogCapture.h"
-#include "support/TempDataFolder.h"
+#include "support/SaveSystemFixture.h"
 
 namespace bw {
 namespace {
@@ -19,36 +16,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Files a careless player, a crash or a hostile file system can leave where the game keeps its records.
-class HostileFilesTest : public ::testing::Test {
+class HostileFilesTest : public SaveSystemFixture {
 protected:
-    LoadResult LoadNow(const std::string& id) {
-        LoadResult result;
-        saves.Load(id, [&](LoadResult loaded) { result = std::move(loaded); });
-        Settle();
-        return result;
-    }
-    SaveResult SaveNow(const std::string& id, const Json& record) {
-        SaveResult result;
-        saves.Save(id, record, [&](const SaveResult& done) { result = done; });
-        Settle();
-        return result;
-    }
-    void Settle() {
-        saves.WaitIdle();
-        queue.Drain();
-    }
-    bool KeptAside(const std::string& name) const {
-        for (const std::string& file : folder.Files()) {
-            if (file.starts_with(name + ".corrupt-")) return true;
-        }
-        return false;
-    }
-
-    TempDataFolder outside;  // made first, so that the data folder is `folder`
-    TempDataFolder folder;
-    LogCapture logs;
-    MainThreadQueue queue;
-    SaveSystem saves{queue};
+    TempDataFolder outside{false};
 };
 
 std::string Nested(int depth) { return "{\"COINS\":" + std::string(depth, '[') + std::string(depth, ']') + "}"; }
@@ -60,8 +30,8 @@ TEST_F(HostileFilesTest, DeeplyNestedValuesAreRefusedAndSetAsideWithoutWalkingIn
     EXPECT_EQ(LoadNow("StatData.json").status, LoadStatus::Corrupt);
     Preferences::Reload();
 
-    EXPECT_TRUE(KeptAside("StatData.json"));
-    EXPECT_TRUE(KeptAside("Preferences.json"));
+    EXPECT_EQ(KeptAside("StatData.json").size(), 1u);
+    EXPECT_EQ(KeptAside("Preferences.json").size(), 1u);
     EXPECT_EQ(logs.Problems("nested deeper than"), 2);
     for (const std::string& line : logs.Lines()) EXPECT_LT(line.size(), 400u) << line.substr(0, 400);
     // What a record really nests still reads.
@@ -112,7 +82,7 @@ TEST_F(HostileFilesTest, PipesDevicesAndHugeFilesAreRefusedAtOnce) {
     for (const char* id : {"StatData.json", "UnlocksData.json", "UserCreatedData.json"}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(LoadNow(id).status, LoadStatus::Corrupt);
-        EXPECT_TRUE(KeptAside(id));
+        EXPECT_EQ(KeptAside(id).size(), 1u);
     }
     EXPECT_EQ(logs.Problems("not a regular file"), 2);
     EXPECT_EQ(logs.Problems("larger than"), 1);

@@ -2,11 +2,7 @@
 
 #include <string>
 
-#include "platform/core/MainThreadQueue.h"
-#include "platform/storage/JsonFile.h"
-#include "platform/storage/SaveSystem.h"
-#include "support/LogCapture.h"
-#include "support/TempDataFolder.h"
+#include "support/SaveSystemFixture.h"
 
 namespace bw {
 namespace {
@@ -17,33 +13,13 @@ const Json kOlder = {{"Saved_UserToys", Json::array({{{"IconIdentifier", 501}, {
 const Json kNewer = {{"Saved_UserToys", Json::array({{{"IconIdentifier", 501}, {"UserNameGiven", "DUCK"}},
                                                      {{"IconIdentifier", 502}, {"UserNameGiven", "BEAR"}}})}};
 
-class LastGoodVersionTest : public ::testing::Test {
+class LastGoodVersionTest : public SaveSystemFixture {
 protected:
     void SaveBoth() {
         saves.Save("UserCreatedData.json", kOlder);
         saves.Save("UserCreatedData.json", kNewer);
         Settle();
     }
-    LoadResult LoadNow() {
-        LoadResult result;
-        saves.Load("UserCreatedData.json", [&](LoadResult loaded) { result = std::move(loaded); });
-        Settle();
-        return result;
-    }
-    void Settle() {
-        saves.WaitIdle();
-        queue.Drain();
-    }
-    int Kept(const std::string& name) const {
-        int kept = 0;
-        for (const std::string& file : folder.Files()) kept += file.starts_with(name + ".corrupt-");
-        return kept;
-    }
-
-    TempDataFolder folder;
-    LogCapture logs;
-    MainThreadQueue queue;
-    SaveSystem saves{queue};
 };
 
 TEST_F(LastGoodVersionTest, EverySaveKeepsTheVersionItReplaces) {
@@ -68,7 +44,7 @@ TEST_F(LastGoodVersionTest, ABrokenRecordGivesWayToItsLastGoodVersion) {
         SaveBoth();
         fresh.Write("UserCreatedData.json", broken);
 
-        const LoadResult loaded = LoadNow();
+        const LoadResult loaded = LoadNow("UserCreatedData.json");
 
         EXPECT_EQ(loaded.status, LoadStatus::Ok);
         EXPECT_EQ(loaded.record, kOlder);
@@ -86,10 +62,10 @@ TEST_F(LastGoodVersionTest, WithoutAGoodVersionTheDefaultsApplyAndTheLogSaysSo) 
     folder.Write("UserCreatedData.json", "{broken");
     folder.Write("UserCreatedData.json.bak", "{broken too");
 
-    EXPECT_EQ(LoadNow().status, LoadStatus::Corrupt);
+    EXPECT_EQ(LoadNow("UserCreatedData.json").status, LoadStatus::Corrupt);
 
-    EXPECT_EQ(Kept("UserCreatedData.json"), 1);
-    EXPECT_EQ(Kept("UserCreatedData.json.bak"), 1);
+    EXPECT_EQ(KeptAside("UserCreatedData.json.corrupt-").size(), 1u);
+    EXPECT_EQ(KeptAside("UserCreatedData.json.bak.corrupt-").size(), 1u);
     EXPECT_EQ(logs.Problems("no good version left"), 1);
 }
 
@@ -97,7 +73,7 @@ TEST_F(LastGoodVersionTest, AMissingRecordBesideItsLastGoodVersionIsPutBack) {
     SaveBoth();
     std::filesystem::remove(folder / "UserCreatedData.json");
 
-    const LoadResult loaded = LoadNow();
+    const LoadResult loaded = LoadNow("UserCreatedData.json");
 
     EXPECT_EQ(loaded.status, LoadStatus::Ok);
     EXPECT_EQ(loaded.record, kOlder);
@@ -113,7 +89,7 @@ TEST_F(LastGoodVersionTest, ASaveNeverOverwritesABrokenFileBlind) {
 
     EXPECT_EQ(Json::parse(folder.Read("UserCreatedData.json")), kNewer);
     EXPECT_EQ(Json::parse(folder.Read("UserCreatedData.json.bak")), kOlder) << "the spare is not the broken file";
-    EXPECT_EQ(Kept("UserCreatedData.json"), 1);
+    EXPECT_EQ(KeptAside("UserCreatedData.json.corrupt-").size(), 1u);
 }
 
 }  // namespace
