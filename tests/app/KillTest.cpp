@@ -121,9 +121,12 @@ protected:
         }
         return saved;
     }
-    int MissingIcons(const Saved& saved) const {
-        int missing = 0;
-        for (int id : saved.toys) missing += !fs::exists(folder / ("Icons/" + std::to_string(id) + ".png"));
+    // The saved toys whose picture is not on disk.
+    std::set<int> MissingIcons(const Saved& saved) const {
+        std::set<int> missing;
+        for (int id : saved.toys) {
+            if (!fs::exists(folder / ("Icons/" + std::to_string(id) + ".png"))) missing.insert(id);
+        }
         return missing;
     }
 };
@@ -138,7 +141,7 @@ TEST_F(KillTest, KillsAtRandomMomentsBreakNoRecordAndLoseNoToy) {
     TempDataFolder outside{false};
     outside.Write("precious.txt", "keep me");
     Saved before;
-    int caughtWithoutIcon = 0;
+    std::set<int> caughtWithoutIcon;  // toys a kill left without their picture
     for (int round = 0; round < rounds; ++round) {
         // A link a hostile file system left where a record's temporary goes.
         fs::remove(folder / "StatData.json.tmp");
@@ -156,7 +159,7 @@ TEST_F(KillTest, KillsAtRandomMomentsBreakNoRecordAndLoseNoToy) {
         for (int id : before.toys) EXPECT_TRUE(after.toys.count(id)) << "round " << round << ": toy " << id << " lost";
         EXPECT_GE(after.level, before.level) << "round " << round;
         EXPECT_GE(after.experience, before.experience) << "round " << round;
-        caughtWithoutIcon += MissingIcons(after);
+        caughtWithoutIcon.merge(MissingIcons(after));
         before = after;
     }
     EXPECT_EQ(outside.Read("precious.txt"), "keep me");
@@ -171,12 +174,13 @@ TEST_F(KillTest, KillsAtRandomMomentsBreakNoRecordAndLoseNoToy) {
         if (cell && cell->HasToy) shown.insert(cell->IconIdentifier);
     }
     EXPECT_EQ(shown, before.toys);
-    EXPECT_EQ(MissingIcons(before), 0);
+    EXPECT_EQ(MissingIcons(before), std::set<int>{});
     ::testing::Test::RecordProperty("kills", rounds);
     ::testing::Test::RecordProperty("toys_saved", static_cast<int>(before.toys.size()));
-    ::testing::Test::RecordProperty("toys_caught_without_icon", caughtWithoutIcon);
-    std::printf("kills %d, toys saved %zu, caught without their icon %d, restored at the next start\n", rounds,
-                before.toys.size(), caughtWithoutIcon);
+    ::testing::Test::RecordProperty("toys_caught_without_icon", static_cast<int>(caughtWithoutIcon.size()));
+    std::printf(
+        "kills %d, toys saved %zu, of which a kill left %zu without their picture; all shown at the next start\n",
+        rounds, before.toys.size(), caughtWithoutIcon.size());
 }
 
 }  // namespace
