@@ -130,6 +130,20 @@ std::optional<std::string> FileStore::ReadAll(const std::filesystem::path& path,
     return contents;
 }
 
+std::string FileStore::Append(const std::filesystem::path& path, std::string_view contents) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return Describe("cannot open", path);
+    struct stat info {};
+    std::string failure;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        failure = path.string() + " is not a regular file";
+    } else if (!WriteFully(fd, contents)) {
+        failure = Describe("cannot write", path);
+    }
+    ::close(fd);
+    return failure;
+}
+
 std::filesystem::path FileStore::MoveAside(const std::filesystem::path& path, std::string& error) {
     std::filesystem::path base = path;
     base += ".corrupt-" + LocalTimeSuffix();

@@ -27,6 +27,10 @@ public:
     [[nodiscard]] static std::optional<std::string> ReadAll(const std::filesystem::path& path, std::string& error,
                                                             std::size_t maxBytes = kMaxReadBytes);
 
+    // Adds `contents` at the end of the regular file `path`, made when missing. Never writes through a link
+    // and never waits on a pipe. Returns an empty string on success, otherwise what failed.
+    [[nodiscard]] static std::string Append(const std::filesystem::path& path, std::string_view contents);
+
     // Renames a broken file to "<path>.corrupt-YYYYMMDD-HHMMSS" (with "-2", "-3"... when taken) so it is
     // kept for inspection. Returns the new path, or an empty path when the rename failed (`error` says why).
     [[nodiscard]] static std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& error);
