@@ -35,6 +35,7 @@ class SoftbodyCollider;
 class SoundManager;
 class SavedUserToyData;
 class SummaryAndScoring;
+class TableAndLightingThemer;
 class Toggle;
 class ToyMaterialProcessor;
 class ToyCurrentData;
@@ -58,6 +59,8 @@ public:
     Ref<GameController> GC;
     Ref<KnifeControl> Knf;
     Ref<UIController> UI;
+    // A missing icon waits for the themed table, sky and probe: it is photographed in a level's light.
+    Ref<TableAndLightingThemer> Themer;
     // The level's tips start once the toy is ready and its controls are shown.
     Link<Tutorial> Tuts;
     // The graphics quality: at its lowest stage, low-quality models and longer physics steps.
@@ -141,11 +144,14 @@ private:
     void ChooseStar(GameModes mode);
     // Aims the icon camera at the toy and narrows its view until the toy's bounding sphere fills it.
     void FrameIconCamera(const ToyCurrentData& toy);
-    // Once the records are loaded, photographs again the saved toys whose icon is missing (a kill before
-    // it was written, a folder that could not be written), one a frame while the table is free.
+    // Once the records are loaded and the level dressed, photographs again the saved toys whose icon is
+    // missing (a kill before it was written, a folder that could not be written), one at a time while the
+    // table is free. Each waits for the probe to take in the table at the toy's height, as in its level.
     Routine RestoreMissingIcons();
-    // Builds the saved toy with its paint, photographs it as its icon and takes it away, all in this frame.
-    void RetakeIcon(const SavedUserToyData& saved);
+    // The saved toy, built hidden and away from the spawn point, with the table at its height.
+    GameObject& StandInFor(const SavedUserToyData& saved);
+    // Shows the stand-in with its paint and photographs it as its icon, all in this frame.
+    void RetakeIcon(const SavedUserToyData& saved, GameObject& model);
     void PrepareSavedToy(int iconIden);
     void ReadyControls(const ObjectCameraSetup& objSetup, GameModes mode);
     void ReadyCutting(GameModes mode);

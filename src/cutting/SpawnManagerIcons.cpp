@@ -15,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "presentation/TableAndLightingThemer.h"
 
 namespace bw {
 namespace {
@@ -27,26 +28,42 @@ bool HasIcon(const SavedUserToyData& toy) {
 }  // namespace
 
 Routine SpawnManager::RestoreMissingIcons() {
-    const WaitUntil loaded{[this] { return GC && GC->RecordsLoaded(); }};
-    co_await loaded;
+    const WaitUntil dressed{[this] { return GC && GC->RecordsLoaded() && (!Themer || Themer->SavedChoicesApplied); }};
+    co_await dressed;
     const auto& data = GameController::UserCreatedData_Current;
     if (!data || !SS) co_return;
+    // A level has the table now: the next start tries again.
+    const auto tableFree = [this] { return GameController::gameState == GameState::MENU && CurrentToy() == nullptr; };
     // A copy: selling a toy meanwhile changes the list.
     const std::vector<std::shared_ptr<SavedUserToyData>> toys = data->Saved_UserToys;
     for (const std::shared_ptr<SavedUserToyData>& toy : toys) {
         if (HasIcon(*toy)) continue;
-        // A level has the table now: the next start tries again.
-        if (GameController::gameState != GameState::MENU || CurrentToy() != nullptr) co_return;
-        RetakeIcon(*toy);
-        co_await NextFrame();
+        if (!tableFree()) co_return;
+        const Ref<GameObject> model = &StandInFor(*toy);
+        // The probe takes in the table at the toy's height, as it did in the toy's level.
+        if (Themer) Themer->RecalculateRProbe();
+        const WaitUntil ready{[this] { return !Themer || Themer->Settled(); }};
+        co_await ready;
+        if (model && tableFree()) RetakeIcon(*toy, *model);
+        if (model) scene().Destroy(model.Get());
     }
 }
 
-void SpawnManager::RetakeIcon(const SavedUserToyData& saved) {
+GameObject& SpawnManager::StandInFor(const SavedUserToyData& saved) {
+    GameObject& model = CreateToy(saved.ToyType, saved.ToyIdentifier);
+    // Not the spawner's child: a level started meanwhile finds its own toy first.
+    model.transform().SetParent(nullptr);
+    model.SetActive(false);
+    const auto* setup = model.GetComponent<ObjectCameraSetup>();
+    if (setup != nullptr && Platform) Platform->localPosition = {0.0f, setup->Platform_Y, 0.0f};
+    return model;
+}
+
+void SpawnManager::RetakeIcon(const SavedUserToyData& saved, GameObject& model) {
     log::Info("Icon " + std::to_string(saved.IconIdentifier) + " is missing; photographing the toy again");
+    model.SetActive(true);
     const GameModes shownMode = CurrentMode;
     CurrentMode = saved.ToyType;  // the paint lines are read for the toy's own material
-    GameObject& model = CreateToy(saved.ToyType, saved.ToyIdentifier);
     auto* toy = model.GetComponent<ToyCurrentData>();
     auto* setup = model.GetComponent<ObjectCameraSetup>();
     if (toy != nullptr && setup != nullptr && SSCamTransform) {
@@ -63,8 +80,6 @@ void SpawnManager::RetakeIcon(const SavedUserToyData& saved) {
         log::Error("Icon " + std::to_string(saved.IconIdentifier) + ": the toy cannot be photographed here");
     }
     CurrentMode = shownMode;
-    model.transform().SetParent(nullptr);
-    scene().Destroy(&model);
 }
 
 }  // namespace bw
