@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,26 @@ namespace bw {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+struct PictureDifference {
+    double outlineShare = 0.0;  // of the pixels, covered in one picture and not in the other
+    double meanColour = 0.0;    // mean difference of a colour channel where both are covered, of 255
+};
+
+PictureDifference Compare(const Texture& a, const Texture& b) {
+    constexpr uint8_t kCovered = 128;
+    size_t outline = 0, both = 0;
+    double colour = 0.0;
+    for (size_t i = 0; i + 3 < a.pixels.size(); i += 4) {
+        const bool inA = a.pixels[i + 3] >= kCovered, inB = b.pixels[i + 3] >= kCovered;
+        if (inA != inB) ++outline;
+        if (!inA || !inB) continue;
+        ++both;
+        for (size_t c = 0; c < 3; ++c) colour += std::abs(int{a.pixels[i + c]} - int{b.pixels[i + c]});
+    }
+    const double pixels = static_cast<double>(a.pixels.size() / 4);
+    return {static_cast<double>(outline) / pixels, both ? colour / (3.0 * static_cast<double>(both)) : 255.0};
+}
 
 // A saved toy must never be missing from the gallery for want of its picture, however the picture was lost.
 class MissingIconTest : public GameFixture {
@@ -68,9 +89,12 @@ TEST_F(MissingIconTest, AToyWhoseIconWasLostIsPhotographedAgainAtTheNextStart) {
     const TexturePtr retaken = LoadPng(Icon(id).string());
     ASSERT_TRUE(retaken);
     EXPECT_EQ(retaken->width, painted->width);
-    int differing = 0;
-    for (size_t i = 0; i < painted->pixels.size(); ++i) differing += painted->pixels[i] != retaken->pixels[i];
-    EXPECT_LT(differing, static_cast<int>(painted->pixels.size() / 100)) << "the same toy in the same paint";
+    ASSERT_EQ(retaken->pixels.size(), painted->pixels.size());
+    // The same toy in the same paint: the same outline, and colours that differ only as far as the table's and
+    // knife's reflections in it do (the photo at the start sees no knife where the level had one).
+    const PictureDifference difference = Compare(*painted, *retaken);
+    EXPECT_LT(difference.outlineShare, 0.01) << "the same outline";
+    EXPECT_LT(difference.meanColour, 3.0) << "the same paint";
     const UserToyButton* cell = CellOf(id);
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->Icon->texture);
