@@ -1,93 +1,81 @@
-// Memory over a long session: the bot plays 20 levels (the five modes in turn, two toys each) and the heap
-// in use is taken a second into each level, when the gallery is out of view. Printed, in KB: the heap at
-// level 5 and level 20, the growth per level as the median over levels 5 to 10 of the growth to the level
-// ten later, which plays the same toy, and the growth from level 10 to 20. Each level's heap goes to stderr.
+// Peak resident memory of the game as a player runs it: the bot playing a soap level in a window (SDL's
+// off-screen video driver: the window's GL context, drawn every frame at 60 Hz) and a headless bot session
+// of two levels. Each run is the real program in a child process with a fresh data folder; peak_mb is the
+// child's maximum resident set.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
-#include <algorithm>
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
-#include "app/Autoplay.h"
-#include "app/GameApp.h"
-#include "core/GameController.h"
-#include "platform/core/Engine.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
+extern char** environ;
 
-namespace bw {
 namespace {
 
-constexpr int kLevels = 20;
-constexpr int kFirstCounted = 5;
-constexpr int kSameToyEvery = 10;
-constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr double kIntoTheLevelSeconds = 1.0;
+struct Run {
+    double peakMb = 0.0;
+    double seconds = 0.0;
+    int exitCode = -1;
+};
 
-// What is allocated and not yet freed; freed chunks the allocator still holds in its fast bins would count
-// as in use, so they are given back first.
-double HeapInUseKb() {
-    malloc_trim(0);
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd) / 1024.0;
-}
+Run RunGame(std::vector<std::string> args, const std::vector<std::string>& extraEnvironment) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bw-memory-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    args.insert(args.begin(), {BW_GAME_BINARY, "--data-dir", folder.string()});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment(extraEnvironment);
+    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
 
-// The heap a second into each level the bot starts, until it has played them all.
-std::vector<double> HeapPerLevel(GameApp& app, AutoplayBot& bot) {
-    std::vector<double> heap;
-    double inLevel = -1.0;  // seconds since the level began; negative between levels
-    while (!bot.Done()) {
-        app.Frame(static_cast<float>(kFrameSeconds));
-        const bool playing = GameController::gameState == GameState::GAME;
-        if (!playing) {
-            inLevel = -1.0;
-        } else if (inLevel < 0.0) {
-            inLevel = 0.0;
-        } else if ((inLevel += kFrameSeconds) >= kIntoTheLevelSeconds &&
-                   inLevel < kIntoTheLevelSeconds + kFrameSeconds) {
-            heap.push_back(HeapInUseKb());
-            std::fprintf(stderr, "level %zu: heap %.0f KB\n", heap.size(), heap.back());
-        }
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    Run run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    return heap;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&quiet);
+    std::filesystem::remove_all(folder);
+    return run;
 }
 
-void BM_HeapOverTwentyLevels(benchmark::State& state) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "brindlewick-memory-bench";
+void Report(benchmark::State& state, const Run& run) {
+    if (run.exitCode != 0) state.SkipWithError("the game did not finish its run");
+    state.counters["peak_mb"] = run.peakMb;
+    state.counters["seconds"] = run.seconds;
+}
+
+void BM_SoapLevelInAWindow(benchmark::State& state) {
     for (auto _ : state) {
-        std::filesystem::remove_all(data);
-        AppOptions options;
-        options.headless = true;
-        options.dataDir = data.string();
-        options.seed = 1;
-        GameApp app(options);
-        app.Start();
-        auto* bot = app.engine().scene().CreateObject("Autoplay")->AddComponent<AutoplayBot>();
-        bot->Configure(app, *AutoplayBot::ModesNamed(""), kLevels);
-        const std::vector<double> heap = HeapPerLevel(app, *bot);
-        if (static_cast<int>(heap.size()) < kLevels || !bot->AllFinished()) {
-            state.SkipWithError("the bot did not play every level");
-            return;
-        }
-        std::vector<double> growth;
-        for (int level = kFirstCounted; level + kSameToyEvery <= kLevels; ++level) {
-            growth.push_back((heap[level + kSameToyEvery - 1] - heap[level - 1]) / kSameToyEvery);
-        }
-        std::sort(growth.begin(), growth.end());
-        state.counters["heap_level5_kb"] = heap[kFirstCounted - 1];
-        state.counters["heap_level20_kb"] = heap[kLevels - 1];
-        state.counters["growth_per_level_kb"] = growth[growth.size() / 2];
-        // The same toy ten levels apart, once the first levels have filled what caches the game keeps.
-        state.counters["growth_level10_to_20_kb"] = heap[kLevels - 1] - heap[kSameToyEvery - 1];
+        Report(state, RunGame({"--autoplay", "--mode", "Soap", "--levels", "1"},
+                              {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}));
     }
-    std::filesystem::remove_all(data);
 }
 
-BENCHMARK(BM_HeapOverTwentyLevels)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+void BM_HeadlessBotSession(benchmark::State& state) {
+    for (auto _ : state) Report(state, RunGame({"--headless", "--autoplay", "--levels", "2"}, {}));
+}
 
 }  // namespace
-}  // namespace bw
 
+BENCHMARK(BM_SoapLevelInAWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_HeadlessBotSession)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -37,10 +37,20 @@ void BM_Dice8x8(benchmark::State& state) {
     const bool toy = state.range(0) != 0;
     const Mesh mesh = Shape(toy, 5);
     MeshSlicer slicer;
+    std::vector<DiceCell> cells;
     for (auto _ : state) {
-        std::vector<DiceCell> cells = slicer.Dice(mesh, 8, 8);
+        cells = slicer.Dice(mesh, 8, 8);
         benchmark::DoNotOptimize(cells.data());
     }
+    // What the cells are: how many, how many not closed, and their triangles all together.
+    double open = 0.0, triangles = 0.0;
+    for (const DiceCell& cell : cells) {
+        open += test::WatertightFault(*cell.mesh).empty() ? 0.0 : 1.0;
+        triangles += static_cast<double>(cell.mesh->TriangleCount());
+    }
+    state.counters["cells"] = static_cast<double>(cells.size());
+    state.counters["open_cells"] = open;
+    state.counters["cell_triangles"] = triangles;
     Label(state, mesh, toy ? "toy" : "icosphere");
 }
 BENCHMARK(BM_Dice8x8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(Medians);

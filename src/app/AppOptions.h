@@ -32,6 +32,9 @@ struct AppOptions {
     // Measure how fast the machine draws even without a player in a window (the sampler's own tests);
     // otherwise only a plain windowed run measures.
     bool measureFrameRate = false;
+    // Headless runs make their off-screen renderer (icons, screenshots) on a thread while they start, so
+    // that the first picture does not wait for it; a run that takes none may skip it.
+    bool prepareOffscreenRenderer = true;
 };
 
 // The longest run --seconds accepts and the finest clock step --fixed-dt accepts, so that a run always ends.

@@ -204,7 +204,12 @@ Routine AutoplayBot::Run() {
     co_await NamePlayer();
     co_await CloseWelcome();
     co_await VisitThemes();
-    for (int number = 1; number <= levels_; ++number) co_await PlayLevel(number);
+    co_await PlayDailyGames();
+    for (int number = 1; number <= levels_; ++number) {
+        co_await PlayLevel(number);
+        // A day may have begun while the bot played.
+        co_await PlayDailyGames();
+    }
     done_ = true;
 }
 

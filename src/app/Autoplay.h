@@ -85,6 +85,11 @@ private:
     Routine PlayLevel(int number);
     // The selection rows: open them, choose among what is unlocked, close them.
     Routine VisitThemes();
+    // The wheel and the cards, each when the gallery offers it today: paid with a sponsor break, played to
+    // its end and reported in a line.
+    Routine PlayDailyGames();
+    Routine SpinTheWheel();
+    Routine PlayTheCards();
     // With nine stars: the star box, its claim, and the chest's show.
     Routine ClaimChestIfFull(AutoplayLevelResult& result);
     // The knife's upright plane nearest the hidden star on the camera's side, when the toy has one on its

@@ -48,6 +48,9 @@ namespace bw {
 
 namespace {
 constexpr double kLongestFrameSeconds = 0.1;
+// A window whose picture does not change waits this long for input between frames: the game goes on at
+// ten frames a second and draws nothing, and a touch wakes it at once.
+constexpr double kIdleWaitSeconds = kLongestFrameSeconds;
 constexpr double kScreenshotSeconds = 3.0;
 constexpr double kPlayAfterSeconds = 1.5;
 // The loading scene still moves (some ten frames a second) while the game scene is built behind it.
@@ -57,6 +60,11 @@ constexpr double kSceneBuildSecondsPerFrame = 0.08;
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    // A renderer prepared and never used is current nowhere: it is taken here to be let go.
+    if (preparedRenderer_.valid()) {
+        std::unique_ptr<GameRenderer> unused = preparedRenderer_.get();
+        if (unused) unused->Adopt();
+    }
     if (engine_) {
         engine_->RemoveSystem(input_.get());
         engine_->RemoveSystem(physics_.get());
@@ -98,6 +106,8 @@ void GameApp::Start() {
     const bool playerRun =
         !Application::headless && !options_.autoplay && options_.scriptFile.empty() && options_.playToy.empty();
     Application::measureFrameRate = options_.measureFrameRate || playerRun;
+    if (options_.headless && options_.prepareOffscreenRenderer)
+        preparedRenderer_ = GameRenderer::PrepareOffscreen(*engine_);
     if (!options_.playToy.empty()) pendingPlay_ = ParsePlayRequest(options_.playToy);
     LoadFirstScene();
 }
@@ -127,6 +137,8 @@ void GameApp::LogStartUpTimes() {
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count());
     };
     if (framesRun_ == 1) log::Info("start-up: first frame (" + engine_->scene().name() + ") after " + since() + " ms");
+    // Once the gallery is ready the start-up is over: no more walks of a level's scene every frame.
+    if (galleryReadyLogged_) return;
     const Intro* intro = engine_->scene().FindObjectOfType<Intro>();
     if (!gameBuiltLogged_ && intro != nullptr && intro->asyncLoad &&
         intro->asyncLoad->progress() >= AsyncSceneLoad::kHeldProgress) {
@@ -164,7 +176,8 @@ bool GameApp::StartAutoplay() {
     return true;
 }
 
-// Toy icons and the selection buttons' pictures are pictures of the scene, taken through the program's renderer.
+// Toy icons and the selection buttons' pictures are pictures of the scene, taken through the program's
+// renderer; the icons are of the icon camera alone, drawn beside the frame and read back once drawn.
 void GameApp::WireIconPictures() {
     Scene& scene = engine_->scene();
     auto* icons = scene.FindObjectOfType<bw::Screenshot>(true);
@@ -175,14 +188,34 @@ void GameApp::WireIconPictures() {
     for (ThemePictures* pictures : scene.FindObjectsOfType<ThemePictures>(true)) pictures->Capture.Bind(capture);
 }
 
-// The renderer draws a frame (into the icon camera's target too) and reads the target back. Headless runs make
-// their off-screen renderer when the first icon is taken.
+// The renderer draws a frame (into the camera's target too) and reads the target back.
 bool GameApp::RenderCameraTarget(Texture& target) {
-    if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
-    if (!renderer_) return false;
+    GameRenderer* renderer = PictureRenderer();
+    if (renderer == nullptr) return false;
     Texture frame;
     frame.Resize(Application::screenSize.x, Application::screenSize.y);
-    return renderer_->backend().RenderToTexture(engine_->scene(), frame) && renderer_->backend().ReadBack(target);
+    return renderer->backend().RenderToTexture(engine_->scene(), frame) && renderer->backend().ReadBack(target);
+}
+
+GameRenderer* GameApp::PictureRenderer() {
+    if (renderer_) return renderer_.get();
+    if (preparedRenderer_.valid()) {
+        renderer_ = preparedRenderer_.get();
+        if (renderer_ && !renderer_->Adopt()) renderer_.reset();
+    }
+    if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
+    return renderer_.get();
+}
+
+SnapshotProgress GameApp::DrawNow(Scene& scene, Camera& camera, std::span<const TexturePtr> targets,
+                                  std::span<const glm::vec4> backgrounds) {
+    GameRenderer* renderer = PictureRenderer();
+    if (renderer == nullptr) return SnapshotProgress::Failed;
+    return renderer->backend().DrawCameraTargets(scene, camera, targets, backgrounds);
+}
+
+bool GameApp::TryReadBack(Texture& renderTexture) {
+    return renderer_ != nullptr && renderer_->backend().TryReadBack(renderTexture);
 }
 
 // Falls back to a headless run (and says so) where no window can be opened, as on a machine without a display.
@@ -289,10 +322,15 @@ int GameApp::RunWindowed() {
     int exitCode = 0;
     for (;;) {
         window_->PollEvents(events);
+        if (events.TakeExposed()) renderer_->backend().Invalidate();
         if (events.quitRequested() || !KeepRunning(frames, frameSeconds, exitCode)) break;
         // A long stall (a dragged window, a breakpoint) must not become one huge game step.
         Frame(static_cast<float>(std::min(frameSeconds, kLongestFrameSeconds)));
-        window_->SwapBuffers();
+        if (renderer_->backend().drewLastFrame()) {
+            window_->SwapBuffers();
+        } else {
+            window_->WaitForEvent(kIdleWaitSeconds);
+        }
         frameSeconds = pacer.WaitForNextFrame();
         ++frames;
     }
@@ -356,8 +394,7 @@ void GameApp::PointerUp(glm::vec2 position) { input_->feed().PointerUp(0, positi
 
 bool GameApp::Screenshot(const std::string& file, std::string& error) {
     // Headless runs draw nothing until a picture is asked for.
-    if (!renderer_) renderer_ = GameRenderer::Offscreen(*engine_);
-    if (!renderer_) {
+    if (!PictureRenderer()) {
         error = "cannot write " + file + ": no GL ES 3 context can be made here";
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "app/AppOptions.h"
 #include "app/DirectPlay.h"
 #include "app/ScriptRunner.h"
+#include "core/links/SceneCapture.h"
 #include "platform/scene/Ref.h"
 
 namespace bw {
@@ -55,8 +57,11 @@ public:
     bool Screenshot(const std::string& file, std::string& error) override;
     bool Dump(const std::string& file, std::string& error) override;
 
-    // Draws a frame with the program's renderer and reads `target` back; false where nothing can draw.
+    // Pictures of the scene through the renderer (headless runs: the off-screen one); see SceneCapture.
     bool RenderCameraTarget(Texture& target);
+    SnapshotProgress DrawNow(Scene& scene, Camera& camera, std::span<const TexturePtr> targets,
+                             std::span<const glm::vec4> backgrounds);
+    bool TryReadBack(Texture& renderTexture);
 
 private:
     void RemoveHalfWrittenFiles();
@@ -68,6 +73,8 @@ private:
     // One line each, at the first frame and when the game scene's gallery can be used: start-up's figures.
     void LogStartUpTimes();
     void WireIconPictures();
+    // The renderer pictures are drawn with: the window's, or the off-screen one (prepared, or made now).
+    GameRenderer* PictureRenderer();
     int RunHeadless();
     int RunWindowed();
     int RunScreenTour();
@@ -83,7 +90,8 @@ private:
     std::unique_ptr<InputBackend> controllers_;  // game pads and joysticks, in a window
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Window> window_;
-    std::unique_ptr<GameRenderer> renderer_;  // after the window: goes first, with its GL context
+    std::unique_ptr<GameRenderer> renderer_;                       // after the window: goes first, with its GL context
+    std::future<std::unique_ptr<GameRenderer>> preparedRenderer_;  // headless, until the first picture
     std::optional<ScriptRunner> script_;
     double elapsed_ = 0.0;
     std::optional<ToyLevelRequest> pendingPlay_;  // --play, started once the records are loaded

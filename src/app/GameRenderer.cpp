@@ -34,6 +34,18 @@ std::unique_ptr<GameRenderer> GameRenderer::Create(std::unique_ptr<OffscreenGlCo
     return renderer;
 }
 
+std::future<std::unique_ptr<GameRenderer>> GameRenderer::PrepareOffscreen(Engine& engine) {
+    return std::async(std::launch::async, [&engine] {
+        std::unique_ptr<GameRenderer> renderer = Offscreen(engine);
+        if (!renderer) return renderer;
+        static_cast<GlRenderBackend&>(*renderer->backend_).Prewarm();
+        if (!renderer->context_->Release()) renderer.reset();
+        return renderer;
+    });
+}
+
+bool GameRenderer::Adopt() { return context_ && context_->MakeCurrent(); }
+
 bool GameRenderer::Screenshot(const std::string& path) { return backend_->WriteScreenshot(engine_->scene(), path); }
 
 }  // namespace bw

@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,11 @@ public:
     // context to be current.
     static std::unique_ptr<GameRenderer> ForWindow(Engine& engine);
     static std::unique_ptr<GameRenderer> Offscreen(Engine& engine);
+    // Offscreen, made on a thread of its own (its context and shaders take a good part of a second): the
+    // renderer arrives not current anywhere, and Adopt makes it current on the thread that draws.
+    static std::future<std::unique_ptr<GameRenderer>> PrepareOffscreen(Engine& engine);
+    // Makes a prepared renderer's context current on the calling thread; false when it cannot be.
+    bool Adopt();
 
     RenderBackend& backend() { return *backend_; }
     // A frame at screen size written as PNG; false with a log line when it cannot be written.

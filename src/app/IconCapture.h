@@ -12,6 +12,9 @@ public:
     GameApp* App = nullptr;  // outlives the scene
 
     bool RenderCameraTarget(Texture& target) override;
+    SnapshotProgress DrawNow(Scene& scene, Camera& camera, std::span<const TexturePtr> targets,
+                             std::span<const glm::vec4> backgrounds) override;
+    bool TryReadBack(Texture& renderTexture) override;
 };
 
 }  // namespace bw

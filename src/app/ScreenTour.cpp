@@ -12,12 +12,18 @@
 #include "interface/UIController.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "rewards/CardObj.h"
+#include "rewards/DailyCardGame.h"
+#include "rewards/FortuneWheelManager.h"
+#include "rewards/SponsorBreak.h"
 
 namespace bw {
 namespace {
@@ -30,6 +36,12 @@ constexpr double kCutSeconds = 4.0;
 constexpr double kLoadingSeconds = 15.0;
 constexpr double kBreakSeconds =
     8.0;  // a sponsor break's countdown, and its close  // the loading bar fills in 3.4 s at 60 frames a second
+constexpr double kWheelMidSpinSeconds = 1.6;
+constexpr double kCardsSettleSeconds = 8.0;
+constexpr double kGiftSeconds = 8.0;          // the wheel's present, until it has gone
+constexpr double kCardsTurnedSeconds = 0.6;   // the copies have turned over
+constexpr double kCardsInFrontSeconds = 1.5;  // the chosen one has flown to the front
+constexpr double kCardsPaidSeconds = 3.0;
 
 struct ModeTab {
     const char* tab;
@@ -95,6 +107,62 @@ bool ScreenTour::Tour() {
             return false;
         }
     }
+    // Last: what the games unlock changes nothing the tour has still to see.
+    return DailyGames();
+}
+
+bool ScreenTour::DailyGames() {
+    if (!Wheel() || !Cards()) return false;
+    Wait(kPanelSeconds);
+    See("gallery-daily-games-used");
+    return true;
+}
+
+void ScreenTour::WatchSponsorBreak() {
+    Wait(0.5);
+    See("sponsor-break-daily");
+    Wait(SponsorBreak::instance ? SponsorBreak::instance->RewardedSeconds : 0.0);
+}
+
+bool ScreenTour::Wheel() {
+    if (!TapWhenShown("SpinWheelButton")) return false;
+    See("wheel");
+    if (!Tap("TurnWheelButton")) return false;
+    WatchSponsorBreak();
+    Wait(kWheelMidSpinSeconds);
+    See("wheel-spinning");
+    Wait(FortuneWheelManager::kSpinSeconds - kWheelMidSpinSeconds + kPanelSeconds);
+    See("wheel-result");
+    // The sign shows, and the close control fades in once the result is in.
+    return TapWhenShown("FORTUNEWHEELCloseButton", 8.0);
+}
+
+bool ScreenTour::Cards() {
+    // The wheel's gift has closed, as a player would wait for it.
+    const GameController& gc = *GameController::Instance;
+    for (double t = 0.0; t < kGiftSeconds && gc.lastPresentStuff; t += 0.1) Wait(0.1);
+    if (!TapWhenShown("PlayCardsButton")) return false;
+    See("cards");
+    if (!Tap("ShuffleCardsButton")) return false;
+    WatchSponsorBreak();
+    auto* game = app_.engine().scene().FindObjectOfType<DailyCardGame>(true);
+    for (double t = 0.0; t < kCardsSettleSeconds && game && !game->SelectCardText->activeSelf(); t += 0.1) Wait(0.1);
+    if (!game || !game->SelectCardText->activeSelf()) {
+        error_ = "the cards were not ready to pick after their shuffle";
+        return false;
+    }
+    See("cards-pick");
+    // A finger on the middle card of the top row, where the player sees it.
+    const CardObj& card = *game->Cards[1];
+    const glm::vec3 screen = game->Cam->WorldToScreenPoint(card.CardTransform->position());
+    app_.PointerDown({screen.x, screen.y});
+    Wait(0.05);
+    app_.PointerUp({screen.x, screen.y});
+    Wait(kCardsTurnedSeconds);
+    See("cards-turned");
+    Wait(kCardsInFrontSeconds);
+    See("cards-chosen");
+    Wait(kCardsPaidSeconds);
     return true;
 }
 

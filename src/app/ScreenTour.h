@@ -10,8 +10,9 @@ class GameApp;
 // scene, the first start and the welcome tip, the gallery empty and with a toy, settings, daily tasks, sharing, the
 // star chest, the toy menu of each material, a locked toy and a locked palette, a sponsor break, painting and leaving
 // it, each material's level at its start, after a cut and at its end, the repeat offer, the summary, the coins offer
-// and selling a toy, and the rating prompt that a return to the gallery brings. `visit` is called on each with a short
-// name ("toy-menu-soap").
+// and selling a toy, the rating prompt that a return to the gallery brings, the fortune wheel's spin and its result,
+// and the card game from its shuffle to the chosen card in front. `visit` is called on each with a short name
+// ("toy-menu-soap").
 class ScreenTour {
 public:
     using Visit = std::function<void(const std::string& screen)>;
@@ -36,6 +37,12 @@ private:
     // A level of the toy on the table from its start to the gallery.
     bool Level(const std::string& mode, bool offers);
     void Cut();
+    // The wheel and the cards, each paid for with a sponsor break watched to its end.
+    bool DailyGames();
+    bool Wheel();
+    bool Cards();
+    // A rewarded sponsor break that was asked for, seen and watched to its end.
+    void WatchSponsorBreak();
 
     GameApp& app_;
     Visit visit_;

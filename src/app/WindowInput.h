@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "platform/window/WindowEvents.h"
 
 namespace bw {
@@ -13,8 +15,11 @@ public:
     WindowInput(InputFeed& feed, Engine& engine) : feed_(feed), engine_(engine) {}
 
     bool quitRequested() const { return quit_; }
+    // Whether the window was uncovered since last asked.
+    bool TakeExposed() { return std::exchange(exposed_, false); }
 
     void OnQuit() override { quit_ = true; }
+    void OnExposed() override { exposed_ = true; }
     void OnPause(bool paused) override;
     void OnPointerDown(int id, glm::vec2 px) override;
     void OnPointerMove(int id, glm::vec2 px) override;
@@ -29,6 +34,7 @@ private:
     InputFeed& feed_;
     Engine& engine_;
     bool quit_ = false;
+    bool exposed_ = false;
 };
 
 }  // namespace bw

@@ -137,6 +137,7 @@ void GameController::ShowGalleryAfterGameEndingFinal() {
     if (LevelRepeatAnimator) LevelRepeatAnimator->Play(StringConstants::IdleAnimStr);
     SummaryMgr->StopCountingSound();
     UI->OpenNormalPanel(GALLERY.Get());
+    CheckDailyData();
     MainCamDelayedDisable();
     gameState = GameState::MENU;
 }

@@ -1,10 +1,10 @@
 // Random awards, the present and the flights of coins and stars.
-#include <chrono>
 
 #include "core/GameController.h"
 #include "core/GameModes.h"
 #include "core/PlatformData.h"
 #include "core/StringConstants.h"
+#include "core/TimeDifference.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
@@ -48,11 +48,6 @@ int PickOne(const std::vector<int>& entries) {
         if (keys[i] < keys[best]) best = i;
     }
     return entries[best];
-}
-
-int LocalMillisecond() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
 }
 
 }  // namespace
@@ -105,7 +100,7 @@ void GameController::ToyReward(RandomRewardFrom AwardedFrom) {
         StartRoutine(FortuneWheel->ShowAlreadyUnlockedBox(kNoToyLeftCoins, StringConstants::AllToyString));
         return;
     }
-    Random::InitState(static_cast<uint32_t>(LocalMillisecond()));
+    Random::InitState(static_cast<uint32_t>(TimeDifference::CurrentMillisecond()));
     const int kind = open[static_cast<size_t>(Random::Range(0, static_cast<int>(open.size())))];
     const int identifier = PickOne(LockedOf(*UnlocksData_Current->ToyUnlocks(kind)));
     UnlockToy(kind, identifier);

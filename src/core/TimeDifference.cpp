@@ -39,6 +39,11 @@ std::chrono::system_clock::time_point TimeDifference::CurrentTime() {
     return Now ? Now() : std::chrono::system_clock::now();
 }
 
+int TimeDifference::CurrentMillisecond() {
+    const auto sinceEpoch = CurrentTime().time_since_epoch();
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000);
+}
+
 std::string TimeDifference::Encode(TickTime instant) {
     auto bits = static_cast<std::uint64_t>(TicksSinceYearOne(instant)) & kTicksMask;
     return std::to_string(static_cast<std::int64_t>(bits | kLocalKindBit));
@@ -66,6 +71,13 @@ int TimeDifference::CheckTimeDifference(std::string& variableToModify) {
         return kHoursOfMissingStamp;
     }
     Ticks elapsed = std::chrono::time_point_cast<Ticks>(currentDate) - *stamp;
+    // A stamp ahead of the clock (the clock was turned back) would hold a day's game shut for as long as
+    // it is ahead; it counts as written now instead.
+    if (elapsed.count() < 0) {
+        log::Warning("Time stamp \"" + variableToModify + "\" lies ahead of the clock; counting it as now");
+        WriteStamp(variableToModify, currentDate);
+        return 0;
+    }
     return static_cast<int>(RoundedHours(elapsed.count()));
 }
 

@@ -24,10 +24,14 @@ public:
     static inline std::function<void()> SaveStatData;
 
     // Whole hours from the stamp to now, halves rounded to even. An empty or unreadable stamp is replaced
-    // by a new one (saved) and gives 23, which the daily check counts as a new day.
+    // by a new one (saved) and gives 23, which the daily check counts as a new day. A stamp ahead of the
+    // clock is replaced by now (saved) and gives 0.
     static int CheckTimeDifference(std::string& variableToModify);
     // Writes the current time as a stamp and saves the statistics record.
     static void SaveCurrentTime(std::string& variableToModify);
+
+    // The millisecond (0 to 999) of the clock's current second: the seed of the draws that reseed from it.
+    static int CurrentMillisecond();
 
     static std::string Encode(TickTime instant);
     // The instant of a stamp; nothing when the text is not a stamp.

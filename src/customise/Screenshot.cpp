@@ -13,7 +13,6 @@
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Png.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -35,28 +34,13 @@ glm::u8vec4 Unblend(glm::u8vec4 black, glm::u8vec4 white) {
     return {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(a)};
 }
 
-// While it lives, only what the camera sees casts shadows: the knife or the table must not darken the toy
-// in its picture.
-class ShadowsOnlyFrom {
-public:
-    ShadowsOnlyFrom(const Camera& camera, Scene& scene) {
-        for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
-            if (!renderer->castShadows || camera.SeesLayer(renderer->gameObject().layer)) continue;
-            renderer->castShadows = false;
-            muted_.emplace_back(renderer);
-        }
-    }
-    ~ShadowsOnlyFrom() {
-        for (const Ref<MeshRenderer>& renderer : muted_) {
-            if (renderer) renderer->castShadows = true;
-        }
-    }
-    ShadowsOnlyFrom(const ShadowsOnlyFrom&) = delete;
-    ShadowsOnlyFrom& operator=(const ShadowsOnlyFrom&) = delete;
-
-private:
-    std::vector<Ref<MeshRenderer>> muted_;
-};
+TexturePtr ShotTexture(int width, int height) {
+    auto shot = std::make_shared<Texture>();
+    shot->name = "IconShot";
+    shot->renderTexture = true;
+    shot->Resize(width, height);
+    return shot;
+}
 
 }  // namespace
 
@@ -109,29 +93,36 @@ int32_t Screenshot::TakeIconSnap() {
     return id;
 }
 
-bool Screenshot::Shoot(Texture& shot, glm::vec4 clearColor) {
-    ScreenshotCam->backgroundColor = clearColor;
-    return Capture->RenderCameraTarget(shot);
+// Only what the camera sees (the toy's layer) casts shadows in its pictures: the knife or the table must not
+// darken the toy.
+SnapshotProgress Screenshot::Shoot(const TexturePtr& black, const TexturePtr& white) {
+    Camera& cam = *ScreenshotCam;
+    const CameraClear keptClear = cam.clearFlags;
+    cam.clearFlags = CameraClear::SolidColor;
+    const TexturePtr targets[] = {black, white};
+    const glm::vec4 backgrounds[] = {{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    const SnapshotProgress progress = Capture->DrawNow(gameObject().scene(), cam, targets, backgrounds);
+    cam.clearFlags = keptClear;
+    return progress;
 }
 
 Routine Screenshot::CaptureTransparentScreenshot(int width, int height, std::string path) {
     co_await WaitSeconds{kSettleSeconds};
     if (DLight) DLight->intensity = kFlashIntensity;
-    const bool drawn = TakePicture(width, height, std::move(path));
+    co_await TakePicture(width, height, std::move(path));
     DoneCapturing = true;
     LightCR.Stop();
     LightCR = StartRoutine(LightFlash());
-    if (drawn) co_await ShowWhenWritten();
+    if (lastDrawn_) co_await ShowWhenWritten();
 }
 
-bool Screenshot::RetakeIcon(int32_t identifier) {
+Routine Screenshot::RetakeIcon(int32_t identifier) {
     // Lit as a freshly painted toy's picture is, at the height of the flash, with no flash to see.
     const float rest = DLight ? DLight->intensity : kRestIntensity;
     if (DLight) DLight->intensity = kFlashIntensity;
-    const bool drawn = TakePicture(kIconSize, kIconSize, IconPath(identifier));
+    co_await TakePicture(kIconSize, kIconSize, IconPath(identifier));
     if (DLight) DLight->intensity = rest;
-    if (drawn) StartRoutine(ShowWhenWritten());
-    return drawn;
+    if (lastDrawn_) co_await ShowWhenWritten();
 }
 
 std::string Screenshot::IconPath(int32_t identifier) {
@@ -139,40 +130,40 @@ std::string Screenshot::IconPath(int32_t identifier) {
            StringConstants::PNGStr;
 }
 
-bool Screenshot::TakePicture(int width, int height, std::string path) {
+Routine Screenshot::TakePicture(int width, int height, std::string path) {
+    lastDrawn_ = false;
     if (!ScreenshotCam) {
         log::Warning("Icon: no camera to photograph the toy with");
-        return false;
+        co_return;
     }
-    Camera& cam = *ScreenshotCam;
-    const TexturePtr keptTarget = cam.targetTexture;
-    const CameraClear keptClear = cam.clearFlags;
-    const bool keptEnabled = cam.enabled();
-    auto shot = std::make_shared<Texture>();
-    shot->name = "IconShot";
-    shot->renderTexture = true;
-    shot->Resize(width, height);
-    cam.targetTexture = shot;
-    cam.clearFlags = CameraClear::SolidColor;
-    cam.SetEnabled(true);
-    Texture black;
-    bool drawn = false;
-    {
-        const ShadowsOnlyFrom toyShadows(cam, gameObject().scene());
-        drawn = Shoot(*shot, {0.0f, 0.0f, 0.0f, 1.0f});
-        black = *shot;
-        drawn = drawn && Shoot(*shot, {1.0f, 1.0f, 1.0f, 1.0f});
+    // Kept from capture to capture: the renderer makes their GPU copies once.
+    if (!blackTarget_ || blackTarget_->width != width || blackTarget_->height != height) {
+        blackTarget_ = ShotTexture(width, height);
+        whiteTarget_ = ShotTexture(width, height);
     }
-    cam.targetTexture = keptTarget;
-    cam.clearFlags = keptClear;
-    cam.SetEnabled(keptEnabled);
-    if (!drawn) return false;
-    pngShot = EncodePng(TransparentFromShots(black, *shot));
-    screengrabfile_path = std::move(path);
-    JoinWriter();
-    written_ = false;
-    thread = std::thread([this] { SaveDataThreaded(); });
-    return true;
+    const TexturePtr black = blackTarget_, white = whiteTarget_;
+    SnapshotProgress progress = Shoot(black, white);
+    while (progress == SnapshotProgress::Pending && ScreenshotCam) {
+        co_await NextFrame{};
+        progress = ScreenshotCam ? Shoot(black, white) : SnapshotProgress::Failed;
+    }
+    lastDrawn_ = progress == SnapshotProgress::Drawn;
+    if (lastDrawn_) {
+        // The drawing goes on beside the frames; each shot is read back once it is done.
+        bool blackRead = false, whiteRead = false;
+        const WaitUntil read{[&] {
+            blackRead = blackRead || Capture->TryReadBack(*black);
+            whiteRead = whiteRead || Capture->TryReadBack(*white);
+            return blackRead && whiteRead;
+        }};
+        co_await read;
+        JoinWriter();
+        blackShot_ = *black;
+        whiteShot_ = *white;
+        screengrabfile_path = std::move(path);
+        written_ = false;
+        thread = std::thread([this] { SaveDataThreaded(); });
+    }
 }
 
 Routine Screenshot::ShowWhenWritten() {
@@ -182,10 +173,12 @@ Routine Screenshot::ShowWhenWritten() {
     if (GalMgr) GalMgr->UpdateALLGalleryUI();
 }
 
+// The picture is worked out here too, off the main thread: 512 x 512 pixels and their PNG.
 void Screenshot::SaveDataThreaded() {
     // The folder may be gone (removed by hand, or never made when the gallery has not listed it yet).
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(screengrabfile_path).parent_path(), ignored);
+    pngShot = EncodePng(TransparentFromShots(blackShot_, whiteShot_));
     const std::string error = FileStore::WriteAtomically(
         screengrabfile_path, std::string_view(reinterpret_cast<const char*>(pngShot.data()), pngShot.size()));
     if (!error.empty()) log::Warning("Icon: cannot write " + screengrabfile_path + ": " + error);

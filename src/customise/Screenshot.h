@@ -21,7 +21,9 @@ class SoundManager;
 
 // Photographs the painted toy for the gallery: rendered over black and over white, the two shots give
 // each pixel's opacity and colour, and the picture is written as "<identifier>.png" into the icons folder
-// by a background thread. The gallery is rebuilt once the file is complete.
+// by a background thread. The gallery is rebuilt once the file is complete. The frame that takes the
+// shots only asks for them: they are drawn beside the frame and read back frames later, and the writer
+// works out the picture and its PNG.
 class Screenshot : public Cloneable<Screenshot>, public HasLinks {
 public:
     static constexpr int kIconSize = 512;
@@ -39,7 +41,7 @@ public:
     RoutineHandle LightCR;
     std::string screengrabfile_path;
     std::vector<uint8_t> pngShot;
-    // The renderer, which draws the icon camera's view.
+    // The renderer, which draws the icon camera's view and reads its shots back.
     Link<SceneCapture> Capture;
 
     Screenshot() = default;
@@ -50,9 +52,9 @@ public:
     // Starts a capture and returns the new icon identifier at once; the file is written later.
     int32_t TakeIconSnap();
     Routine CaptureTransparentScreenshot(int width, int height, std::string path);
-    // Photographs what the camera sees now as the icon of `identifier`, without the flash; the file is
-    // written later and the gallery rebuilt then. False (logged) when nothing could be drawn.
-    bool RetakeIcon(int32_t identifier);
+    // Photographs what the camera sees now as the icon of `identifier`, without the flash; ends once the
+    // file is written and the gallery rebuilt (at once, logged, when nothing could be drawn).
+    Routine RetakeIcon(int32_t identifier);
     // "<data folder>/Icons/<identifier>.png".
     static std::string IconPath(int32_t identifier);
     Routine LightFlash();
@@ -69,15 +71,20 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool Shoot(Texture& shot, glm::vec4 clearColor);
-    // Draws the shots now and starts writing the picture to `path`; false when nothing was drawn.
-    bool TakePicture(int width, int height, std::string path);
+    // Both shots of the same moment, drawn into their own textures (asked again while Pending).
+    SnapshotProgress Shoot(const TexturePtr& black, const TexturePtr& white);
+    // Draws both shots, reads them back and starts writing the picture to `path`; lastDrawn_ says whether
+    // anything was drawn.
+    Routine TakePicture(int width, int height, std::string path);
     Routine ShowWhenWritten();
     int32_t NewIdentifier() const;
     void JoinWriter();
 
     std::thread thread;
     std::atomic<bool> written_{true};
+    bool lastDrawn_ = false;
+    TexturePtr blackTarget_, whiteTarget_;  // what the icon camera draws into
+    Texture blackShot_, whiteShot_;         // read back, for the writer
 };
 
 }  // namespace bw

@@ -25,6 +25,7 @@ class VirtualJoystick;
 // the cut-off piece slides (kinetic sand), shatters (glass and ceramic) or becomes a soft body.
 class CuttingPlane : public Cloneable<CuttingPlane> {
 public:
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
     int CuttingScoreMultiplier = 100;
     int CuttingCoinMultiplier = 2;
     int KS_AllowLevelEndBtn_ThersholdPieces = 5;

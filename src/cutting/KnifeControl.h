@@ -35,6 +35,7 @@ struct Touch;
 // Positions are world units, angles Euler degrees, finger positions pixels.
 class KnifeControl : public Component, public KnifeLook, public KnifeRest, public HasLinks {
 public:
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
     enum class SwipeDirection_VerticalMode { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
 
     Ref<SoundManager> soundsManager;

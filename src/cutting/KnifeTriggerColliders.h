@@ -28,6 +28,7 @@ public:
     // Share of the longest possible squared pass after which the horizontal blade cuts (about 71 % of the
     // length).
     static constexpr float kCutAtSquaredShare = 0.5f;
+    uint8_t ContactCallsAnswered() const override { return kTriggerEnterCall | kTriggerStayCall | kTriggerExitCall; }
 
     void ResetKnifeSounds() override;
 

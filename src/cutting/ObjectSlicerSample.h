@@ -37,6 +37,7 @@ public:
     static constexpr char kNegativeHalfMark = '-';
     static constexpr char kPositiveHalfMark = '+';
 
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
     // A new slice identifier from the slicer (not used further by the game).
     int NewSliceId();
     // The piece has a mesh the slicer can cut.

@@ -11,6 +11,7 @@ class SpawnManager;
 class OutOfViewDestroyer : public Cloneable<OutOfViewDestroyer> {
 public:
     Ref<SpawnManager> SpwnMgr;
+    uint8_t ContactCallsAnswered() const override { return kCollisionEnterCall; }
 
 protected:
     void OnCollisionEnter(const Collision& collision) override;

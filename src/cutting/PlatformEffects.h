@@ -30,6 +30,7 @@ public:
 
     // Plays the current table's hit clip (if the table has a set) and vibrates.
     void PlaySurfaceHitSound();
+    uint8_t ContactCallsAnswered() const override { return kCollisionEnterCall; }
 
 protected:
     void Awake() override;

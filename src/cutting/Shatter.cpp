@@ -85,6 +85,7 @@ Plane PlaneThrough(const glm::vec3& offset, const glm::vec3& pointInSphere, glm:
 class ShardPush : public Component {
 public:
     explicit ShardPush(const glm::vec3& force) : force_(force) {}
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
 
 protected:
     void FixedUpdate() override {
@@ -127,6 +128,8 @@ void Shatter::BreakOnTable(int iterations) {
             return PlaneThrough(where.origin, point, random.InsideUnitSphere());
         };
         SplitDown(mesh, {where.toWorld, where.capSubMesh, slicer, nextPlane}, iterations, result->shards);
+        // The shards' bodies are all built in one step: their hulls are worked out here instead.
+        for (const MeshPtr& shard : result->shards) Physics::PrepareConvexHull(shard);
         return std::function<void()>();
     };
     BreakWorker().RequestWork(std::move(work));

@@ -34,6 +34,7 @@ public:
     void BreakOnTable(int iterations);
     // Blocks until every break requested so far has been handed to the main-thread queue (tests, benches).
     static void WaitForPendingBreaks();
+    uint8_t ContactCallsAnswered() const override { return kCollisionEnterCall; }
 
 protected:
     void Update() override;

@@ -26,6 +26,8 @@ public:
     static constexpr float kNudgeAfterRestSeconds = 1.0f;
     static constexpr float kRestingSpeed = 0.15f;
 
+    uint8_t ContactCallsAnswered() const override { return kCollisionEnterCall | kTriggerEnterCall | kTriggerStayCall; }
+
 protected:
     void Awake() override;
     void OnTriggerEnter(Collider& other) override;

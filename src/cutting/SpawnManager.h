@@ -150,8 +150,8 @@ private:
     Routine RestoreMissingIcons();
     // The saved toy, built hidden and away from the spawn point, with the table at its height.
     GameObject& StandInFor(const SavedUserToyData& saved);
-    // Shows the stand-in with its paint and photographs it as its icon, all in this frame.
-    void RetakeIcon(const SavedUserToyData& saved, GameObject& model);
+    // Shows the stand-in with its paint and photographs it as its icon; ends once the picture is written.
+    Routine RetakeIcon(const SavedUserToyData& saved, GameObject& model);
     void PrepareSavedToy(int iconIden);
     void ReadyControls(const ObjectCameraSetup& objSetup, GameModes mode);
     void ReadyCutting(GameModes mode);

@@ -44,7 +44,7 @@ Routine SpawnManager::RestoreMissingIcons() {
         if (Themer) Themer->RecalculateRProbe();
         const WaitUntil ready{[this] { return !Themer || Themer->Settled(); }};
         co_await ready;
-        if (model && tableFree()) RetakeIcon(*toy, *model);
+        if (model && tableFree()) co_await RetakeIcon(*toy, *model);
         if (model) scene().Destroy(model.Get());
     }
 }
@@ -59,27 +59,27 @@ GameObject& SpawnManager::StandInFor(const SavedUserToyData& saved) {
     return model;
 }
 
-void SpawnManager::RetakeIcon(const SavedUserToyData& saved, GameObject& model) {
+Routine SpawnManager::RetakeIcon(const SavedUserToyData& saved, GameObject& model) {
     log::Info("Icon " + std::to_string(saved.IconIdentifier) + " is missing; photographing the toy again");
     model.SetActive(true);
-    const GameModes shownMode = CurrentMode;
-    CurrentMode = saved.ToyType;  // the paint lines are read for the toy's own material
     auto* toy = model.GetComponent<ToyCurrentData>();
     auto* setup = model.GetComponent<ObjectCameraSetup>();
     if (toy != nullptr && setup != nullptr && SSCamTransform) {
+        const GameModes shownMode = CurrentMode;
+        CurrentMode = saved.ToyType;  // the paint lines are read for the toy's own material
         OwnMaterials(*toy);
         LoadUserToy(saved.MaterialData, toy->Renderers);
+        CurrentMode = shownMode;
         // Where the orbit camera first looks at a spawned toy, as when it was painted.
         const glm::vec3 target = model.transform().position();
         SSCamTransform->SetPosition(JoystickCamera::OrbitPosition(target, setup->Starting_Y, 0.0f,
                                                                   setup->Distance - ObjectCameraSetup::kDistanceTrim));
         SSCamTransform->LookAt(target);
         FrameIconCamera(*toy);
-        SS->RetakeIcon(saved.IconIdentifier);
+        co_await SS->RetakeIcon(saved.IconIdentifier);
     } else {
         log::Error("Icon " + std::to_string(saved.IconIdentifier) + ": the toy cannot be photographed here");
     }
-    CurrentMode = shownMode;
 }
 
 }  // namespace bw

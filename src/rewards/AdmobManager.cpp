@@ -14,6 +14,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TableAndLightingThemer.h"
+#include "rewards/DailyCardGame.h"
+#include "rewards/FortuneWheelManager.h"
 
 namespace bw {
 namespace {
@@ -148,10 +150,10 @@ void AdmobManager::Grant(TypeOfRewardAd type) {
             if (GC) GC->UpdateCoins(GameController::COINS + kCoinsReward);
             break;
         case Type::CardSpinWheel:
-            Daily->SpinCards();
+            CardGameMgr->SpinCards();
             break;
         case Type::FortuneWheelSpin:
-            Daily->TurnWheelAfterWatchingAd();
+            FWMgr->TurnWheelAfterWatchingAd();
             break;
         case Type::PlatformUnlock:
             Themer->UnlockPlatform(ObjectToBeRewarded_ID);
@@ -252,6 +254,9 @@ void AdmobManager::DebugAllowAdsToggle(bool enabled) {
     }
 }
 
-void AdmobManager::ListLinks(LinkCheck& check) const { check.Need(Daily, "AdmobManager", "Daily"); }
+void AdmobManager::ListLinks(LinkCheck& check) const {
+    check.Need(CardGameMgr, "AdmobManager", "CardGameMgr");
+    check.Need(FWMgr, "AdmobManager", "FWMgr");
+}
 
 }  // namespace bw

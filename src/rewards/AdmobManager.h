@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/GameModes.h"
-#include "core/links/DailyGames.h"
 #include "core/links/Link.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
@@ -15,6 +14,8 @@ namespace bw {
 
 class Button;
 class CanvasGroup;
+class DailyCardGame;
+class FortuneWheelManager;
 class GameController;
 class LevelRepeat;
 class SoundManager;
@@ -52,7 +53,8 @@ public:
     Ref<LevelRepeat> LvlRepeat;
     Ref<SummaryAndScoring> SummaryMgr;
     Ref<TableAndLightingThemer> Themer;
-    Link<DailyGames> Daily;
+    Link<DailyCardGame> CardGameMgr;
+    Link<FortuneWheelManager> FWMgr;
     Ref<CanvasGroup> PaletteUnlockBox, ToyUnlockBox, KnifeUnlockBox, EnvUnlockBox, PlatformUnlockBox;
     Ref<CanvasGroup> StoreCloseCoinOfferBox, WatchOfferCoinBox;
     bool BannerIsLoaded = false;

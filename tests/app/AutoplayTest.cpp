@@ -75,6 +75,9 @@ TEST_F(AutoplayTest, LevelsInARowPaintTheUnlockedToysInTurnIntoTheGallery) {
     for (const AutoplayLevelResult& level : results) gained += level.coins;
     EXPECT_GE(GameController::COINS, StatData().COINS + gained + 8 * results[1].coins);
     EXPECT_TRUE(bot_->AllFinished());
+    const StatData& stats = *GameController::StatData_Current;
+    EXPECT_TRUE(stats.DAILY_SPIN_WHEEL_DONE && stats.DAILY_PLAYING_CARDS_DONE)
+        << "a new player's wheel and cards are played";
 }
 
 // Totals near the end of int, from a record written by hand: read within range, added without overflow.

@@ -53,7 +53,7 @@ TEST_F(DailyTest, PlayedGameWaitsUntilMoreThanTwentyTwoRoundedHours) {
         now = tenOClock + c.later;
         StartWith(R"({"SET_NAME":true,"DAILY_PLAYING_CARDS_DONE":true,"LAST_TIMESTAMP_CARDS":")" + StampAt(tenOClock) +
                   R"(","LAST_TIMESTAMP_WHEEL":")" + StampAt(now) + "\"}");
-        Advance(0.1);
+        Advance(0.5);  // the usable button has popped in
         CanvasGroup& button = *controller().PlayCardsButton;
         EXPECT_FLOAT_EQ(button.alpha(), c.usable ? 1.0f : 0.3f);
         EXPECT_EQ(button.interactable, c.usable);

@@ -43,8 +43,8 @@ TEST_F(TimeDifferenceTest, HoursAreRoundedHalvesToEven) {
         minutes ago;
         int hours;
     };
-    const Case cases[] = {{22h + 20min, 22}, {22h + 30min, 22}, {22h + 31min, 23}, {22h + 40min, 23},
-                          {23h + 30min, 24}, {0min, 0},         {-90min, -2}};
+    const Case cases[] = {{22h + 20min, 22}, {22h + 30min, 22}, {22h + 31min, 23},
+                          {22h + 40min, 23}, {23h + 30min, 24}, {0min, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ago.count());
         std::string stamp = StampAt(now - c.ago);
@@ -54,6 +54,18 @@ TEST_F(TimeDifferenceTest, HoursAreRoundedHalvesToEven) {
     }
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(TimeDifference::currentDate, now);
+}
+
+TEST_F(TimeDifferenceTest, StampAheadOfTheClockCountsAsWrittenNow) {
+    // A player who turns the clock back after playing would otherwise wait until it catches up.
+    for (minutes ahead : {minutes(1), minutes(90), minutes(24h * 30)}) {
+        SCOPED_TRACE(ahead.count());
+        saves = 0;
+        std::string stamp = StampAt(now + ahead);
+        EXPECT_EQ(TimeDifference::CheckTimeDifference(stamp), 0);
+        EXPECT_EQ(stamp, StampAt(now));
+        EXPECT_EQ(saves, 1);
+    }
 }
 
 TEST_F(TimeDifferenceTest, MissingOrUnreadableStampStartsANewDay) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +68,15 @@ protected:
         FlushSaves();
         app.reset();
     }
+    // Plays on until the toy's picture is on disk: the photo waits for the saved table, sky and reflection,
+    // and the picture is written by a thread, which takes its own time however fast the game's frames run.
+    void AdvanceUntilIcon(int id) {
+        for (int step = 0; step < 200 && !std::filesystem::exists(Icon(id)); ++step) {
+            Advance(0.1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        Advance(0.5);  // the gallery lists the folder
+    }
     int SavedToy() const {
         const Json toys = ReadRecord("UserCreatedData.json")["Saved_UserToys"];
         EXPECT_EQ(toys.size(), 1u);
@@ -84,7 +95,7 @@ TEST_F(MissingIconTest, AToyWhoseIconWasLostIsPhotographedAgainAtTheNextStart) {
     folder.Write("StatData.json.tmp", "{\"COINS\":");
 
     StartAndLoad();
-    Advance(2.0);
+    AdvanceUntilIcon(id);
 
     const TexturePtr retaken = LoadPng(Icon(id).string());
     ASSERT_TRUE(retaken);
@@ -113,7 +124,7 @@ TEST_F(MissingIconTest, AnUnusableIconsFolderCostsThePictureForAWhileNeverTheToy
 
     std::filesystem::remove(folder / "Icons");
     StartAndLoad();
-    Advance(2.0);
+    AdvanceUntilIcon(id);
 
     EXPECT_TRUE(LoadPng(Icon(id).string()));
     EXPECT_NE(CellOf(id), nullptr);

@@ -11,6 +11,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "rewards/ParticleControlScript.h"
 #include "support/GameFixture.h"
@@ -103,6 +104,39 @@ TEST_F(RewardPicturesTest, CoinsInFlightToTheCounter) {
         }
     }
     EXPECT_GT(gold, 40) << "coins on their way";
+}
+
+TEST_F(RewardPicturesTest, TheWheelMidSpinAndItsResult) {
+    Tap("SpinWheelButton");
+    Advance(0.5);
+    const Texture ready = Frame("wheel-ready");
+    Tap("TurnWheelButton");
+    Advance(1.6);
+    const Texture turning = Frame("wheel-spinning");
+    EXPECT_GT(Near(turning, {1.0f, 0.84f, 0.42f}, 0.12f), 1500) << "the disc's golden rim and wedges";
+    Advance(3.0);
+    const Texture result = Frame("wheel-result");
+    EXPECT_GT(Near(result, {1.0f, 0.55f, 0.66f}, 0.2f), 800) << "the present over the wheel";
+    EXPECT_NE(Near(ready, {1.0f, 0.55f, 0.66f}, 0.2f), Near(result, {1.0f, 0.55f, 0.66f}, 0.2f));
+}
+
+TEST_F(RewardPicturesTest, TheCardsTurnedOverWithTheChosenOneInFront) {
+    Tap("PlayCardsButton");
+    Advance(0.6);
+    Frame("cards-hanging");
+    Tap("ShuffleCardsButton");
+    Advance(1.0);
+    Frame("cards-spinning");
+    Advance(5.0);
+    const Camera& view = *controller().CanvasCam;
+    const Transform& card = controller().scene().Find("Card2", true)->transform();
+    const glm::vec3 screen = view.WorldToScreenPoint(card.position());
+    TapAt({screen.x, screen.y});
+    Advance(0.55);
+    Frame("cards-turned");
+    Advance(1.5);
+    const Texture front = Frame("cards-chosen");
+    EXPECT_GT(Near(front, {1.0f, 0.98f, 0.94f}, 0.06f), 2000) << "the chosen card's cream front";
 }
 
 }  // namespace

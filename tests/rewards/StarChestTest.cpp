@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include <glm/gtx/quaternion.hpp>
@@ -22,6 +23,7 @@
 #include "rewards/CollectableStar.h"
 #include "rewards/StarChestManager.h"
 #include "rewards/StarChestPrefab.h"
+#include "support/FixedClock.h"
 #include "support/GameFixture.h"
 
 namespace bw {
@@ -44,8 +46,13 @@ int UnlockedItems(const Json& unlocks, const Json& platforms) {
 class StarChestTest : public GameFixture {
 protected:
     void StartWithStars(int stars, int coins = 100) {
+        // Today's wheel and cards are played already: the bot spends its time on the levels and their stars.
+        const std::string today = FixedClock::StampAt(std::chrono::system_clock::now());
         folder.Write("StatData.json", R"({"PLAYERNAME":"STELLA","SET_NAME":true,"COINS":)" + std::to_string(coins) +
-                                          R"(,"CURRENTSTARS":)" + std::to_string(stars) + "}");
+                                          R"(,"CURRENTSTARS":)" + std::to_string(stars) +
+                                          R"(,"DAILY_SPIN_WHEEL_DONE":true,"DAILY_PLAYING_CARDS_DONE":true)" +
+                                          R"(,"LAST_TIMESTAMP_WHEEL":")" + today + R"(","LAST_TIMESTAMP_CARDS":")" +
+                                          today + "\"}");
         StartAndLoad();
         Advance(1.0);
     }

@@ -55,6 +55,8 @@ void GameFixture::StartGameOnWindow(int width, int height) {
     options.skipIntro = true;
     options.measureFrameRate = measureFrameRate;
     options.seed = kSeed;
+    // Most tests take no picture; one that does makes its renderer when it first needs it.
+    options.prepareOffscreenRenderer = false;
     app = std::make_unique<GameApp>(options);
     app->Start();
     // The same draws on every run, so a test plays the same game each time.
@@ -129,6 +131,13 @@ void GameFixture::Drag(glm::vec2 from, glm::vec2 to, double seconds, bool lift) 
     if (!lift) return;
     app->PointerUp(to);
     Advance(frameSeconds);
+}
+
+void GameFixture::TapAt(glm::vec2 pixels) {
+    app->PointerDown(pixels);
+    Advance(frameSeconds);
+    app->PointerUp(pixels);
+    Advance(kFrame * 3);
 }
 
 GameController& GameFixture::controller() const { return *GameController::Instance; }

@@ -44,6 +44,10 @@ protected:
     // `lift` is false. Screen pixels, origin bottom left.
     void Drag(glm::vec2 from, glm::vec2 to, double seconds, bool lift = true);
 
+    // A touch down and up at a point of the screen (pixels, origin bottom left), as a finger taps what is
+    // drawn there; for what the interface tree does not name, such as a card's hidden face.
+    void TapAt(glm::vec2 pixels);
+
     GameController& controller() const;
     UIController& ui() const;
     GameObject& Object(const std::string& name) const;

@@ -20,5 +20,9 @@ void PaintToyCard(GameModes mode, int identifier, PictureCanvas& canvas);
 void PaintKnifeCard(int identifier, PictureCanvas& canvas);
 void PaintPlatformCard(int identifier, PictureCanvas& canvas);
 void PaintEnvironmentCard(int identifier, PictureCanvas& canvas);
+// The daily games: the wheel's disc (kWheelDiscSize square) and a playing card's two sides (kCardBack sizes).
+void PaintWheelDisc(PictureCanvas& canvas);
+void PaintCardBack(PictureCanvas& canvas);
+void PaintCardFront(PictureCanvas& canvas);
 
 }  // namespace bw

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/pictures/IconArt.h"
@@ -19,6 +21,7 @@ namespace bw {
 namespace {
 
 constexpr int kMaxRadius = 256;
+constexpr size_t kMostPainters = 8;
 constexpr int kStretchPx = 2;
 
 // A picture is stored as soon as someone starts painting it, so that others asking meanwhile wait for
@@ -30,7 +33,10 @@ struct Cache {
     std::mutex mutex;
     std::map<std::string, Pending<Sprite>> sprites;
     std::map<std::string, Pending<Texture>> textures;
-    // Pictures painted ahead; last, so that they are finished before the maps go at exit.
+    // Pictures to paint ahead, and the few painters that take them in turn; last, so that they are
+    // finished before the maps go at exit.
+    std::deque<std::function<void()>> toPaint;
+    size_t painters = 0;  // running
     std::vector<std::future<void>> ahead;
 };
 
@@ -256,19 +262,57 @@ SpritePtr Pictures::ToyCard(GameModes mode, int identifier) {
     });
 }
 
-void Pictures::PaintToyCardsAhead() {
-    std::vector<std::future<void>> painting;
-    for (int m = 0; m < kGameModeCount; ++m) {
-        for (int id = 0; id < kToysPerMode; ++id) {
-            painting.push_back(std::async(std::launch::async, [m, id] { ToyCard(static_cast<GameModes>(m), id); }));
+namespace {
+
+// Takes the next picture to paint ahead until none is left.
+void PaintQueued() {
+    for (;;) {
+        std::function<void()> paint;
+        {
+            std::lock_guard lock(TheCache().mutex);
+            if (TheCache().toPaint.empty()) {
+                --TheCache().painters;
+                return;
+            }
+            paint = std::move(TheCache().toPaint.front());
+            TheCache().toPaint.pop_front();
         }
+        paint();
     }
-    std::lock_guard lock(TheCache().mutex);
-    auto& ahead = TheCache().ahead;
-    std::erase_if(ahead, [](const std::future<void>& done) {
+}
+
+// Queued for a few painting threads, in order. A handful of threads paint as fast as a hundred would,
+// and every thread keeps memory of its own that is given back late.
+void PaintAhead(const std::vector<std::function<void()>>& pictures) {
+    const size_t painters = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostPainters);
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.toPaint.insert(cache.toPaint.end(), pictures.begin(), pictures.end());
+    std::erase_if(cache.ahead, [](const std::future<void>& done) {
         return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    for (auto& card : painting) ahead.push_back(std::move(card));
+    for (; cache.painters < painters; ++cache.painters)
+        cache.ahead.push_back(std::async(std::launch::async, PaintQueued));
+}
+
+}  // namespace
+
+void Pictures::PaintToyCardsAhead() {
+    std::vector<std::function<void()>> cards;
+    for (int m = 0; m < kGameModeCount; ++m) {
+        for (int id = 0; id < kToysPerMode; ++id)
+            cards.emplace_back([m, id] { ToyCard(static_cast<GameModes>(m), id); });
+    }
+    PaintAhead(cards);
+}
+
+void Pictures::PaintInterfaceAhead() {
+    std::vector<std::function<void()>> pictures;
+    for (int i = 0; i < kIconCount; ++i) pictures.emplace_back([i] { Icon(static_cast<IconId>(i)); });
+    for (int i = 0; i < kMascotMoodCount; ++i) pictures.emplace_back([i] { Mascot(static_cast<MascotMood>(i)); });
+    for (TexturePtr (*texture)() : {Glitter, Fur, SoapGrain, SandGrain})
+        pictures.emplace_back([texture] { texture(); });
+    PaintAhead(pictures);
 }
 
 SpritePtr Pictures::KnifeCard(int identifier) {
@@ -279,6 +323,23 @@ SpritePtr Pictures::KnifeCard(int identifier) {
             Painted(name, kRewardCardSize, kRewardCardSize, [&](PictureCanvas& c) { PaintKnifeCard(id, c); });
         return MakeSprite(name, std::move(texture), glm::vec4(0.0f));
     });
+}
+
+SpritePtr Pictures::WheelDisc() {
+    return CachedSprite("WheelDisc", [] {
+        TexturePtr texture = Painted("WheelDisc", kWheelDiscSize, kWheelDiscSize, PaintWheelDisc);
+        return MakeSprite("WheelDisc", std::move(texture), glm::vec4(0.0f));
+    });
+}
+
+TexturePtr Pictures::CardBack() {
+    return CachedTexture("CardBack",
+                         [] { return Painted("CardBack", kCardBackWidth, kCardBackHeight, PaintCardBack); });
+}
+
+TexturePtr Pictures::CardFront() {
+    return CachedTexture("CardFront",
+                         [] { return Painted("CardFront", kCardBackWidth, kCardBackHeight, PaintCardFront); });
 }
 
 TexturePtr Pictures::PlatformCard(int identifier) {

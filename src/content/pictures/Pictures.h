@@ -101,9 +101,23 @@ public:
     // Starts painting every toy card, a thread each, and returns at once: whoever asks for a card later
     // waits only for that one, so a menu showing them all is built while the rest of the scene is.
     static void PaintToyCardsAhead();
+    // The same for every icon, every mood of the mascot and the toys' surface textures: what the first
+    // screens show.
+    static void PaintInterfaceAhead();
     static SpritePtr KnifeCard(int identifier);
     static TexturePtr PlatformCard(int identifier);
     static TexturePtr EnvironmentCard(int identifier);
+
+    // The fortune wheel's disc, kWheelDiscSize square: eight wedges of 45 degrees, one centred straight up
+    // and the others every 45 degrees round from it, a rim with studs; no borders.
+    static constexpr int kWheelDiscSize = 512;
+    static SpritePtr WheelDisc();
+    // The back of a daily playing card, kCardBackWidth x kCardBackHeight, opaque.
+    static constexpr int kCardBackWidth = 256;
+    static constexpr int kCardBackHeight = 384;
+    static TexturePtr CardBack();
+    // The front of a daily playing card, the size of its back, opaque: a gilt border round a cream field.
+    static TexturePtr CardFront();
 
     // Glitter flakes on transparency (alpha is the flake mask), 256 x 256, tileable.
     static TexturePtr Glitter();

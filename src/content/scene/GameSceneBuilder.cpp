@@ -1,8 +1,10 @@
 #include "content/scene/GameSceneBuilder.h"
 
 #include <array>
+#include <future>
 #include <optional>
 
+#include "content/models/ToyCatalogue.h"
 #include "content/pictures/Pictures.h"
 #include "content/scene/SceneWiring.h"
 #include "content/scene/SoundWiring.h"
@@ -71,10 +73,13 @@ InterfaceRoots BuildCanvas(Scene& scene, GameController& gc) {
 class GameSceneBuild : public SceneBuild {
 public:
     explicit GameSceneBuild(GameSceneOptions options) : options_(options) {
-        // The slow assets are made on worker threads while the first parts are built: the sixty toy
-        // cards of the menu and every sound.
-        Pictures::PaintToyCardsAhead();
+        // The slow assets are made on worker threads while the parts are built: the models are read, and
+        // every sound, the interface's pictures and the toy menu's sixty cards made, the first screen's
+        // pictures first; the clips are taken last.
+        models_ = std::async(std::launch::async, [] { ToyCatalogue::Shared(); });
         SoundBank::Shared().PrepareInBackground();
+        Pictures::PaintInterfaceAhead();
+        Pictures::PaintToyCardsAhead();
     }
 
     bool Step() override {
@@ -111,6 +116,10 @@ private:
         SceneWiring& w = *b.wiring_;
         WireSounds(*b.scene_, *w.root, w.snd, w.gc);
     }
+    static void Clips(GameSceneBuild& b) {
+        SceneWiring& w = *b.wiring_;
+        WireSoundClips(w.snd, w.gc);
+    }
     template <void (*Build)(SceneWiring&)>
     static void With(GameSceneBuild& b) {
         Build(*b.wiring_);
@@ -120,7 +129,7 @@ private:
     }
 
     // In this order: later parts reach what the earlier ones built, and the links are bound last.
-    static constexpr std::array<Part, 25> kParts{
+    static constexpr auto kParts = std::to_array<Part>({
         &Begin,
         &Sounds,
         &With<BuildLevelPanels>,
@@ -138,6 +147,8 @@ private:
         &With<BuildStarChest>,
         &With<BuildRewardStage>,
         &With<BuildPausePanel>,
+        &With<BuildFortuneWheel>,
+        &With<BuildCardGame>,
         &With<BuildNameBox>,
         &With<BuildRatingPrompt>,
         &With<BuildSharingAndContact>,
@@ -145,10 +156,12 @@ private:
         &FrameRate,
         &With<BuildSponsorBreak>,
         &With<BuildOptimisingScreen>,
+        &Clips,
         &With<BindLinks>,
-    };
+    });
 
     GameSceneOptions options_;
+    std::future<void> models_;  // waited for when the build ends
     std::unique_ptr<Scene> scene_;
     std::optional<SceneWiring> wiring_;
     size_t next_ = 0;

@@ -27,7 +27,6 @@
 #include "platform/ui/Text.h"
 #include "presentation/SoundManager.h"
 #include "rewards/AdmobManager.h"
-#include "rewards/NoDailyGames.h"
 
 namespace bw {
 namespace {
@@ -338,9 +337,6 @@ LevelEndParts MakeLevelEndParts(SceneWiring& w) {
     ads.GC = &w.gc;
     ads.UI = &w.ui;
     ads.Snd = &w.snd;
-    NoDailyGames& daily = *root.AddComponent<NoDailyGames>();
-    ads.Daily.Bind(daily);
-    w.gc.FortuneWheel.Bind(daily);
     w.ui.CanvasSafeArea = &w.safeArea;
     return {ads};
 }

@@ -20,6 +20,7 @@ using namespace ui_style;
 
 constexpr float kMenuTop = 230.0f;  // below the top bar
 constexpr float kRoundButton = 150.0f;
+constexpr float kRoundButtonStep = 200.0f;  // between the centres of the gallery's round buttons
 
 Box MenuArea() {
     Box box = Box::Fill();
@@ -59,20 +60,19 @@ void BuildGallery(SceneWiring& w) {
                        ui->OpenNormalPanel(gc->TOYSELECT.Get());
                        tips->Show_ChooseToy();
                    });
-    gc.ShareToFriendButton = &RoundButton(w, root, "ShareToFriendButton", -220.0f, IconId::Share, kSky,
+    gc.ShareToFriendButton = &RoundButton(w, root, "ShareToFriendButton", -2.0f * kRoundButtonStep, IconId::Share, kSky,
                                           [ui = &w.ui, gc = &w.gc] { ui->OpenNormalPanel(gc->SHAREGAME.Get()); });
-    RoundButton(w, root, "DailyTasksButton", 0.0f, IconId::Trophy, kPeach, [ui = &w.ui, gc = &w.gc] {
+    // The card game and the wheel open their games once those are built (BuildCardGame, BuildFortuneWheel); the daily
+    // check decides whether they can be used.
+    gc.PlayCardsButton = &RoundButton(w, root, "PlayCardsButton", -kRoundButtonStep, IconId::Cards, kPeach, nullptr);
+    gc.Cards24Icon = &DailyBadge(w, *gc.PlayCardsButton, "Cards24Icon");
+    RoundButton(w, root, "DailyTasksButton", 0.0f, IconId::Trophy, kLilac, [ui = &w.ui, gc = &w.gc] {
         ui->OpenNormalPanel(ui->DAILYTASKS.Get());
         gc->UpdateDailyBox();
     });
-    // The card game and the wheel keep their daily state here; their buttons appear with the games.
-    gc.PlayCardsButton = &RoundButton(w, root, "PlayCardsButton", 0.0f, IconId::Cards, kPeach, nullptr);
-    gc.Cards24Icon = &DailyBadge(w, *gc.PlayCardsButton, "Cards24Icon");
-    gc.PlayCardsButton->gameObject().SetActive(false);
-    gc.SpinWheelButton = &RoundButton(w, root, "SpinWheelButton", 0.0f, IconId::Wheel, kMint, nullptr);
+    gc.SpinWheelButton = &RoundButton(w, root, "SpinWheelButton", kRoundButtonStep, IconId::Wheel, kMint, nullptr);
     gc.Wheel24Icon = &DailyBadge(w, *gc.SpinWheelButton, "Wheel24Icon");
-    gc.SpinWheelButton->gameObject().SetActive(false);
-    RoundButton(w, root, "StarChestButton", 220.0f, IconId::Chest, kLemon,
+    RoundButton(w, root, "StarChestButton", 2.0f * kRoundButtonStep, IconId::Chest, kLemon,
                 [ui = &w.ui, gc = &w.gc] { ui->OpenNormalPanel(gc->STARCHESTBOX.Get()); });
 }
 
@@ -136,6 +136,7 @@ void BuildToySelect(SceneWiring& w) {
                                   Pictures::Icon(IconId::Back), kLilac, [ui = &w.ui, gc = &w.gc] {
                                       ui->CloseNormalPanel(gc->TOYSELECT.Get());
                                       ui->OpenNormalPanel(gc->GALLERY.Get());
+                                      gc->CheckDailyData();
                                   }));
 }
 

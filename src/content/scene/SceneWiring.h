@@ -113,6 +113,11 @@ void BuildStarChest(SceneWiring& w);
 // the table and knife, the gallery and the settings.
 void BuildThemesPanel(SceneWiring& w);
 void BuildPaintPanel(SceneWiring& w);
+// The daily games: the fortune wheel's panel and the card game's view and panel, opened by the gallery's
+// wheel and cards buttons. After the menu panels, the level panels (the sponsor breaks that pay for
+// them) and the reward stage.
+void BuildFortuneWheel(SceneWiring& w);
+void BuildCardGame(SceneWiring& w);
 void BuildToyMenu(SceneWiring& w);
 
 }  // namespace bw

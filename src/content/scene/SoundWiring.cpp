@@ -91,12 +91,10 @@ AudioSource& AddSource(GameObject& object, const AudioMixerPtr& mixer) {
 }
 
 void WireSoapSources(Scene& scene, GameObject& root, SoundManager& snd, const AudioMixerPtr& mixer) {
-    std::vector<AudioClipPtr> squishes = SoundBank::Shared().Set("SoapSounds");
     for (int i = 0; i < kSoapSources; ++i) {
         GameObject& object = *scene.CreateObject("SoapSound" + std::to_string(i), &root.transform());
         AudioSource& source = AddSource(object, mixer);
         source.volume = kSoapVolume;
-        if (!squishes.empty()) source.clip = squishes[static_cast<size_t>(i) % squishes.size()];
         snd.SoapSounds.emplace_back(&source);
     }
 }
@@ -122,8 +120,7 @@ protected:
 }  // namespace
 
 void WireSounds(Scene& scene, GameObject& root, SoundManager& snd, GameController& gc) {
-    SoundBank& bank = SoundBank::Shared();
-    bank.PrepareInBackground();
+    SoundBank::Shared().PrepareInBackground();
     AudioSystem* audio = AudioSystem::Current();
     AudioMixerPtr mixer = audio ? audio->sfxMixer() : nullptr;
     snd.MasterSFXMixer = mixer;
@@ -131,13 +128,19 @@ void WireSounds(Scene& scene, GameObject& root, SoundManager& snd, GameControlle
     AudioSource& music = AddSource(*scene.CreateObject("Music", &root.transform()), nullptr);
     music.loop = true;
     snd.music_src = &music;
-    AudioSource& levelComplete = AddSource(*scene.CreateObject("LevelComplete", &root.transform()), mixer);
-    levelComplete.clip = bank.Clip("LevelComplete");
-    gc.levelCompleteSound = &levelComplete;
+    gc.levelCompleteSound = &AddSource(*scene.CreateObject("LevelComplete", &root.transform()), mixer);
     WireSoapSources(scene, root, snd, mixer);
+    root.AddComponent<MusicHandOver>()->target = &snd;
+}
+
+void WireSoundClips(SoundManager& snd, GameController& gc) {
+    SoundBank& bank = SoundBank::Shared();
+    gc.levelCompleteSound->clip = bank.Clip("LevelComplete");
+    const std::vector<AudioClipPtr> squishes = bank.Set("SoapSounds");
+    for (size_t i = 0; i < snd.SoapSounds.size() && !squishes.empty(); ++i)
+        snd.SoapSounds[i]->clip = squishes[i % squishes.size()];
     for (const auto& [name, field] : kClips) snd.*field = bank.Clip(name);
     for (const auto& [name, field] : kSets) snd.*field = bank.Set(name);
-    root.AddComponent<MusicHandOver>()->target = &snd;
 }
 
 }  // namespace bw

@@ -1,5 +1,6 @@
 #include "content/sounds/SoundBank.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -186,27 +187,32 @@ std::vector<std::string> SoundBank::SetNames() {
 
 void SoundBank::PrepareInBackground() {
     std::lock_guard lock(preparerMutex_);
-    if (preparer_.joinable()) return;
+    if (!preparers_.empty()) return;
     stopPreparing_ = false;
-    preparer_ = std::thread([this] { PrepareAll(); });
+    // Effects first: they are short and the scene being built wants them at once; the music is needed
+    // at the first toy.
+    toPrepare_.clear();
+    for (const std::string& name : ClipNames()) toPrepare_.emplace_back(name, kSingleClip);
+    for (const std::string& name : SetNames()) {
+        if (name == sounds::kMusicSetName) continue;
+        for (int i = 0; i < SetSize(name); ++i) toPrepare_.emplace_back(name, i);
+    }
+    for (int i = 0; i < SetSize(sounds::kMusicSetName); ++i) toPrepare_.emplace_back(sounds::kMusicSetName, i);
+    nextToPrepare_ = 0;
+    constexpr unsigned kMostPreparers = 4;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostPreparers);
+    for (unsigned i = 0; i < threads; ++i) preparers_.emplace_back([this] { PrepareNext(); });
 }
 
 void SoundBank::WaitUntilPrepared() {
     std::lock_guard lock(preparerMutex_);
-    if (preparer_.joinable()) preparer_.join();
+    for (std::thread& preparer : preparers_) preparer.join();
+    preparers_.clear();
 }
 
-void SoundBank::PrepareAll() {
-    // Effects first: they are short and the menu wants them at once; music is needed at the first toy.
-    for (const std::string& name : ClipNames()) {
-        if (stopPreparing_) return;
-        Clip(name);
-    }
-    for (const std::string& name : SetNames()) {
-        for (int i = 0; i < SetSize(name); ++i) {
-            if (stopPreparing_) return;
-            Member(name, i);
-        }
+void SoundBank::PrepareNext() {
+    for (size_t i = nextToPrepare_++; i < toPrepare_.size() && !stopPreparing_; i = nextToPrepare_++) {
+        Member(toPrepare_[i].first, toPrepare_[i].second);
     }
 }
 

@@ -49,7 +49,7 @@ public:
     // Number of members of the set called `name`, without building them; 0 for any other name.
     static int SetSize(std::string_view name);
 
-    // Builds every effect, then every music track, on one worker thread and returns at once; calling
+    // Builds every effect, then every music track, on a few worker threads and returns at once; calling
     // it again while it runs does nothing. Meant for start-up, so that nothing is built during play.
     void PrepareInBackground();
     // Blocks until a preparation started by PrepareInBackground has finished (at once if none runs).
@@ -64,14 +64,17 @@ private:
     AudioClipPtr Member(std::string_view setName, int index);
     AudioClipPtr Build(std::string_view setName, int index, const std::string& clipName) const;
     AudioClipPtr BuildMusic(int track, const std::string& clipName) const;
-    void PrepareAll();
+    // Builds the clips of the preparation's list, taking the next one until none is left.
+    void PrepareNext();
 
     std::filesystem::path musicCacheDir_;
     std::mutex mutex_;
     std::unordered_map<std::string, std::shared_future<AudioClipPtr>> clips_;
     std::atomic<bool> stopPreparing_ = false;
     std::mutex preparerMutex_;
-    std::thread preparer_;
+    std::vector<std::thread> preparers_;
+    std::vector<std::pair<std::string, int>> toPrepare_;  // set (or clip) and member, effects first
+    std::atomic<size_t> nextToPrepare_ = 0;
 };
 
 }  // namespace bw

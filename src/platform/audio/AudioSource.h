@@ -14,6 +14,7 @@ public:
     AudioSource() = default;
     AudioSource(const AudioSource& other) = default;  // settings only: a copy starts silent
     ~AudioSource() override;
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
 
     AudioClipPtr clip;          // what Play() plays
     float volume = 1.0f;        // 0..1

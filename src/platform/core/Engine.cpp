@@ -78,27 +78,30 @@ void Engine::AdvanceClock(float realSeconds) {
     ++Time::frameCount;
 }
 
+void Engine::TakeActive() {
+    active_ = scene_->ActiveComponents();
+    activeVersion_ = scene_->treeVersion();
+}
+
+template <class Call>
+void Engine::ForEachActive(const Call& call) {
+    // While nothing changed the tree since the list was taken, every component on it is active and enabled.
+    for (Component* c : active_) {
+        if (scene_->treeVersion() == activeVersion_ || c->IsActiveAndEnabled()) call(*c);
+    }
+}
+
 void Engine::RunFixedSteps() {
     fixedAccumulator_ += Time::deltaTime;
     int steps = 0;
     while (fixedAccumulator_ >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         ++steps;
-        for (Component* c : scene_->ActiveComponents()) {
-            if (c->IsActiveAndEnabled()) c->FixedUpdate();
-        }
+        TakeActive();
+        ForEachActive([](Component& c) { c.FixedUpdate(); });
         for (EngineSystem* s : systems_) s->FixedStep(Time::fixedDeltaTime);
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
-}
-
-void Engine::CallStarts(const std::vector<Component*>& active) {
-    for (Component* c : active) {
-        if (!c->started_ && c->IsActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
 }
 
 // One frame, in this order (and nothing else changes the order):
@@ -123,16 +126,17 @@ void Engine::Frame(float realSeconds) {
     for (EngineSystem* s : systems_) s->PollInput();
     RunFixedSteps();
 
-    const std::vector<Component*> active = scene_->ActiveComponents();
-    CallStarts(active);
-    for (Component* c : active) {
-        if (c->IsActiveAndEnabled()) c->Update();
-    }
+    TakeActive();
+    ForEachActive([](Component& c) {
+        if (c.started_) return;
+        c.started_ = true;
+        c.Start();
+    });
+    ForEachActive([](Component& c) { c.Update(); });
     RoutineScheduler::SetCurrent(&scene_->routines());
     scene_->routines().ResumeDue();
-    for (Component* c : scene_->ActiveComponents()) {
-        if (c->IsActiveAndEnabled()) c->LateUpdate();
-    }
+    TakeActive();
+    ForEachActive([](Component& c) { c.LateUpdate(); });
     MainThreadQueue::Main().Drain();
     scene_->FlushDestroyed();
     for (EngineSystem* s : systems_) s->Render(*scene_);
@@ -141,9 +145,8 @@ void Engine::Frame(float realSeconds) {
 
 void Engine::SetPaused(bool paused) {
     Application::isPaused = paused;
-    for (Component* c : scene_->ActiveComponents()) {
-        if (c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
-    }
+    TakeActive();
+    ForEachActive([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 }  // namespace bw

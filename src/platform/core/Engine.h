@@ -56,9 +56,14 @@ public:
 private:
     void AdvanceClock(float realSeconds);
     void RunFixedSteps();
-    void CallStarts(const std::vector<Component*>& active);
     void ActivatePendingScene();
     void StepPendingScene();
+    // Takes the scene's active components as they are now; the calls below go through this list.
+    void TakeActive();
+    // `call` on each component of the list taken, skipping those a call before it deactivated, disabled
+    // or destroyed.
+    template <class Call>
+    void ForEachActive(const Call& call);
 
     struct PendingScene {
         std::unique_ptr<SceneBuild> build;
@@ -67,6 +72,8 @@ private:
     };
 
     std::unique_ptr<Scene> scene_;
+    std::vector<Component*> active_;
+    uint64_t activeVersion_ = 0;
     std::vector<SceneRecipe> buildScenes_;
     std::optional<PendingScene> pending_;
     std::function<void(Scene&)> sceneLoaded_;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/physics/ConvexHullPoints.h"
 #include "platform/physics/ReducedTriangles.h"
 
 namespace bw {
@@ -16,54 +17,18 @@ btCollisionShape* Keep(ShapeSet& into, std::unique_ptr<btCollisionShape> shape) 
     return into.shapes.back().get();
 }
 
-// Every contact query walks all hull points, so the hull of a detailed mesh keeps only the vertices that are
-// extreme along a fixed spread of directions: at most this many, close to the full hull of a small piece.
-constexpr int kMaxHullPoints = 48;
-
-// Directions spread evenly over the sphere (a golden-angle spiral), the same for every hull.
-const std::vector<glm::vec3>& HullDirections() {
-    static const std::vector<glm::vec3> directions = [] {
-        std::vector<glm::vec3> out;
-        const float goldenAngle = 3.14159265f * (3.0f - std::sqrt(5.0f));
-        for (int i = 0; i < kMaxHullPoints; ++i) {
-            const float y = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / kMaxHullPoints;
-            const float r = std::sqrt(1.0f - y * y);
-            const float a = goldenAngle * static_cast<float>(i);
-            out.emplace_back(r * std::cos(a), y, r * std::sin(a));
-        }
-        return out;
-    }();
-    return directions;
-}
-
-// Indices of the vertices extreme along some spread direction, each once.
-std::vector<size_t> ExtremeVertices(const std::vector<glm::vec3>& points) {
-    std::vector<size_t> chosen;
-    for (const glm::vec3& direction : HullDirections()) {
-        size_t best = 0;
-        float bestDot = glm::dot(points[0], direction);
-        for (size_t i = 1; i < points.size(); ++i) {
-            const float d = glm::dot(points[i], direction);
-            if (d > bestDot) {
-                best = i;
-                bestDot = d;
-            }
-        }
-        if (std::find(chosen.begin(), chosen.end(), best) == chosen.end()) chosen.push_back(best);
-    }
-    return chosen;
-}
-
 btCollisionShape* BuildHull(const Mesh& mesh, const glm::vec3& scale, ShapeSet& into) {
     auto hull = std::make_unique<btConvexHullShape>();
-    if (mesh.positions.size() <= static_cast<size_t>(kMaxHullPoints)) {
-        for (const glm::vec3& p : mesh.positions) hull->addPoint(ToBt(p * scale), false);
+    // An even scale keeps the same vertices extreme, so points chosen ahead serve; a stretched piece has
+    // its own, chosen after scaling.
+    const bool even = scale.x > 0.0f && scale.x == scale.y && scale.y == scale.z;
+    if (std::optional<std::vector<glm::vec3>> ahead = even ? RememberedHullPoints(mesh) : std::nullopt) {
+        for (const glm::vec3& p : *ahead) hull->addPoint(ToBt(p * scale), false);
     } else {
-        // Scaling first keeps the chosen vertices extreme for a stretched piece too.
         std::vector<glm::vec3> scaled;
         scaled.reserve(mesh.positions.size());
         for (const glm::vec3& p : mesh.positions) scaled.push_back(p * scale);
-        for (size_t i : ExtremeVertices(scaled)) hull->addPoint(ToBt(scaled[i]), false);
+        for (const glm::vec3& p : HullPoints(scaled)) hull->addPoint(ToBt(p), false);
     }
     hull->recalcLocalAabb();
     return Keep(into, std::move(hull));

@@ -15,6 +15,7 @@ public:
 
     bool isTrigger = false;
 
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
     // The enabled Rigidbody on the same object, or null.
     Rigidbody* attachedRigidbody() const;
     // The shape in object space (the transform's scale is applied by the world).

@@ -33,6 +33,31 @@ void Describe(Collider& other, Rigidbody* otherBody, Collision& c) {
     c.impulse = glm::vec3(0.0f);
 }
 
+// The calls some component of the object answers.
+uint8_t AnsweredBy(const GameObject& object) {
+    uint8_t calls = kNoContactCalls;
+    for (const auto& c : object.components()) calls |= c->ContactCallsAnswered();
+    return calls;
+}
+
+uint8_t CallBit(ContactCall call, bool trigger) {
+    switch (call) {
+        case ContactCall::Enter:
+            return trigger ? kTriggerEnterCall : kCollisionEnterCall;
+        case ContactCall::Stay:
+            return trigger ? kTriggerStayCall : kCollisionStayCall;
+        case ContactCall::Exit:
+            return trigger ? kTriggerExitCall : kCollisionExitCall;
+    }
+    return kNoContactCalls;
+}
+
+// Whether either object has a component that answers the call.
+bool Answered(const Collider& a, const Collider& b, ContactCall call, bool trigger) {
+    const uint8_t bit = CallBit(call, trigger);
+    return (AnsweredBy(a.gameObject()) & bit) != 0 || (AnsweredBy(b.gameObject()) & bit) != 0;
+}
+
 // A simulated body's own record names its Rigidbody without a component search.
 Rigidbody* BodyOf(Collider& collider, const btCollisionObject* object) {
     const ObjectTag* tag = TagOf(object);
@@ -95,8 +120,13 @@ void ContactTracker::QueueTouch(const btPersistentManifold& m, Collider* c0, Col
     }
     pair.trigger = trigger;
     pair.seen = true;
+    // The pair is followed either way, so that its enter and exit come when they should; the call itself is
+    // made (and its contacts gathered) only for someone who answers it: hundreds of resting cells a step
+    // touch each other unheard.
+    const ContactCall kind = fresh ? ContactCall::Enter : ContactCall::Stay;
+    if (!Answered(*a, *b, kind, trigger)) return;
     PendingCall& call = NextCall();
-    call.call = fresh ? ContactCall::Enter : ContactCall::Stay;
+    call.call = kind;
     call.trigger = trigger;
     call.a = pair.a;
     call.b = pair.b;
@@ -113,7 +143,8 @@ void ContactTracker::QueueExits() {
             ++it;
             continue;
         }
-        if (pair.a && pair.b && !pair.a->gameObject().IsBeingDestroyed() && !pair.b->gameObject().IsBeingDestroyed()) {
+        if (pair.a && pair.b && !pair.a->gameObject().IsBeingDestroyed() && !pair.b->gameObject().IsBeingDestroyed() &&
+            Answered(*pair.a, *pair.b, ContactCall::Exit, pair.trigger)) {
             PendingCall& call = NextCall();
             call.call = ContactCall::Exit;
             call.trigger = pair.trigger;

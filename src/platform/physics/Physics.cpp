@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/Log.h"
+#include "platform/physics/ConvexHullPoints.h"
 
 namespace bw {
 namespace {
@@ -51,5 +52,7 @@ void Physics::ResetSettings() {
     State() = Settings{};
     queriesHitTriggers = true;
 }
+
+void Physics::PrepareConvexHull(const MeshPtr& mesh) { RememberHullPoints(mesh); }
 
 }  // namespace bw

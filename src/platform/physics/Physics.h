@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/Mesh.h"
+
 namespace bw {
 
 class Collider;
@@ -52,6 +54,11 @@ public:
                                              const glm::quat& rotation = glm::quat(1, 0, 0, 0),
                                              unsigned layerMask = kAllLayers);
     static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, unsigned layerMask = kAllLayers);
+
+    // Works out the hull a convex MeshCollider of this mesh collides with, from any thread: a worker that
+    // makes many pieces at once does it, so that their bodies are quick to build. The mesh must stay as it
+    // is; a changed mesh has its hull worked out again when needed.
+    static void PrepareConvexHull(const MeshPtr& mesh);
 
     // Resets gravity and the layer matrix (tests, a new run).
     static void ResetSettings();

@@ -12,6 +12,11 @@ namespace bw {
 namespace {
 
 constexpr float kMinimumMass = 1e-4f;
+// Slower than this for kSecondsAtRest (PhysicsWorld.cpp), a body falls asleep with all it touches, and
+// costs nothing until something wakes it. Bullet's own limits (0.8 m/s for two seconds) stop motion a
+// player sees.
+constexpr float kSleepSpeed = 0.05f;  // m/s
+constexpr float kSleepSpin = 0.1f;    // rad/s
 
 btTransform PoseOf(const Transform& t, const glm::vec3& localOffset = glm::vec3(0.0f)) {
     const glm::quat rotation = t.rotation();
@@ -148,6 +153,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
         bullet.setCollisionFlags(bullet.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         bullet.setActivationState(DISABLE_DEACTIVATION);
     }
+    bullet.setSleepingThresholds(kSleepSpeed, kSleepSpin);
     using C = RigidbodyConstraints;
     bullet.setLinearFactor(FreedAxes(body.constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
     bullet.setAngularFactor(FreedAxes(body.constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));

@@ -49,6 +49,7 @@ public:
     // Bodies that share a non-zero group pass through each other and still meet everything else.
     int collisionGroup = 0;
 
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
     glm::vec3 velocity() const;  // m/s
     void SetVelocity(const glm::vec3& metresPerSecond);
     glm::vec3 angularVelocity() const;  // rad/s, world axes

@@ -76,8 +76,7 @@ Ray Camera::ScreenPointToRay(const glm::vec2& pixel) const {
 
 Camera* Camera::Main(const Scene& scene) {
     Camera* first = nullptr;
-    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (!camera->enabled()) continue;
+    for (Camera* camera : scene.ActiveComponentsOf<Camera>()) {
         if (camera->gameObject().tag == "MainCamera") return camera;
         if (!first) first = camera;
     }

@@ -31,6 +31,29 @@ void DrawList2D::Clear() {
     clipStack_.clear();
     maskStack_.clear();
     maskSoftness_.clear();
+    rotationStack_.clear();
+}
+
+void DrawList2D::PushRotation(const glm::vec2& pivot, float degrees) {
+    const float a = glm::radians(degrees);
+    const float c = std::cos(a), s = std::sin(a);
+    // Column-major: p' = R (p - pivot) + pivot.
+    const glm::mat3 turn(c, s, 0.0f, -s, c, 0.0f, pivot.x - c * pivot.x + s * pivot.y,
+                         pivot.y - s * pivot.x - c * pivot.y, 1.0f);
+    rotationStack_.push_back(rotationStack_.empty() ? turn : rotationStack_.back() * turn);
+}
+
+void DrawList2D::PopRotation() {
+    if (rotationStack_.empty()) {
+        log::Warning("DrawList2D: PopRotation without a pushed rotation");
+        return;
+    }
+    rotationStack_.pop_back();
+}
+
+glm::vec2 DrawList2D::Placed(const glm::vec2& position) const {
+    if (rotationStack_.empty()) return position;
+    return glm::vec2(rotationStack_.back() * glm::vec3(position, 1.0f));
 }
 
 void DrawList2D::PushClipRect(const glm::vec4& rect) {
@@ -83,17 +106,13 @@ void DrawList2D::Batch(const TexturePtr* texture) {
     commands_.push_back(next);
 }
 
-void DrawList2D::AddQuad(const glm::vec4& rect, const glm::vec4& uvRect, glm::u8vec4 color, float turnDegrees) {
+void DrawList2D::AddQuad(const glm::vec4& rect, const glm::vec4& uvRect, glm::u8vec4 color) {
     const auto base = static_cast<uint32_t>(vertices_.size());
-    const glm::vec2 half(rect.z * 0.5f, rect.w * 0.5f);
-    const glm::vec2 centre(rect.x + half.x, rect.y + half.y);
-    const float turn = glm::radians(turnDegrees);
-    const glm::mat2 spin{std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn)};
-    const auto corner = [&](float x, float y) { return centre + spin * (glm::vec2(x, y) * half); };
-    vertices_.push_back({corner(-1, -1), {uvRect.x, uvRect.y}, color, {}, {}, {}});
-    vertices_.push_back({corner(1, -1), {uvRect.z, uvRect.y}, color, {}, {}, {}});
-    vertices_.push_back({corner(1, 1), {uvRect.z, uvRect.w}, color, {}, {}, {}});
-    vertices_.push_back({corner(-1, 1), {uvRect.x, uvRect.w}, color, {}, {}, {}});
+    const glm::vec2 lo(rect.x, rect.y), hi(rect.x + rect.z, rect.y + rect.w);
+    vertices_.push_back({Placed(lo), {uvRect.x, uvRect.y}, color, {}, {}, {}});
+    vertices_.push_back({Placed({hi.x, lo.y}), {uvRect.z, uvRect.y}, color, {}, {}, {}});
+    vertices_.push_back({Placed(hi), {uvRect.z, uvRect.w}, color, {}, {}, {}});
+    vertices_.push_back({Placed({lo.x, hi.y}), {uvRect.x, uvRect.w}, color, {}, {}, {}});
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     commands_.back().indexCount += 6;
 }
@@ -107,7 +126,8 @@ void DrawList2D::AddShape(const glm::vec4& rect, float radius, float softness, f
     const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (const glm::vec2& c : corners) {
         const glm::vec2 local = c * (half + grow);
-        vertices_.push_back({center + local, {}, color, local, half, {r, softness, ring, kShapeMode}});
+        // The shape is measured in its own upright frame (local), so it turns with its corners.
+        vertices_.push_back({Placed(center + local), {}, color, local, half, {r, softness, ring, kShapeMode}});
     }
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     commands_.back().indexCount += 6;
@@ -126,11 +146,11 @@ void DrawList2D::RoundedRect(const glm::vec4& rect, const RoundedRectStyle& styl
     }
 }
 
-void DrawList2D::Image(const glm::vec4& rect, const TexturePtr& texture, const glm::vec4& tint, const glm::vec4& uvRect,
-                       float turnDegrees) {
+void DrawList2D::Image(const glm::vec4& rect, const TexturePtr& texture, const glm::vec4& tint,
+                       const glm::vec4& uvRect) {
     if (rect.z <= 0.0f || rect.w <= 0.0f) return;
     Batch(&texture);
-    AddQuad(rect, uvRect, ToBytes(tint), turnDegrees);
+    AddQuad(rect, uvRect, ToBytes(tint));
 }
 
 glm::vec4 DrawList2D::SpriteUv(const Sprite& sprite) {
@@ -178,7 +198,7 @@ void DrawList2D::FilledImage(const glm::vec4& rect, const TexturePtr& texture, c
     const glm::vec2 uvLo(uvRect.x, uvRect.y), uvHi(uvRect.z, uvRect.w);
     for (const glm::vec2& t : triangles) {
         indices_.push_back(static_cast<uint32_t>(vertices_.size()));
-        vertices_.push_back({Lerp2(lo, hi, t), Lerp2(uvLo, uvHi, t), color, {}, {}, {}});
+        vertices_.push_back({Placed(Lerp2(lo, hi, t)), Lerp2(uvLo, uvHi, t), color, {}, {}, {}});
     }
     commands_.back().indexCount += static_cast<uint32_t>(triangles.size());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <glm/mat3x3.hpp>
 #include <string_view>
 #include <vector>
 
@@ -56,11 +57,15 @@ public:
     void PushSoftMask(const glm::vec4& rect, float softnessPx);
     void PopSoftMask();
 
+    // Turns what is drawn until the matching pop about a pivot (pixels) by degrees, counter-clockwise on
+    // the screen; nested turns combine. Clip rectangles and soft masks stay upright.
+    void PushRotation(const glm::vec2& pivot, float degrees);
+    void PopRotation();
+
     void RoundedRect(const glm::vec4& rect, const RoundedRectStyle& style);
-    // uvRect: u0, v0, u1, v1. A null texture draws the tint alone. turnDegrees turns the picture about the
-    // rectangle's centre, counter-clockwise.
+    // uvRect: u0, v0, u1, v1. A null texture draws the tint alone.
     void Image(const glm::vec4& rect, const TexturePtr& texture, const glm::vec4& tint,
-               const glm::vec4& uvRect = {0.0f, 0.0f, 1.0f, 1.0f}, float turnDegrees = 0.0f);
+               const glm::vec4& uvRect = {0.0f, 0.0f, 1.0f, 1.0f});
     // Nine slices: corners keep their pixel size times borderScale, edges and centre stretch.
     void SlicedImage(const glm::vec4& rect, const Sprite& sprite, const glm::vec4& tint, float borderScale = 1.0f);
     void FilledImage(const glm::vec4& rect, const TexturePtr& texture, const glm::vec4& tint, const ImageFill& fill,
@@ -77,8 +82,10 @@ public:
 private:
     // Starts a new command when the state differs; a null texture pointer keeps whichever is bound.
     void Batch(const TexturePtr* texture);
-    void AddQuad(const glm::vec4& rect, const glm::vec4& uvRect, glm::u8vec4 color, float turnDegrees = 0.0f);
+    void AddQuad(const glm::vec4& rect, const glm::vec4& uvRect, glm::u8vec4 color);
     void AddShape(const glm::vec4& rect, float radius, float softness, float ring, glm::u8vec4 color);
+    // A vertex position as the pushed rotations place it.
+    glm::vec2 Placed(const glm::vec2& position) const;
 
     std::vector<Vertex2D> vertices_;
     std::vector<uint32_t> indices_;
@@ -86,6 +93,7 @@ private:
     std::vector<glm::vec4> clipStack_;
     std::vector<glm::vec4> maskStack_;  // x0, y0, x1, y1, with softness in maskSoftness_
     std::vector<float> maskSoftness_;
+    std::vector<glm::mat3> rotationStack_;  // each the whole turn from drawn to screen pixels
 };
 
 }  // namespace bw

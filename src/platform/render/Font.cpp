@@ -21,6 +21,9 @@ constexpr int kMaxAtlasSizePx = 200;  // larger text scales the biggest atlas up
 constexpr int kFirstAtlasSide = 256;
 constexpr int kMaxAtlasSide = 2048;
 constexpr int kGlyphPadding = 1;  // empty pixels between glyphs, so filtering never bleeds a neighbour in
+// Text that grows or shrinks in an animation asks for an atlas at every pixel size it passes; past this many
+// the one used longest ago goes (each holds its pixels here and again on the GPU).
+constexpr size_t kMostAtlases = 16;
 
 // Where Debian puts the Noto fonts (fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji). Tried in this
 // order for a character the game's own font lacks; the rest of the Noto folder after them.
@@ -148,6 +151,7 @@ struct Atlas {
     int side = 0;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     bool full = false;
+    uint64_t lastUse = 0;
 
     // A place for a w × h block, growing the texture when needed; false when it cannot grow further.
     bool Place(int w, int h, int& x, int& y) {
@@ -231,7 +235,9 @@ struct Font::Impl {
     mutable std::unordered_map<char32_t, GlyphInfo> infos;
     mutable std::unordered_map<uint64_t, float> kerning;  // em fractions, own face's pairs
     mutable std::map<int, Atlas> atlases;
+    mutable uint64_t uses = 0;  // atlas look-ups, for the one used longest ago
 
+    Atlas& AtlasFor(int sizePx) const;
     const GlyphInfo& Info(char32_t c) const;
     float Kerning(const GlyphInfo& left, const GlyphInfo& right) const;
     const AtlasGlyph* Drawn(char32_t c, int sizePx) const;
@@ -304,8 +310,20 @@ bool Font::Impl::Render(const GlyphInfo& info, int sizePx, Atlas& atlas, AtlasGl
     return true;
 }
 
-const AtlasGlyph* Font::Impl::Drawn(char32_t c, int sizePx) const {
+Atlas& Font::Impl::AtlasFor(int sizePx) const {
+    ++uses;
+    if (atlases.size() >= kMostAtlases && !atlases.contains(sizePx)) {
+        atlases.erase(std::min_element(atlases.begin(), atlases.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        }));
+    }
     Atlas& atlas = atlases[sizePx];
+    atlas.lastUse = uses;
+    return atlas;
+}
+
+const AtlasGlyph* Font::Impl::Drawn(char32_t c, int sizePx) const {
+    Atlas& atlas = AtlasFor(sizePx);
     if (!atlas.texture) {
         atlas.Grow();
         atlas.texture->name = "font atlas " + std::to_string(sizePx) + "px";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -11,11 +12,14 @@
 #include "platform/render/Light.h"
 #include "platform/render/LowerResCameraRTX.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/gl/GlBatchCache.h"
 #include "platform/render/gl/GlCameraPicture.h"
 #include "platform/render/gl/GlCanvasRenderer.h"
+#include "platform/render/gl/GlFrameSignature.h"
 #include "platform/render/gl/GlFrameTarget.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlPlanarReflections.h"
@@ -54,9 +58,7 @@ gl::LightingUniforms SceneLighting(const Scene& scene) {
 
 std::vector<Camera*> CamerasByDepth(const Scene& scene) {
     std::vector<Camera*> cameras;
-    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (camera->enabled()) cameras.push_back(camera);
-    }
+    for (Camera* camera : scene.ActiveComponentsOf<Camera>()) cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
@@ -101,27 +103,42 @@ struct GlRenderBackend::Impl {
     gl::GlFrameTarget frame;
     gl::GlProbeCapture probes;
     gl::GlCameraPicture picture;
+    gl::GlBatchCache batches;
     InterfaceLayers interface;
     std::vector<gl::DrawItem> items;
     RenderStats stats;
+    // Camera targets drawn but not read back yet, with the fence that says the GPU is done with them.
+    std::unordered_map<const Texture*, GLsync> drawing;
+    // Snapshots: shadows of their own, made a frame ahead of the pictures that sample them.
+    gl::GlShadowPass snapshotShadows;
+    gl::LightingUniforms snapshotLighting;
+    GLsync snapshotShadowsDone = nullptr;
+    // The screen: what the last frame drawn there looked like, and the frames left undrawn since.
+    uint64_t screenSignature = 0;
+    int undrawnFrames = 0;
+    const Camera* snapshotCamera = nullptr;
+    const Texture* snapshotFirstTarget = nullptr;
+    size_t snapshotPictures = 0;  // of the targets asked for, drawn so far
 
-    void CollectItems(const Scene& scene);
+    // What the frame draws; with a camera, only what that camera sees (its layers cast its shadows too).
+    void CollectItems(const Scene& scene, const Camera* only = nullptr);
     void DrawCameras(const Scene& scene, glm::ivec2 screenSize, GLuint screenFramebuffer);
     // One camera's view with the canvases it draws itself, at their plane distances.
     void DrawCamera(const Camera& camera, glm::ivec2 size, const gl::LightingUniforms& lighting);
     void DrawScreenCamera(const Scene& scene, const Camera& camera, glm::ivec2 screenSize, GLuint screenFramebuffer,
                           const gl::LightingUniforms& lighting);
-    // The overlay is already built for this frame.
+    // The interface is built and the items collected for this frame.
     void Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer);
 };
 
-void GlRenderBackend::Impl::CollectItems(const Scene& scene) {
+void GlRenderBackend::Impl::CollectItems(const Scene& scene, const Camera* only) {
     items.clear();
-    for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->enabled()) continue;
+    for (const MeshRenderer* renderer : scene.ActiveComponentsOf<MeshRenderer>()) {
+        if (only && !only->SeesLayer(renderer->gameObject().layer)) continue;
         const gl::GpuMesh* gpu = meshes.Get(renderer->mesh);
         if (!gpu) continue;
         gl::DrawItem item{.mesh = gpu,
+                          .source = renderer->mesh.get(),
                           .model = renderer->transform().LocalToWorldMatrix(),
                           .layer = renderer->gameObject().layer,
                           .castShadows = renderer->castShadows,
@@ -133,11 +150,13 @@ void GlRenderBackend::Impl::CollectItems(const Scene& scene) {
             if (item.material && gpu->subMeshes[i].indexCount > 0) items.push_back(item);
         }
     }
+    batches.Prepare(items);
     // Billboards blend in the order the main camera sees them.
     const Camera* main = Camera::Main(scene);
     const glm::vec3 eye = main ? main->transform().position() : glm::vec3(0.0f);
-    for (BillboardRenderer* renderer : scene.FindObjectsOfType<BillboardRenderer>()) {
-        if (!renderer->enabled() || !renderer->material || renderer->billboards.empty()) continue;
+    for (BillboardRenderer* renderer : scene.ActiveComponentsOf<BillboardRenderer>()) {
+        if (!renderer->material || renderer->billboards.empty()) continue;
+        if (only && !only->SeesLayer(renderer->gameObject().layer)) continue;
         const glm::vec3 viewer = renderer->worldSpace ? eye : renderer->transform().InverseTransformPoint(eye);
         const gl::GpuMesh* gpu = meshes.Get(renderer->BuildMesh(viewer));
         if (!gpu) continue;
@@ -232,7 +251,6 @@ void GlRenderBackend::Impl::DrawScreenCamera(const Scene& scene, const Camera& c
 
 void GlRenderBackend::Impl::Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer) {
     stats.drawCalls = 0;
-    CollectItems(scene);
     DrawCameras(scene, size, framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     meshes.Purge();
@@ -242,7 +260,11 @@ void GlRenderBackend::Impl::Frame(Scene& scene, glm::ivec2 size, GLuint framebuf
 }
 
 GlRenderBackend::GlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-GlRenderBackend::~GlRenderBackend() = default;
+
+GlRenderBackend::~GlRenderBackend() {
+    for (auto& [texture, fence] : impl_->drawing) glDeleteSync(fence);
+    if (impl_->snapshotShadowsDone) glDeleteSync(impl_->snapshotShadowsDone);
+}
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
     if (!HasEs3()) {
@@ -260,10 +282,52 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
 void GlRenderBackend::DrawFrame(Scene& scene, glm::ivec2 size, unsigned framebuffer) {
     impl_->interface.Clear();
     BuildInterface(impl_->interface, size);
+    impl_->CollectItems(scene);
     impl_->Frame(scene, size, framebuffer);
 }
 
-void GlRenderBackend::Render(Scene& scene) { DrawFrame(scene, Application::screenSize, 0); }
+bool GlRenderBackend::ScreenChanged(const Scene& scene, glm::ivec2 size) {
+    // Now and then the screen is drawn anyway, should something it shows have escaped the signature.
+    constexpr int kMostUndrawnFrames = 30;
+    gl::GlFrameSignature signature;
+    signature.Add(size);
+    signature.AddList(impl_->interface.Overlay());
+    signature.AddItems(impl_->items);
+    for (const Camera* camera : CamerasByDepth(scene)) {
+        signature.AddCamera(*camera);
+        for (const InterfaceLayers::CameraLayer* layer : impl_->interface.Of(*camera)) {
+            signature.Add(layer->planeDistance);
+            signature.AddList(layer->list);
+        }
+    }
+    signature.AddLighting(SceneLighting(scene));
+    if (const Light* sun = Light::Sun(scene)) {
+        signature.Add(sun->shadows);
+        signature.Add(sun->shadowStrength);
+        signature.Add(sun->shadowBias);
+    }
+    if (RenderSettings::skybox) signature.AddMaterial(*RenderSettings::skybox);
+    signature.Add(QualitySettings::shadows);
+    signature.Add(QualitySettings::shadowMapSize);
+    signature.Add(QualitySettings::shadowSoftness);
+    // A probe's capture is drawn in a frame of its own.
+    const ReflectionProbe* probe = ReflectionProbe::Active(scene);
+    const bool changed = invalidated_ || signature.value() != impl_->screenSignature ||
+                         impl_->undrawnFrames >= kMostUndrawnFrames || (probe && probe->CapturePending());
+    impl_->undrawnFrames = changed ? 0 : impl_->undrawnFrames + 1;
+    impl_->screenSignature = signature.value();
+    invalidated_ = false;
+    return changed;
+}
+
+void GlRenderBackend::Render(Scene& scene) {
+    const glm::ivec2 size = Application::screenSize;
+    impl_->interface.Clear();
+    BuildInterface(impl_->interface, size);
+    impl_->CollectItems(scene);
+    drewLastFrame_ = ScreenChanged(scene, size);
+    if (drewLastFrame_) impl_->Frame(scene, size, 0);
+}
 
 bool GlRenderBackend::RenderToTexture(Scene& scene, Texture& target) {
     const glm::ivec2 size(target.width, target.height);
@@ -287,6 +351,108 @@ bool GlRenderBackend::ReadBack(Texture& renderTexture) {
     gl::GlFrameTarget::ReadPixels(target->size, renderTexture);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return true;
+}
+
+void GlRenderBackend::Prewarm() {
+    constexpr int kSide = 64;
+    Scene scene("Prewarm");  // the camera and the sun are components: they need objects
+    GameObject* eye = scene.CreateObject("camera");
+    eye->transform().localPosition = {0.0f, 2.0f, -4.0f};
+    eye->transform().LookAt(glm::vec3(0.0f));
+    Camera& camera = *eye->AddComponent<Camera>();
+    camera.clearFlags = CameraClear::SolidColor;
+    camera.targetTexture = std::make_shared<Texture>();
+    camera.targetTexture->renderTexture = true;
+    camera.targetTexture->Resize(kSide, kSide);
+    GameObject* sunObject = scene.CreateObject("sun");
+    sunObject->transform().LookAt(glm::vec3(0.3f, -1.0f, 0.2f));
+    const Light& sun = *sunObject->AddComponent<Light>();
+
+    auto grain = std::make_shared<Texture>();
+    grain->Resize(8, 8);
+    grain->mipmaps = grain->repeat = true;
+    auto plain = std::make_shared<Material>("Standard");
+    plain->SetTexture("_MainTex", grain);
+    auto sparkle = std::make_shared<Material>("Standard");
+    sparkle->EnableKeyword("_SPARKLE");
+    auto glass = std::make_shared<Material>("Transparent/Glass");
+    const gl::GpuMesh* cube = impl_->meshes.Get(MakeCube());
+    std::vector<gl::DrawItem> items;
+    for (const Material* material : {plain.get(), sparkle.get(), glass.get()}) {
+        gl::DrawItem item{.material = material, .mesh = cube};
+        WorldBox(*cube, item.model, 0.0f, item);
+        items.push_back(item);
+    }
+    gl::LightingUniforms lighting;
+    lighting.sunDir = sun.Direction();
+    lighting.sunColor = sun.color;
+    impl_->shadows.Render(&sun, items, lighting);
+    const gl::GpuRenderTarget& target = impl_->textures.RenderTarget(camera.targetTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    impl_->sceneRenderer.DrawCamera(camera, target.size, items, lighting);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFinish();
+}
+
+// One step a call, so that no frame does much of it: the shadows, then one picture a frame. Mesa's software
+// rasteriser makes whoever samples a picture still being drawn wait for it, so the pictures that sample the
+// shadows come once those are done.
+SnapshotProgress GlRenderBackend::DrawCameraTargets(Scene& scene, Camera& camera, std::span<const TexturePtr> targets,
+                                                    std::span<const glm::vec4> backgrounds) {
+    if (targets.size() != backgrounds.size() || targets.empty()) return SnapshotProgress::Failed;
+    Impl& impl = *impl_;
+    // Shadows made for other pictures (another camera, other targets) are made again.
+    const bool fresh = impl.snapshotShadowsDone && impl.snapshotCamera == &camera &&
+                       impl.snapshotFirstTarget == targets[0].get() && impl.snapshotPictures < targets.size();
+    if (!fresh && !impl.snapshotShadows.Prepared()) {
+        impl.snapshotShadows.Prepare();
+        return SnapshotProgress::Pending;
+    }
+    if (!fresh) {
+        if (impl.snapshotShadowsDone) glDeleteSync(impl.snapshotShadowsDone);
+        impl.snapshotCamera = &camera;
+        impl.snapshotFirstTarget = targets[0].get();
+        impl.snapshotPictures = 0;
+        impl.CollectItems(scene, &camera);
+        impl.snapshotLighting = SceneLighting(scene);
+        impl.snapshotShadows.Render(Light::Sun(scene), impl.items, impl.snapshotLighting);
+        impl.snapshotShadowsDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        return SnapshotProgress::Pending;
+    }
+    if (glClientWaitSync(impl.snapshotShadowsDone, 0, 0) == GL_TIMEOUT_EXPIRED) return SnapshotProgress::Pending;
+    const size_t i = impl.snapshotPictures++;
+    const gl::GpuRenderTarget& target = impl.textures.RenderTarget(targets[i]);
+    if (!target.framebuffer) return SnapshotProgress::Failed;
+    impl.CollectItems(scene, &camera);
+    const TexturePtr keptTarget = camera.targetTexture;
+    const glm::vec4 keptBackground = camera.backgroundColor;
+    camera.targetTexture = targets[i];
+    camera.backgroundColor = backgrounds[i];
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    impl.sceneRenderer.DrawCamera(camera, target.size, impl.items, impl.snapshotLighting);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    camera.targetTexture = keptTarget;
+    camera.backgroundColor = keptBackground;
+    GLsync& fence = impl.drawing[targets[i].get()];
+    if (fence) glDeleteSync(fence);
+    fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();  // the drawing starts now, not with the next frame's
+    if (impl.snapshotPictures < targets.size()) return SnapshotProgress::Pending;
+    glDeleteSync(impl.snapshotShadowsDone);
+    impl.snapshotShadowsDone = nullptr;
+    impl.snapshotShadows.Release();  // sixteen megabytes, wanted once a level
+    return SnapshotProgress::Drawn;
+}
+
+bool GlRenderBackend::TryReadBack(Texture& renderTexture) {
+    auto it = impl_->drawing.find(&renderTexture);
+    if (it != impl_->drawing.end()) {
+        if (glClientWaitSync(it->second, 0, 0) == GL_TIMEOUT_EXPIRED) return false;
+        glDeleteSync(it->second);
+        impl_->drawing.erase(it);
+    }
+    return ReadBack(renderTexture);
 }
 
 RenderStats GlRenderBackend::stats() const { return impl_->stats; }

@@ -21,12 +21,21 @@ public:
     void Render(Scene& scene) override;
     bool RenderToTexture(Scene& scene, Texture& target) override;
     bool ReadBack(Texture& renderTexture) override;
+    SnapshotProgress DrawCameraTargets(Scene& scene, Camera& camera, std::span<const TexturePtr> targets,
+                                       std::span<const glm::vec4> backgrounds) override;
+    // Draws a small scene of its own once, with shadows and each kind of surface the toys have, so that the
+    // driver's first-use work (Mesa compiles code for every new kind of draw) is done before a real frame
+    // needs it: for a renderer made ahead of its first picture, on any thread. Reads nothing of the game.
+    void Prewarm();
+    bool TryReadBack(Texture& renderTexture) override;
     RenderStats stats() const override;
 
 private:
     struct Impl;
     explicit GlRenderBackend(std::unique_ptr<Impl> impl);
     void DrawFrame(Scene& scene, glm::ivec2 size, unsigned framebuffer);
+    // Whether the frame just collected differs from the last one drawn to the screen.
+    bool ScreenChanged(const Scene& scene, glm::ivec2 size);
     std::unique_ptr<Impl> impl_;
 };
 

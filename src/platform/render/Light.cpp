@@ -7,10 +7,8 @@ namespace bw {
 glm::vec3 Light::Direction() const { return glm::normalize(transform().forward()); }
 
 Light* Light::Sun(const Scene& scene) {
-    for (Light* light : scene.FindObjectsOfType<Light>()) {
-        if (light->enabled()) return light;
-    }
-    return nullptr;
+    const std::vector<Light*>& lights = scene.ActiveComponentsOf<Light>();
+    return lights.empty() ? nullptr : lights.front();
 }
 
 }  // namespace bw

@@ -16,6 +16,7 @@ public:
     bool castShadows = true;
     bool receiveShadows = true;
 
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
     // The material of sub-mesh index, or null when there is none.
     Material* MaterialFor(size_t subMesh) const;
     // This renderer's own copy of its first material, made on first use (like a per-renderer instance).

@@ -74,7 +74,7 @@ struct OffscreenGlContext::Impl {
     }
 
     // Surfaceless first; a 16 x 16 pbuffer for drivers without it.
-    bool MakeCurrent() {
+    bool CreateCurrent() {
         const bool surfaceless = HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context");
         EGLConfig config = ChooseConfig(display, surfaceless ? 0 : EGL_PBUFFER_BIT);
         if (!config && surfaceless) config = ChooseConfig(display, EGL_PBUFFER_BIT);
@@ -102,9 +102,22 @@ std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Create(std::string* why)
     impl->display = OpenDisplay();
     if (impl->display == EGL_NO_DISPLAY) return fail("no EGL display");
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("EGL cannot bind OpenGL ES");
-    if (!impl->MakeCurrent()) return fail("no OpenGL ES 3.0 context (EGL error " + std::to_string(eglGetError()) + ")");
+    if (!impl->CreateCurrent())
+        return fail("no OpenGL ES 3.0 context (EGL error " + std::to_string(eglGetError()) + ")");
     KeepGraphicsLibrariesLoaded();
     return std::unique_ptr<OffscreenGlContext>(new OffscreenGlContext(std::move(impl)));
+}
+
+bool OffscreenGlContext::Release() {
+    if (eglMakeCurrent(impl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT)) return true;
+    log::Warning("Off-screen GL: the context cannot be let go (EGL error " + std::to_string(eglGetError()) + ")");
+    return false;
+}
+
+bool OffscreenGlContext::MakeCurrent() {
+    if (eglMakeCurrent(impl_->display, impl_->surface, impl_->surface, impl_->context)) return true;
+    log::Warning("Off-screen GL: the context cannot be taken (EGL error " + std::to_string(eglGetError()) + ")");
+    return false;
 }
 
 std::string OffscreenGlContext::Description() const {

@@ -5,8 +5,9 @@
 namespace bw {
 
 // An OpenGL ES 3.0 context with no window (EGL surfaceless, or a tiny pbuffer where that is missing),
-// current on the calling thread for its whole life. Everything is drawn into framebuffers, so screenshots,
-// icon pictures, tests and benchmarks run on machines without a display (Mesa's software rasteriser).
+// current on the thread that made it. Everything is drawn into framebuffers, so screenshots, icon pictures,
+// tests and benchmarks run on machines without a display (Mesa's software rasteriser). It can move to
+// another thread once: Release on the first, MakeCurrent on the other.
 class OffscreenGlContext {
 public:
     ~OffscreenGlContext();
@@ -17,6 +18,9 @@ public:
     static std::unique_ptr<OffscreenGlContext> Create(std::string* why = nullptr);
     // "OpenGL ES 3.2 Mesa ..." and the renderer's name.
     std::string Description() const;
+    // The calling thread lets the context go, or takes it; false (and a log line) when EGL refuses.
+    bool Release();
+    bool MakeCurrent();
 
 private:
     struct Impl;

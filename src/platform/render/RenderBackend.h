@@ -1,14 +1,18 @@
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/render/InterfaceLayers.h"
+#include "platform/render/SnapshotProgress.h"
 #include "platform/render/Texture.h"
 
 namespace bw {
+
+class Camera;
 
 // Counts of the last rendered frame.
 struct RenderStats {
@@ -37,14 +41,31 @@ public:
     virtual bool RenderToTexture(Scene& scene, Texture& target) = 0;
     // Copies what cameras drew into a render texture into its pixels (for PNG encoding).
     virtual bool ReadBack(Texture& renderTexture) = 0;
+    // One camera alone into each target over its background colour (SceneCapture::DrawNow): its
+    // shadows first, then a picture a frame once they are done, so that nothing waits for the GPU and no
+    // frame does much; the pixels then come through TryReadBack. Failed when this backend cannot draw.
+    virtual SnapshotProgress DrawCameraTargets(Scene& /*scene*/, Camera& /*camera*/,
+                                               std::span<const TexturePtr> /*targets*/,
+                                               std::span<const glm::vec4> /*backgrounds*/) {
+        return SnapshotProgress::Failed;
+    }
+    // ReadBack without waiting: false (nothing copied) while the GPU has not finished that texture.
+    virtual bool TryReadBack(Texture& /*renderTexture*/) { return false; }
     // A frame of screen size rendered off-screen and written as PNG; false and a log line on failure.
     bool WriteScreenshot(Scene& scene, const std::string& path);
     virtual RenderStats stats() const { return {}; }
+    // Whether the last Render drew: a frame that would look as the one before is left undrawn, and the
+    // window keeps showing that one. Invalidate makes the next Render draw (the window was uncovered).
+    bool drewLastFrame() const { return drewLastFrame_; }
+    void Invalidate() { invalidated_ = true; }
 
 protected:
     void BuildInterface(InterfaceLayers& layers, glm::ivec2 size) const {
         if (interface_) interface_(layers, size);
     }
+
+    bool drewLastFrame_ = true;
+    bool invalidated_ = true;
 
 private:
     InterfaceBuilder interface_;

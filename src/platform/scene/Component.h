@@ -12,6 +12,19 @@ class Scene;
 class Collider;
 struct Collision;
 
+// The contact and trigger calls a component answers, as bits: the physics world prepares and makes a call
+// only when one of the two objects has a component that answers it.
+enum ContactCallBits : uint8_t {
+    kNoContactCalls = 0,
+    kCollisionEnterCall = 1 << 0,
+    kCollisionStayCall = 1 << 1,
+    kCollisionExitCall = 1 << 2,
+    kTriggerEnterCall = 1 << 3,
+    kTriggerStayCall = 1 << 4,
+    kTriggerExitCall = 1 << 5,
+    kEveryContactCall = 0x3F,
+};
+
 // A piece of behaviour attached to one GameObject. The engine calls the lifecycle functions below in the
 // order written down in Engine::Frame. A copy (Clone) takes the settings, not the owner or the routines.
 class Component : public Object {
@@ -39,6 +52,9 @@ public:
 
     // A copy of this component for cloning an object tree; null for components that cannot be copied.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // Which of the contact and trigger calls below it answers (ContactCallBits): every one unless the
+    // component says less, and one that says less names each call it overrides.
+    virtual uint8_t ContactCallsAnswered() const { return kEveryContactCall; }
 
 protected:
     friend class GameObject;

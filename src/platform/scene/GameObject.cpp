@@ -33,6 +33,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    scene_->MarkTreeChanged();
     const bool isActive = activeInHierarchy();
     if (wasActive != isActive) PropagateActivation(isActive);
 }
@@ -55,6 +56,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    scene_->MarkTreeChanged();
     if (activeInHierarchy() && !destroying_) raw->Activate();
     return raw;
 }

@@ -19,6 +19,7 @@ GameObject* Scene::Create(std::string objectName, std::unique_ptr<Transform> tra
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(objectName), std::move(transform)));
     GameObject* raw = object.get();
     owned_.emplace(raw, std::move(object));
+    MarkTreeChanged();
     roots_.push_back(&raw->transform());
     if (parent) raw->transform().SetParent(parent, false);
     return raw;
@@ -46,7 +47,7 @@ GameObject* Scene::CloneTree(const GameObject& original, Transform* parent) {
     std::unique_ptr<Transform> transform(static_cast<Transform*>(transformCopy.release()));
     if (!transform) transform = std::make_unique<Transform>(original.transform());
     GameObject* copy = Create(original.name, std::move(transform), nullptr);
-    copy->activeSelf_ = false;  // awoken as a whole by Instantiate
+    copy->activeSelf_ = false;  // awoken as a whole by Instantiate (Create marked the tree changed)
     if (parent) copy->transform().SetParent(parent, false);
     copy->tag = original.tag;
     copy->layer = original.layer;
@@ -80,6 +81,7 @@ void Scene::MarkDestroying(GameObject& object) {
 
 void Scene::Destroy(GameObject* object) {
     if (!object || object->destroying_) return;
+    MarkTreeChanged();
     const bool wasActive = object->activeInHierarchy();
     // Disable calls happen now, while the object still sits in the tree it was active in.
     if (wasActive) object->PropagateActivation(false);
@@ -97,10 +99,12 @@ void Scene::Destroy(Component* component) {
     }
     component->Deactivate();
     component->destroying_ = true;
+    MarkTreeChanged();
     componentDestroyQueue_.push_back(component);
 }
 
 void Scene::Free(GameObject& object) {
+    MarkTreeChanged();
     while (!object.transform().children_.empty()) Free(object.transform().children_.back()->gameObject());
     for (auto& c : object.components_) {
         routines_.StopAllOf(c.get());
@@ -151,18 +155,19 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
     return found;
 }
 
-std::vector<Component*> Scene::ActiveComponents() const {
-    std::vector<Component*> out;
-    out.reserve(owned_.size() * 2);
+const std::vector<Component*>& Scene::ActiveComponents() const {
+    if (activeVersion_ == treeVersion_) return active_;
+    active_.clear();
     for (Transform* root : roots_) {
         root->gameObject().VisitHierarchy(false, [&](const GameObject& o) {
             for (size_t i = 1; i < o.components_.size(); ++i) {
                 Component* c = o.components_[i].get();
-                if (c->enabled_ && !c->destroying_) out.push_back(c);
+                if (c->enabled_ && !c->destroying_) active_.push_back(c);
             }
         });
     }
-    return out;
+    activeVersion_ = treeVersion_;
+    return active_;
 }
 
 }  // namespace bw

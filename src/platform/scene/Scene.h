@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -73,7 +74,28 @@ public:
     size_t ObjectCount() const { return owned_.size(); }
 
     // Every enabled component of every active object, in scene order (depth first, components in order).
-    std::vector<Component*> ActiveComponents() const;
+    // Kept until the tree changes; the list is the scene's own and is remade when asked after a change.
+    const std::vector<Component*>& ActiveComponents() const;
+    // The components of ActiveComponents that are a T, in the same order; kept until the tree changes, so
+    // that what every frame looks for (renderers, cameras, the sun) costs no walk while nothing changed.
+    template <class T>
+    const std::vector<T*>& ActiveComponentsOf() const {
+        std::unique_ptr<TypedListBase>& slot = activeByType_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<TypedList<T>>();
+        auto& list = static_cast<TypedList<T>&>(*slot);
+        if (list.version != treeVersion_) {
+            list.components.clear();
+            for (Component* c : ActiveComponents()) {
+                if (T* t = dynamic_cast<T*>(c)) list.components.push_back(t);
+            }
+            list.version = treeVersion_;
+        }
+        return list.components;
+    }
+    // Objects, components, their active and enabled flags or the order of the tree changed.
+    void MarkTreeChanged() { ++treeVersion_; }
+    // Raised by every change of the tree: a list taken at one version holds while the version does.
+    uint64_t treeVersion() const { return treeVersion_; }
 
 private:
     GameObject* Create(std::string objectName, std::unique_ptr<Transform> transform, Transform* parent);
@@ -88,6 +110,18 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     RoutineScheduler routines_;
+    uint64_t treeVersion_ = 1;
+    mutable std::vector<Component*> active_;
+    mutable uint64_t activeVersion_ = 0;
+    struct TypedListBase {
+        virtual ~TypedListBase() = default;
+        uint64_t version = 0;
+    };
+    template <class T>
+    struct TypedList : TypedListBase {
+        std::vector<T*> components;
+    };
+    mutable std::unordered_map<std::type_index, std::unique_ptr<TypedListBase>> activeByType_;
 };
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,6 +19,7 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() = default;
 
 void Transform::DetachFromParentList() {
+    scene().MarkTreeChanged();
     auto& list = parent_ ? parent_->children_ : scene().RootList();
     std::erase(list, this);
 }
@@ -56,6 +58,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    scene().MarkTreeChanged();
     auto& list = parent_ ? parent_->children_ : scene().RootList();
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
@@ -87,8 +90,12 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
-    return glm::scale(m, localScale);
+    glm::mat4 m = glm::mat4_cast(localRotation);
+    m[0] *= localScale.x;
+    m[1] *= localScale.y;
+    m[2] *= localScale.z;
+    m[3] = glm::vec4(localPosition, 1.0f);
+    return m;
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
@@ -116,12 +123,32 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromE
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = QuatFromEuler(degrees); }
 
+// Point by point up the parents (scale, turn, move at each level): the physics reads and writes hundreds
+// of poses a step, and this costs a fraction of building the matrices.
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    glm::vec3 p = local;
+    for (const Transform* t = this; t; t = t->parent_) p = t->localPosition + t->localRotation * (t->localScale * p);
+    return p;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+    constexpr size_t kOnStack = 16;
+    std::array<const Transform*, kOnStack> onStack{};
+    std::vector<const Transform*> deeper;
+    size_t depth = 0;
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (depth < kOnStack)
+            onStack[depth] = t;
+        else
+            deeper.push_back(t);
+        ++depth;
+    }
+    glm::vec3 p = world;
+    for (size_t i = depth; i-- > 0;) {
+        const Transform* t = i < kOnStack ? onStack[i] : deeper[i - kOnStack];
+        p = (glm::inverse(t->localRotation) * (p - t->localPosition)) / t->localScale;
+    }
+    return p;
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }

@@ -17,6 +17,7 @@ public:
     Transform(const Transform& other);
     ~Transform() override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Transform>(*this); }
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
 
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -189,8 +189,8 @@ void MeshSlicer::CrossingTriangle(size_t subMesh, const uint32_t* v, const int8_
         EdgeCut p = CutEdge(b, c);
         SliceSide& pieceB = pieces_[sideB];
         SliceSide& pieceC = pieces_[sideC];
-        pieceB.AddTriangle(subMesh, pieceB.CopyVertex(z), pieceB.CopyVertex(b), p.vertex[sideB]);
-        pieceC.AddTriangle(subMesh, pieceC.CopyVertex(z), p.vertex[sideC], pieceC.CopyVertex(c));
+        pieceB.AddCutTriangle(subMesh, pieceB.CopyVertex(z), pieceB.CopyVertex(b), p.vertex[sideB]);
+        pieceC.AddCutTriangle(subMesh, pieceC.CopyVertex(z), p.vertex[sideC], pieceC.CopyVertex(c));
         uint32_t zPoint = collectSegments_ ? PlanePoint(z) : 0;
         AddSegment(sideB, p.point, zPoint);
         AddSegment(sideC, zPoint, p.point);
@@ -204,7 +204,7 @@ void MeshSlicer::CrossingTriangle(size_t subMesh, const uint32_t* v, const int8_
     EdgeCut p = CutEdge(a, b);
     EdgeCut q = CutEdge(a, c);
     SliceSide& lonePiece = pieces_[lone];
-    lonePiece.AddTriangle(subMesh, lonePiece.CopyVertex(a), p.vertex[lone], q.vertex[lone]);
+    lonePiece.AddCutTriangle(subMesh, lonePiece.CopyVertex(a), p.vertex[lone], q.vertex[lone]);
     AddQuad(other, subMesh, p, b, c, q);
     AddSegment(lone, p.point, q.point);
     AddSegment(other, q.point, p.point);
@@ -217,11 +217,11 @@ void MeshSlicer::AddQuad(int side, size_t subMesh, const EdgeCut& p, uint32_t b,
     const auto& positions = piece.Piece().positions;
     glm::vec3 pc = positions[cv] - positions[pv], bq = positions[qv] - positions[bv];
     if (glm::dot(pc, pc) <= glm::dot(bq, bq)) {
-        piece.AddTriangle(subMesh, pv, bv, cv);
-        piece.AddTriangle(subMesh, pv, cv, qv);
+        piece.AddCutTriangle(subMesh, pv, bv, cv);
+        piece.AddCutTriangle(subMesh, pv, cv, qv);
     } else {
-        piece.AddTriangle(subMesh, pv, bv, qv);
-        piece.AddTriangle(subMesh, bv, cv, qv);
+        piece.AddCutTriangle(subMesh, pv, bv, qv);
+        piece.AddCutTriangle(subMesh, bv, cv, qv);
     }
 }
 

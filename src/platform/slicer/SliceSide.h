@@ -40,6 +40,14 @@ public:
         indices.push_back(b);
         indices.push_back(c);
     }
+    // A part of a cut triangle. Two edges cut close to the corner they share can round to one point; the
+    // part with two corners there has no area and is left out (its two other edges run both ways between
+    // the same points, so the piece stays closed).
+    void AddCutTriangle(size_t subMesh, uint32_t a, uint32_t b, uint32_t c) {
+        const auto& p = piece_->positions;
+        if (p[a] == p[b] || p[b] == p[c] || p[c] == p[a]) return;
+        AddTriangle(subMesh, a, b, c);
+    }
     void AddSegment(uint32_t fromPoint, uint32_t toPoint) { segments_.push_back({fromPoint, toPoint}); }
 
     const std::vector<CutSegment>& Segments() const { return segments_; }

@@ -17,6 +17,7 @@ struct SoftbodyState;
 // were) when disabled or destroyed. Particles live in world space.
 class Softbody : public Cloneable<Softbody> {
 public:
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
     Softbody();
     Softbody(const Softbody& other);
     ~Softbody() override;

@@ -10,6 +10,7 @@ class SoftbodyCollider : public Cloneable<SoftbodyCollider> {
 public:
     Ref<Collider> sourceCollider;  // empty: the first collider on this object
     int phase = 0;
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
 
     // The collider soft bodies meet, or null.
     Collider* Source() const;
@@ -19,6 +20,7 @@ public:
 class SoftbodyPhase : public Cloneable<SoftbodyPhase> {
 public:
     int phase = 0;
+    uint8_t ContactCallsAnswered() const override { return kNoContactCalls; }
 };
 
 }  // namespace bw

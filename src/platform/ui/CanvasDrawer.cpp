@@ -25,6 +25,7 @@ namespace bw {
 namespace {
 
 constexpr float kInvisibleAlpha = 1.0f / 512.0f;
+constexpr float kNoTurnDegrees = 0.01f;
 // A control that cannot be used fades towards grey, its label and icon with it.
 constexpr float kDisabledGrey = 0.45f;
 constexpr float kDisabledAlpha = 0.7f;
@@ -71,7 +72,7 @@ FillOrigin OriginOf(const Image& image) {
     return FillOrigin::Left;
 }
 
-// A simple picture may be turned about its centre by its own turn about z; the layout ignores turns.
+// An element's own turn about z, in degrees; the layout ignores turns.
 float TurnOf(const Transform& transform) {
     const glm::quat q = transform.localRotation;
     if (q == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) return 0.0f;
@@ -84,7 +85,7 @@ void DrawImage(const Image& image, glm::vec4 rect, glm::vec4 color, float scale,
         if (image.type == ImageType::Filled) {
             list.FilledImage(rect, nullptr, color, fill);
         } else {
-            list.Image(rect, nullptr, color, {0.0f, 0.0f, 1.0f, 1.0f}, TurnOf(image.transform()));
+            list.Image(rect, nullptr, color);
         }
         return;
     }
@@ -92,8 +93,7 @@ void DrawImage(const Image& image, glm::vec4 rect, glm::vec4 color, float scale,
     const glm::vec4 uv = DrawList2D::SpriteUv(sprite);
     switch (image.type) {
         case ImageType::Simple:
-            list.Image(image.preserveAspect ? FitAspect(rect, sprite) : rect, sprite.texture, color, uv,
-                       TurnOf(image.transform()));
+            list.Image(image.preserveAspect ? FitAspect(rect, sprite) : rect, sprite.texture, color, uv);
             return;
         case ImageType::Sliced:
             // Sprites are painted at the reference resolution, so borders follow the canvas scale.
@@ -168,6 +168,13 @@ void CanvasDrawer::DrawTree(const GameObject& object, DrawList2D& list, std::opt
     const bool clips = rect && (HasEnabled<Mask>(object) || HasEnabled<RectMask2D>(object));
     const Mask* mask = object.GetComponent<Mask>();
     const bool drawOwn = !(mask && mask->enabled() && !mask->showMaskGraphic);
+    // A turn about z draws the element and its children turned about its pivot.
+    const float turn = rect ? TurnOf(object.transform()) : 0.0f;
+    const bool turned = std::abs(turn) > kNoTurnDegrees;
+    if (turned) {
+        const Rect r = rect->WorldRect();
+        list.PushRotation({r.x + r.width * rect->pivot.x, r.y + r.height * rect->pivot.y}, turn);
+    }
 
     if (const Graphic* graphic = object.GetComponent<Graphic>(); graphic && drawOwn && graphic->enabled()) {
         const bool soft = softMask && object.GetComponent<SoftMaskable>() != nullptr;
@@ -182,6 +189,7 @@ void CanvasDrawer::DrawTree(const GameObject& object, DrawList2D& list, std::opt
     for (const Transform* child : object.transform().Children())
         DrawTree(child->gameObject(), list, softMask, disabled);
     if (clips) list.PopClipRect();
+    if (turned) list.PopRotation();
 }
 
 void CanvasDrawer::DrawGraphic(const Graphic& graphic, DrawList2D& list, bool disabled) {

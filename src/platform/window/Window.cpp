@@ -93,6 +93,9 @@ void Window::Impl::HandleWindowEvent(const SDL_WindowEvent& e, Window& owner, Wi
             owner.UpdateScreenSize();
             listener.OnResize(owner.DrawableSize());
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            listener.OnExposed();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
             SetPaused(true, listener);
@@ -251,6 +254,8 @@ void Window::PollEvents(WindowEvents& listener) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) impl_->Handle(e, *this, listener);
 }
+
+void Window::WaitForEvent(double seconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0)); }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(impl_->window); }
 

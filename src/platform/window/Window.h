@@ -37,6 +37,8 @@ public:
     bool offscreen() const { return offscreen_; }
     // Delivers every pending event to the listener.
     void PollEvents(WindowEvents& listener);
+    // Sleeps until an event is waiting or the seconds have passed.
+    void WaitForEvent(double seconds);
     void SwapBuffers();
     // Seconds since the window opened, for frame pacing.
     double Seconds() const;

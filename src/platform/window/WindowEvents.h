@@ -13,6 +13,8 @@ struct WindowEvents {
     virtual ~WindowEvents() = default;
     virtual void OnQuit() {}
     virtual void OnResize(glm::ivec2 /*drawablePx*/) {}
+    // The window was uncovered: what it shows must be drawn again.
+    virtual void OnExposed() {}
     // Minimised or focus lost (true), back again (false).
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnPointerDown(int /*id*/, glm::vec2 /*px*/) {}

@@ -64,6 +64,27 @@ TEST_F(ContactTest, LandingBodyGetsOneCollisionEnterWithTheTableThenStays) {
     EXPECT_EQ(onTable->Count("CollisionExit", "box"), 1);
 }
 
+// A counter that says it answers collision enters only.
+class EnterCounter : public ContactCounter {
+public:
+    uint8_t ContactCallsAnswered() const override { return kCollisionEnterCall; }
+};
+
+// Stays nobody answers are not made, yet the pair is followed: a counter added later gets the stays, and
+// no second enter.
+TEST_F(ContactTest, StaysAreMadeOnlyWhenSomeoneAnswersThem) {
+    GameObject* table = Table();
+    GameObject* box = Box("box", {0.0f, 1.0f, 0.0f});
+    const auto* onBox = box->AddComponent<EnterCounter>();
+    Steps(100);
+    EXPECT_EQ(onBox->Count("CollisionEnter", "table"), 1);
+    EXPECT_EQ(onBox->Count("CollisionStay", "table"), 0);
+    const auto* onTable = table->AddComponent<ContactCounter>();
+    Steps(10);
+    EXPECT_EQ(onTable->Count("CollisionEnter", "box"), 0);
+    EXPECT_GE(onTable->Count("CollisionStay", "box"), 9);
+}
+
 TEST_F(ContactTest, CollisionReportsTheOtherLayerAndAnUpwardNormalFromTheTable) {
     GameObject* table = Table();
     struct Seen : Component {

@@ -52,6 +52,23 @@ TEST_F(DetailedShapeTest, DetailedBallsComeToRestAtTheirRadiusAboveTheTable) {
     }
 }
 
+// A hull worked out ahead (as the glass shards' worker does) lands the ball as one worked out in the step,
+// and a mesh changed after that gets a hull of its new shape.
+TEST_F(DetailedShapeTest, HullPreparedAheadServesTheMeshAsItIs) {
+    Table();
+    GameObject* ahead = DropBall(scene(), true, 0);
+    Physics::PrepareConvexHull(ahead->GetComponent<MeshCollider>()->sharedMesh);
+    GameObject* changed = DropBall(scene(), true, 0);
+    changed->transform().localPosition.x = 3.0f;
+    const MeshPtr mesh = changed->GetComponent<MeshCollider>()->sharedMesh;
+    Physics::PrepareConvexHull(mesh);
+    for (glm::vec3& p : mesh->positions) p *= 2.0f;
+    mesh->MarkChanged();
+    Steps(150);
+    EXPECT_NEAR(ahead->transform().position().y, kRadius, 0.04f);
+    EXPECT_NEAR(changed->transform().position().y, 2.0f * kRadius, 0.08f);
+}
+
 TEST_F(DetailedShapeTest, RayHitOnAReducedMovingMeshFindsTheSurfaceButNamesNoTriangle) {
     GameObject* ball = DropBall(scene(), false, 200);
     ball->GetComponent<Rigidbody>()->isKinematic = true;

@@ -16,6 +16,24 @@ TEST_F(RigidbodyTest, BoxFallsAndComesToRestOnTheTable) {
     EXPECT_NEAR(glm::length(box->GetComponent<Rigidbody>()->velocity()), 0.0f, 0.05f);
 }
 
+// Whatever the step, a box that has come to rest sleeps within a second of landing, and a push wakes it.
+TEST_F(RigidbodyTest, BoxAtRestFallsAsleepAndAPushWakesIt) {
+    for (const float step : {1.0f / 20.0f, 1.0f / 60.0f, 1.0f / 144.0f}) {
+        SCOPED_TRACE(1.0f / step);
+        Time::fixedDeltaTime = step;
+        engine_->LoadScene(std::make_unique<Scene>());
+        Table();
+        GameObject* box = Box("box", {0.0f, 0.6f, 0.0f});
+        auto* body = box->GetComponent<Rigidbody>();
+        for (float t = 0.0f; t < 1.5f; t += step) engine_->Frame(step);
+        EXPECT_TRUE(body->IsSleeping());
+        body->AddForce({0.0f, 0.0f, 5.0f}, ForceMode::VelocityChange);
+        engine_->Frame(step);
+        EXPECT_FALSE(body->IsSleeping());
+        EXPECT_GT(box->transform().position().z, 0.0f);
+    }
+}
+
 TEST_F(RigidbodyTest, MovingNonConvexMeshRestsOnTheTableInsteadOfFallingThrough) {
     Table();
     GameObject* piece = scene().CreateObject("piece");

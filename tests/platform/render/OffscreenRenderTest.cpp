@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "platform/core/Application.h"
 #include "platform/render/BillboardRenderer.h"
@@ -365,15 +369,56 @@ TEST_F(OffscreenRenderTest, MeshesOutsideTheViewAreNotDrawn) {
     camera->clearFlags = CameraClear::SolidColor;  // no sky draw call
     Render();
     const int inView = backend_->stats().drawCalls - backend_->stats().shadowDrawCalls;
-    MaterialPtr material = Colored("Standard", {1, 1, 1, 1});
+    // Each its own material: pieces of one material are drawn in batches, which are not culled.
     for (glm::vec3 away : {glm::vec3(0, 0.5f, -20), glm::vec3(40, 0.5f, 0), glm::vec3(0, 30, 0)}) {
-        AddMesh(MakeCube(), material, away)->castShadows = false;
+        AddMesh(MakeCube(), Colored("Standard", {1, 1, 1, 1}), away)->castShadows = false;
     }
     // A long thin box whose centre is off to the side but which reaches into the view.
-    MeshRenderer* reaching = AddMesh(MakeCube({30, 0.2f, 0.2f}), material, {14, 0.5f, 1});
+    MeshRenderer* reaching = AddMesh(MakeCube({30, 0.2f, 0.2f}), Colored("Standard", {1, 1, 1, 1}), {14, 0.5f, 1});
     reaching->castShadows = false;
     Render();
     EXPECT_EQ(backend_->stats().drawCalls - backend_->stats().shadowDrawCalls, inView + 1);
+}
+
+// Many small pieces of one material are drawn together, and each lies, turns and shades as if drawn alone.
+TEST_F(OffscreenRenderTest, PiecesOfOneMaterialAreDrawnTogetherAsIfAlone) {
+    Camera* camera = BuildLitTable();
+    MaterialPtr material = Colored("Standard", {0.9f, 0.6f, 0.2f, 1});
+    const MeshPtr cell = MakeCube(glm::vec3(0.3f));
+    std::vector<MeshRenderer*> pieces;
+    for (int i = 0; i < 60; ++i) {
+        const glm::vec3 at(-2.0f + 0.45f * static_cast<float>(i % 10), 0.15f,
+                           -2.5f + 0.5f * static_cast<float>(i / 10));
+        MeshRenderer* piece = AddMesh(i % 2 ? cell : MakeCube(glm::vec3(0.25f)), material, at);
+        piece->transform().localRotation = QuatFromEuler({0, 9.0f * static_cast<float>(i), 0});
+        pieces.push_back(piece);
+    }
+    const Texture together = Render();
+    const int batchedCalls = backend_->stats().drawCalls;
+    for (MeshRenderer* piece : pieces) piece->materials = {std::make_shared<Material>(*material)};
+    const Texture alone = Render();
+    EXPECT_LT(batchedCalls + 100, backend_->stats().drawCalls) << "60 pieces, twice with shadows";
+    int differing = 0;
+    for (int y = 0; y < kScreen.y; ++y) {
+        for (int x = 0; x < kScreen.x; ++x) {
+            const glm::ivec4 d = glm::abs(glm::ivec4(together.GetPixel(x, y)) - glm::ivec4(alone.GetPixel(x, y)));
+            if (std::max({d.r, d.g, d.b}) > 6) ++differing;
+        }
+    }
+    EXPECT_LT(differing, kScreen.x * kScreen.y / 1000) << "the same picture either way";
+
+    // A piece whose mesh changed, and one put in another's place, are drawn as they now are.
+    for (MeshRenderer* piece : pieces) piece->materials = {material};
+    Render();
+    MeshRenderer* moved = pieces[4];  // in the front row, in view
+    for (glm::vec3& p : moved->mesh->positions) p.y += 1.0f;
+    moved->mesh->MarkChanged();
+    scene.Destroy(&pieces[2]->gameObject());
+    AddMesh(MakeCube(glm::vec3(0.6f)), material, {0.0f, 2.0f, -1.0f});
+    const Texture changed = Render();
+    const glm::vec3 lifted = moved->transform().localPosition + glm::vec3(0, 1.0f, 0);
+    EXPECT_GT(At(changed, *camera, lifted).r, At(changed, *camera, lifted).b + 60) << "the lifted piece";
+    EXPECT_GT(At(changed, *camera, {0.0f, 2.0f, -1.3f}).r, At(changed, *camera, {0.0f, 2.0f, -1.3f}).b + 60);
 }
 
 TEST_F(OffscreenRenderTest, TransparentSurfacesBlendFromBackToFront) {
@@ -535,6 +580,80 @@ TEST_F(OffscreenRenderTest, MirrorsReflectTheProbesCapture) {
     EXPECT_FALSE(probe.CapturePending());
     EXPECT_GT(after.r, after.g + 80) << "the wall in the mirror";
     EXPECT_GT(after.r, after.b + 80);
+}
+
+// Pictures of one camera beside the frame come a step a frame (its shadows, then each picture), each over its
+// own background, and read back once drawn.
+TEST_F(OffscreenRenderTest, CameraSnapshotsComeInStepsAndReadBackWhenDrawn) {
+    BuildLitTable();
+    GameObject* iconObject = scene.CreateObject("icon camera");
+    iconObject->transform().localPosition = {0, 3, -6};
+    iconObject->transform().LookAt({0, 0.5f, 0});
+    auto* icon = iconObject->AddComponent<Camera>();
+    icon->clearFlags = CameraClear::SolidColor;
+    auto picture = [](const char* name) {
+        auto texture = std::make_shared<Texture>();
+        texture->name = name;
+        texture->Resize(64, 64);
+        return texture;
+    };
+    const TexturePtr targets[] = {picture("black"), picture("white")};
+    const glm::vec4 backgrounds[] = {{0, 0, 0, 1}, {1, 1, 1, 1}};
+    // Asked again and again, as frames would, while the rasteriser's threads draw.
+    int asked = 0;
+    SnapshotProgress progress = SnapshotProgress::Pending;
+    for (; asked < 10000000 && progress == SnapshotProgress::Pending; ++asked) {
+        progress = backend_->DrawCameraTargets(scene, *icon, targets, backgrounds);
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(progress, SnapshotProgress::Drawn);
+    EXPECT_GE(asked, 3) << "the shadows, then a picture a frame";
+    EXPECT_EQ(icon->targetTexture, nullptr) << "the camera keeps its own target";
+    for (int i = 0; i < 2; ++i) {
+        // A busy machine's rasteriser may take a while: wait up to ten seconds.
+        for (int tries = 0; tries < 10000 && !backend_->TryReadBack(*targets[i]); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const glm::ivec4 corner(targets[i]->GetPixel(0, 63));
+        EXPECT_EQ(corner, glm::ivec4(glm::vec4(backgrounds[i]) * 255.0f)) << "above the table: the background";
+        const glm::ivec4 cube(targets[i]->GetPixel(32, 30));
+        EXPECT_GT(cube.r, cube.g + 60) << "the red cube in the middle";
+    }
+}
+
+// A screen frame that would look as the one before is left undrawn; a change anywhere it shows, or the
+// window uncovered, draws again.
+TEST_F(OffscreenRenderTest, UnchangedScreenFramesAreNotDrawnAgain) {
+    Camera* camera = BuildLitTable();
+    MeshRenderer* cube = scene.FindObjectOfType<MeshRenderer>();
+    backend_->Render(scene);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a moved object", [&] { cube->transform().localPosition.x += 0.1f; }},
+        {"a material's colour",
+         [&] {
+             cube->materials[0]->SetColor("_Color", {0, 0, 1, 1});
+         }},
+        {"the camera turned",
+         [&] {
+             camera->transform().LookAt({1, 0, 0});
+         }},
+        {"the sun", [&] { Light::Sun(scene)->intensity = 2.0f; }},
+        {"the interface",
+         [&] { backend_->SetOverlay([](DrawList2D& list, glm::ivec2) {
+                   list.RoundedRect({10, 10, 50, 50}, {});
+               }); }},
+        {"an uncovered window", [&] { backend_->Invalidate(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend_->Render(scene);
+        c.change();
+        backend_->Render(scene);
+        EXPECT_EQ(backend_->drewLastFrame(), std::string(c.what) != "nothing");
+    }
 }
 
 TEST_F(OffscreenRenderTest, ScreenshotWritesTheFrameAsPng) {

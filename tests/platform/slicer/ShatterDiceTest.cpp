@@ -159,5 +159,26 @@ TEST(MeshSlicerDice, ToyShapeIntoEightByEight) {
     EXPECT_NEAR(TotalVolume(meshes), Volume(mesh), 1e-5 * Volume(mesh));
 }
 
+// Smooth spheres of 20k and 80k triangles: the grid's lines pass through their vertices and close by them,
+// so later cuts meet slivers of the earlier cut faces. Every cell is still closed, and together they are
+// the sphere.
+TEST(MeshSlicerDice, DetailedSpheresIntoEightByEight) {
+    MeshSlicer slicer;
+    for (const int subdivisions : {5, 6}) {
+        const Mesh mesh = test::Icosphere(subdivisions);
+        SCOPED_TRACE(std::to_string(mesh.TriangleCount()) + " triangles");
+
+        std::vector<DiceCell> cells = slicer.Dice(mesh, 8, 8);
+
+        EXPECT_EQ(cells.size(), 60u);  // the corner cells miss the sphere
+        std::vector<MeshPtr> meshes;
+        for (const DiceCell& cell : cells) {
+            EXPECT_EQ(WatertightFault(*cell.mesh), "") << cell.column << ", " << cell.row;
+            meshes.push_back(cell.mesh);
+        }
+        EXPECT_NEAR(TotalVolume(meshes), Volume(mesh), 1e-5 * Volume(mesh));
+    }
+}
+
 }  // namespace
 }  // namespace bw

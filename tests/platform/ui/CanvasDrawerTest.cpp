@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UiTestScene.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/scene/Transform.h"
@@ -61,6 +63,31 @@ TEST_F(CanvasDrawerTest, ATurnedPictureTurnsAboutItsCentre) {
     const Rect r = arrow.rectTransform()->WorldRect();
     EXPECT_NEAR(centre.x, r.x + r.width * 0.5f, 1e-3f);
     EXPECT_NEAR(centre.y, r.y + r.height * 0.5f, 1e-3f);
+}
+
+TEST_F(CanvasDrawerTest, ATurnedElementDrawsItselfAndItsChildrenTurnedAboutItsPivot) {
+    Image& disc = Picture(nullptr, "Disc", {540, 960}, {400, 400});
+    Image& mark = Picture(&disc.transform(), "Mark", {0, 150}, {20, 20});
+    const auto corners = [this](size_t quad) {
+        std::vector<glm::vec2> points;
+        for (size_t i = 0; i < 4; ++i) points.push_back(list.vertices()[quad * 4 + i].position);
+        return points;
+    };
+    ASSERT_EQ(Quads(), 2u);
+    const glm::vec2 upright = (corners(1)[0] + corners(1)[2]) * 0.5f;
+    const glm::vec2 pivot = (corners(0)[0] + corners(0)[2]) * 0.5f;
+    disc.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    mark.transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+    ASSERT_EQ(Quads(), 2u);
+    const glm::vec2 turned = (corners(1)[0] + corners(1)[2]) * 0.5f;
+    const glm::vec2 before = upright - pivot;
+    // A quarter turn counter-clockwise takes the mark above the centre to its left.
+    EXPECT_NEAR(turned.x - pivot.x, -before.y, 0.01f);
+    EXPECT_NEAR(turned.y - pivot.y, before.x, 0.01f);
+    EXPECT_NEAR((corners(0)[0] + corners(0)[2]).x * 0.5f, pivot.x, 0.01f) << "the disc turns on its own pivot";
+    // The mark's own counter-turn leaves it upright: its lower edge lies level again.
+    EXPECT_NEAR(corners(1)[0].y, corners(1)[1].y, 0.01f);
+    EXPECT_LT(corners(1)[0].x, corners(1)[1].x);
 }
 
 TEST_F(CanvasDrawerTest, ControlsThatCannotBeUsedAreGreyedWithWhatTheyHold) {

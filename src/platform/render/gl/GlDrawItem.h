@@ -10,10 +10,14 @@
 
 namespace bw::gl {
 
+struct GpuBatch;
+
 // One sub-mesh of one renderer in this frame. Pointers live until the frame ends.
 struct DrawItem {
     const Material* material = nullptr;
     const GpuMesh* mesh = nullptr;
+    const Mesh* source = nullptr;     // the mesh's vertices, for batching; null: drawn alone
+    const GpuBatch* batch = nullptr;  // set when drawn with others in one batch
     uint32_t subMesh = 0;
     glm::mat4 model{1.0f};
     glm::vec3 center{0.0f};  // world bounds centre, for sorting transparent surfaces and culling

@@ -9,14 +9,15 @@ namespace bw::gl {
 
 namespace {
 
-struct PackedVertex {
-    glm::vec3 position;
-    glm::vec3 normal;
-    glm::vec2 uv;
-    glm::vec4 color;
-};
+void Free(GpuMesh& gpu) {
+    glDeleteVertexArrays(1, &gpu.vao);
+    glDeleteBuffers(1, &gpu.vertexBuffer);
+    glDeleteBuffers(1, &gpu.indexBuffer);
+}
 
-std::vector<PackedVertex> Pack(const Mesh& mesh) {
+}  // namespace
+
+std::vector<PackedVertex> PackVertices(const Mesh& mesh) {
     std::vector<PackedVertex> out(mesh.positions.size());
     const bool hasNormals = mesh.normals.size() == mesh.positions.size();
     const bool hasUvs = mesh.uvs.size() == mesh.positions.size();
@@ -28,8 +29,7 @@ std::vector<PackedVertex> Pack(const Mesh& mesh) {
     return out;
 }
 
-void DescribeAttributes() {
-    constexpr GLsizei stride = sizeof(PackedVertex);
+void DescribeMeshAttributes(GLsizei stride) {
     const struct {
         GLint size;
         size_t offset;
@@ -43,14 +43,6 @@ void DescribeAttributes() {
                               reinterpret_cast<const void*>(attributes[i].offset));
     }
 }
-
-void Free(GpuMesh& gpu) {
-    glDeleteVertexArrays(1, &gpu.vao);
-    glDeleteBuffers(1, &gpu.vertexBuffer);
-    glDeleteBuffers(1, &gpu.indexBuffer);
-}
-
-}  // namespace
 
 GlMeshCache::~GlMeshCache() {
     for (auto& [mesh, gpu] : entries_) Free(gpu);
@@ -72,7 +64,7 @@ void GlMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         log::Warning("Render: mesh '" + mesh.name + "' has " + std::to_string(outOfRange) +
                      " indices past its vertices; they draw its first vertex");
     }
-    const std::vector<PackedVertex> vertices = Pack(mesh);
+    const std::vector<PackedVertex> vertices = PackVertices(mesh);
     const bool fresh = gpu.vao == 0;
     if (fresh) {
         glGenVertexArrays(1, &gpu.vao);
@@ -84,16 +76,16 @@ void GlMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     const auto vertexBytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex));
     const auto indexBytes = static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t));
+    gpu.dynamic = !fresh;
     if (!fresh && vertices.size() == gpu.vertexCount && indices.size() == gpu.indexCount) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, vertices.data());
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, indices.data());
     } else {
-        gpu.dynamic = !fresh;
         const GLenum usage = gpu.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
         glBufferData(GL_ARRAY_BUFFER, vertexBytes, vertices.data(), usage);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indices.data(), usage);
     }
-    if (fresh) DescribeAttributes();
+    if (fresh) DescribeMeshAttributes(sizeof(PackedVertex));
     glBindVertexArray(0);
     gpu.vertexCount = vertices.size();
     gpu.indexCount = indices.size();

@@ -10,6 +10,19 @@
 
 namespace bw::gl {
 
+// One vertex as the mesh shaders read it.
+struct PackedVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+// The mesh's vertices; missing normals, uvs or colours get their defaults.
+std::vector<PackedVertex> PackVertices(const Mesh& mesh);
+// Attributes 0..3 read from a PackedVertex at the start of each vertex, `stride` bytes apart.
+void DescribeMeshAttributes(GLsizei stride);
+
 struct GpuSubMesh {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/core/Log.h"
+#include "platform/render/gl/GlBatchCache.h"
 #include "platform/scene/Transform.h"
 
 namespace bw::gl {
@@ -148,8 +149,12 @@ int GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const 
     int drawCalls = 0;
     const GlProgram* bound = nullptr;
     const Material* boundMaterial = nullptr;
+    drawnBatches_.clear();
     for (const DrawItem* item : items) {
-        ShaderVariant* variant = shaders_.VariantFor(*item->material);
+        // A batch is drawn once, where its first member comes.
+        if (item->batch && std::find(drawnBatches_.begin(), drawnBatches_.end(), item->batch) != drawnBatches_.end())
+            continue;
+        ShaderVariant* variant = shaders_.VariantFor(*item->material, item->batch != nullptr);
         if (!variant) continue;
         GlProgram& program = *variant->program;
         if (&program != bound) {
@@ -163,13 +168,18 @@ int GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const 
             GlShaderLibrary::BindMaterial(*variant, *item->material, textures_);
             boundMaterial = item->material;
         }
-        program.Set("u_model", item->model);
-        program.Set("u_normalMatrix", glm::mat3(glm::transpose(glm::inverse(item->model))));
         program.Set("u_receiveShadows", item->receiveShadows ? 1.0f : 0.0f);
-        const GpuSubMesh& sub = item->mesh->subMeshes[item->subMesh];
-        glBindVertexArray(item->mesh->vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
+        if (item->batch) {
+            DrawBatch(program, *item->batch);
+            drawnBatches_.push_back(item->batch);
+        } else {
+            program.Set("u_model", item->model);
+            program.Set("u_normalMatrix", glm::mat3(glm::transpose(glm::inverse(item->model))));
+            const GpuSubMesh& sub = item->mesh->subMeshes[item->subMesh];
+            glBindVertexArray(item->mesh->vao);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
+        }
         ++drawCalls;
     }
     glBindVertexArray(0);
@@ -190,6 +200,7 @@ int GlSceneRenderer::DrawCamera(const Camera& camera, glm::ivec2 targetSize, con
     const std::array<glm::vec4, 6> planes = FrustumPlanes(view.viewProj);
     std::vector<const DrawItem*> opaque, transparent;
     for (const DrawItem& item : items) {
+        // A batch is drawn once, whole, where the first of its members that passes comes.
         if (!camera.SeesLayer(item.layer) || !BoxVisible(planes, item) || HiddenByMirror(mirror_, item)) continue;
         (item.material->transparent ? transparent : opaque).push_back(&item);
     }

@@ -46,6 +46,7 @@ private:
     GlShaderLibrary& shaders_;
     GlTextureCache& textures_;
     MaterialPtr defaultSky_;
+    std::vector<const GpuBatch*> drawnBatches_;  // in the pass under way
     GLuint emptyVao_ = 0;
     bool reportedSkyShader_ = false;
     std::optional<MirrorView> mirror_;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/gl/GlBatchCache.h"
 
 namespace bw::gl {
 
@@ -53,8 +54,8 @@ const ShaderDefinition* GlShaderLibrary::Resolve(const std::string& shaderName) 
     return FindShader("Standard");
 }
 
-ShaderVariant* GlShaderLibrary::VariantFor(const Material& material) {
-    const std::string defines = Defines(material);
+ShaderVariant* GlShaderLibrary::VariantFor(const Material& material, bool batched) {
+    const std::string defines = Defines(material) + (batched ? kBatchedDefine : "");
     const std::string key = material.shader + '\n' + defines;
     auto it = variants_.find(key);
     if (it == variants_.end()) {

@@ -24,7 +24,7 @@ class GlShaderLibrary {
 public:
     // The variant for a material; an unknown shader name falls back to "Standard" (logged once). Null
     // when the program cannot be built.
-    ShaderVariant* VariantFor(const Material& material);
+    ShaderVariant* VariantFor(const Material& material, bool batched = false);
     // Uploads each property the shader reads: the material's value, else the globals', else its fallback.
     static void BindMaterial(ShaderVariant& variant, const Material& material, GlTextureCache& textures);
     static void BindLighting(GlProgram& program, const LightingUniforms& lighting, const ViewUniforms& view);

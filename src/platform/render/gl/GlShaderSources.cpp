@@ -19,17 +19,29 @@ namespace {
 
 // Shared by every surface shader.
 const char* const kSurfaceVertex = BW_MESH_ATTRIBUTES R"(
-uniform mat4 u_model;
-uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProj;
 out vec3 v_worldPos;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+#ifdef BW_BATCHED
+// Many small meshes in one draw: each vertex names its member, whose row of u_poses holds the model
+// matrix (texels 0-3) and the normal matrix (texels 4-6).
+layout(location = 4) in float a_member;
+uniform highp sampler2D u_poses;
+#define MEMBER_TEXEL(i) texelFetch(u_poses, ivec2(i, int(a_member)), 0)
+#define MODEL mat4(MEMBER_TEXEL(0), MEMBER_TEXEL(1), MEMBER_TEXEL(2), MEMBER_TEXEL(3))
+#define NORMAL_MATRIX mat3(MEMBER_TEXEL(4).xyz, MEMBER_TEXEL(5).xyz, MEMBER_TEXEL(6).xyz)
+#else
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+#define MODEL u_model
+#define NORMAL_MATRIX u_normalMatrix
+#endif
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
+    vec4 world = MODEL * vec4(a_position, 1.0);
     v_worldPos = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
+    v_normal = NORMAL_MATRIX * a_normal;
     v_uv = a_uv;
     v_color = a_color;
     gl_Position = u_viewProj * world;
@@ -407,6 +419,7 @@ std::vector<ShaderDefinition> MakeShaders() {
           {"_ReflectionTex", PropertyType::Texture, kBlack},
           {"_ReflectionWaves", PropertyType::Float, glm::vec4(0.0f)},
           {"_gameTime", PropertyType::Float, glm::vec4(0.0f)}},
+         true,
          true},
         {"Transparent/Glass",
          kSurfaceVertex,
@@ -414,6 +427,7 @@ std::vector<ShaderDefinition> MakeShaders() {
          {{"_Color", PropertyType::Color, glm::vec4(0.8f, 0.95f, 1.0f, 0.3f)},
           {"_Glossiness", PropertyType::Float, glm::vec4(0.92f)},
           {"_FresnelPower", PropertyType::Float, glm::vec4(3.0f)}},
+         true,
          true},
         {"Unlit",
          kSurfaceVertex,
@@ -421,7 +435,8 @@ std::vector<ShaderDefinition> MakeShaders() {
          {{"_Color", PropertyType::Color, kWhite},
           {"_MainTex", PropertyType::Texture, kWhite},
           {"_MainTex_ST", PropertyType::Color, kNoTiling}},
-         false},
+         false,
+         true},
         {"Particles",
          kParticlesVertex,
          kParticlesFragment,
@@ -445,9 +460,17 @@ std::vector<ShaderDefinition> MakeShaders() {
 
 const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 a_position;
-uniform mat4 u_model;
 uniform mat4 u_lightViewProj;
-void main() { gl_Position = u_lightViewProj * u_model * vec4(a_position, 1.0); }
+#ifdef BW_BATCHED
+layout(location = 4) in float a_member;
+uniform highp sampler2D u_poses;
+#define MEMBER_TEXEL(i) texelFetch(u_poses, ivec2(i, int(a_member)), 0)
+#define MODEL mat4(MEMBER_TEXEL(0), MEMBER_TEXEL(1), MEMBER_TEXEL(2), MEMBER_TEXEL(3))
+#else
+uniform mat4 u_model;
+#define MODEL u_model
+#endif
+void main() { gl_Position = u_lightViewProj * MODEL * vec4(a_position, 1.0); }
 )";
 
 const char* const kShadowFragment = R"(

@@ -21,7 +21,8 @@ struct ShaderDefinition {
     std::string vertex;
     std::string fragment;
     std::vector<ShaderProperty> properties;
-    bool lit = false;  // reads the sun, ambient, shadow and fog uniforms
+    bool lit = false;      // reads the sun, ambient, shadow and fog uniforms
+    bool batches = false;  // its vertex shader, built with kBatchedDefine, reads each member's pose
 };
 
 // The material shaders: "Standard", "Unlit", "Transparent/Glass", "Particles", "Sky". Null for an

@@ -2,7 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "platform/render/QualitySettings.h"
+#include "platform/render/gl/GlBatchCache.h"
 #include "platform/render/gl/GlShaderSources.h"
 
 namespace bw::gl {
@@ -10,6 +13,8 @@ namespace bw::gl {
 namespace {
 
 constexpr int kEmptyMapSize = 1;
+
+int MapSize() { return std::max(QualitySettings::shadowMapSize, 16); }
 constexpr float kNormalOffsetTexels = 1.5f;  // kept bound when shadows are off, so samplers always see a depth map
 
 struct Sphere {
@@ -51,6 +56,7 @@ glm::mat4 LightViewProjection(const glm::vec3& direction, const Sphere& s) {
 
 GlShadowPass::GlShadowPass() {
     program_ = GlProgram::Build("shadow", kShadowVertex, kShadowFragment);
+    batchedProgram_ = GlProgram::Build("shadow batched", kShadowVertex, kShadowFragment, kBatchedDefine);
     glGenTextures(1, &depthTexture_);
     glGenFramebuffers(1, &framebuffer_);
     Resize(kEmptyMapSize);
@@ -60,6 +66,10 @@ GlShadowPass::~GlShadowPass() {
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &depthTexture_);
 }
+
+bool GlShadowPass::Prepared() const { return size_ == MapSize(); }
+void GlShadowPass::Prepare() { Resize(MapSize()); }
+void GlShadowPass::Release() { Resize(kEmptyMapSize); }
 
 void GlShadowPass::Resize(int size) {
     if (size == size_) return;
@@ -83,7 +93,7 @@ int GlShadowPass::Render(const Light* sun, const std::vector<DrawItem>& items, L
     const bool wanted = valid() && sun && sun->shadows != LightShadows::None && QualitySettings::shadows;
     if (!wanted || !CasterSphere(items, sphere)) return 0;
 
-    const int size = std::max(QualitySettings::shadowMapSize, 16);
+    const int size = MapSize();
     Resize(size);
     const glm::mat4 lightViewProj = LightViewProjection(sun->Direction(), sphere);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -98,8 +108,21 @@ int GlShadowPass::Render(const Light* sun, const std::vector<DrawItem>& items, L
     program_->Use();
     program_->Set("u_lightViewProj", lightViewProj);
     int drawCalls = 0;
+    std::vector<const GpuBatch*> drawnBatches;
     for (const DrawItem& item : items) {
-        if (!item.castShadows || item.material->transparent) continue;
+        if (!item.castShadows || item.material->transparent || !item.batch) continue;
+        if (std::find(drawnBatches.begin(), drawnBatches.end(), item.batch) != drawnBatches.end()) continue;
+        if (drawnBatches.empty()) {
+            batchedProgram_->Use();
+            batchedProgram_->Set("u_lightViewProj", lightViewProj);
+        }
+        DrawBatch(*batchedProgram_, *item.batch);
+        drawnBatches.push_back(item.batch);
+        ++drawCalls;
+    }
+    if (!drawnBatches.empty()) program_->Use();
+    for (const DrawItem& item : items) {
+        if (!item.castShadows || item.material->transparent || item.batch) continue;
         const GpuSubMesh& sub = item.mesh->subMeshes[item.subMesh];
         program_->Set("u_model", item.model);
         glBindVertexArray(item.mesh->vao);

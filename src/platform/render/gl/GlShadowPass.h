@@ -16,7 +16,13 @@ public:
     GlShadowPass(const GlShadowPass&) = delete;
     GlShadowPass& operator=(const GlShadowPass&) = delete;
 
-    bool valid() const { return program_ != nullptr; }
+    bool valid() const { return program_ != nullptr && batchedProgram_ != nullptr; }
+    // Whether the map has the size the quality settings ask for; Prepare makes it so (a large allocation:
+    // a frame of its own).
+    bool Prepared() const;
+    void Prepare();
+    // Gives the map's memory back until the next Prepare.
+    void Release();
     // Draws the casters and fills the shadow fields of lighting; leaves shadows off when there is
     // nothing to cast or the light casts none. Returns the draw calls made.
     int Render(const Light* sun, const std::vector<DrawItem>& items, LightingUniforms& lighting);
@@ -24,6 +30,7 @@ public:
 private:
     void Resize(int size);
     std::unique_ptr<GlProgram> program_;
+    std::unique_ptr<GlProgram> batchedProgram_;  // batches of small casters
     GLuint depthTexture_ = 0;
     GLuint framebuffer_ = 0;
     int size_ = 0;
