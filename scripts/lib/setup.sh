@@ -13,7 +13,13 @@ BW_PACKAGES=(
   fonts-comfortaa libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # Names in any script: FreeType reads the colour emoji font, and the Noto fonts cover what Comfortaa lacks.
   libfreetype-dev fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  # The fuzz targets are built with clang and its libFuzzer.
+  clang libclang-rt-14-dev
 )
+
+# The fuzz targets (tests/fuzz), built by their own clang preset into build/fuzz.
+BW_FUZZ_DIR="$BW_ROOT/build/fuzz"
+BW_FUZZ_TARGETS=(records preferences paint_lines script icon_png)
 
 bw_log() { printf '[brindlewick] %s\n' "$*" >&2; }
 
@@ -34,12 +40,15 @@ bw_install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-bw_build() {
+# Configures `preset` into `dir` when that was not done yet, then builds there with the arguments given.
+bw_build_preset() {
+  local preset="$1" dir="$2"
+  shift 2
   cd "$BW_ROOT"
-  if [ ! -f "$BW_BUILD_DIR/build.ninja" ]; then
-    cmake --preset "$BW_PRESET" >&2
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake --preset "$preset" >&2
   fi
-  bw_cmake_build "$BW_BUILD_DIR" "$@"
+  bw_cmake_build "$dir" "$@"
 }
 
 # Builds a configured Ninja folder with BW_JOBS parallel jobs (all cores by default). On a shared machine,
@@ -49,6 +58,8 @@ bw_cmake_build() {
   shift
   cmake --build "$dir" -j "${BW_JOBS:-$(nproc)}" "$@" -- -l "$(( $(nproc) + 2 ))" >&2
 }
+
+bw_build() { bw_build_preset "$BW_PRESET" "$BW_BUILD_DIR" "$@"; }
 
 # Fails, naming the files, when a C++ file differs from the committed .clang-format style.
 bw_check_format() {
@@ -60,4 +71,19 @@ bw_check_format() {
     printf '  %s\n' $bad >&2
     return 1
   fi
+}
+
+bw_build_fuzz() { bw_build_preset fuzz "$BW_FUZZ_DIR" --target fuzz_all; }
+
+# Runs every fuzz target once over each input of its committed corpus, so a crash found once stays found.
+bw_fuzz_regression() {
+  local target
+  for target in "${BW_FUZZ_TARGETS[@]}"; do
+    if ! "$BW_FUZZ_DIR/tests/fuzz/fuzz_$target" -runs=0 "$BW_ROOT/tests/fuzz/corpus/$target" >"$BW_FUZZ_DIR/$target.log" 2>&1; then
+      bw_log "fuzz target $target fails on its corpus:"
+      tail -n 30 "$BW_FUZZ_DIR/$target.log" >&2
+      return 1
+    fi
+  done
+  bw_log "fuzz targets pass over their corpora: ${BW_FUZZ_TARGETS[*]}"
 }

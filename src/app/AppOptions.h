@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ struct AppOptions {
     bool showFrameRate = false;
     std::string exportSoundsDir;
     std::string contactSheetFile;
-    std::string screenTourDir;  // --screen-tour: a picture of every screen into this folder, and the layout check
+    std::string screenTourDir;     // --screen-tour: a picture of every screen into this folder, and the layout check
+    std::optional<uint32_t> seed;  // of the shared random generator; drawn from the clock when not given
     bool showHelp = false;
     // Measure how fast the machine draws even without a player in a window (the sampler's own tests);
     // otherwise only a plain windowed run measures.
@@ -34,6 +36,11 @@ struct AppOptions {
     // that the first picture does not wait for it; a run that takes none may skip it.
     bool prepareOffscreenRenderer = true;
 };
+
+// The longest run --seconds accepts and the finest clock step --fixed-dt accepts, so that a run always ends.
+inline constexpr double kMaxRunSeconds = 7.0 * 24.0 * 3600.0;
+inline constexpr float kMinFrameSeconds = 1.0e-4f;
+inline constexpr float kMaxFrameSeconds = 0.25f;
 
 struct ParsedOptions {
     AppOptions options;

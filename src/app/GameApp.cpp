@@ -17,6 +17,7 @@
 #include "core/GameController.h"
 #include "core/GameState.h"
 #include "core/Intro.h"
+#include "core/StringConstants.h"
 #include "core/links/SceneLinks.h"
 #include "customise/Screenshot.h"
 #include "customise/ThemePictures.h"
@@ -30,11 +31,13 @@
 #include "platform/input/KeyCode.h"
 #include "platform/input/SdlControllers.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/random/Random.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoad.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveSystem.h"
 #include "platform/time/Time.h"
@@ -99,7 +102,9 @@ void GameApp::Start() {
     Application::screenSize = {options_.windowWidth, options_.windowHeight};
     Application::safeArea = {0, 0, options_.windowWidth, options_.windowHeight};
     if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
+    RemoveHalfWrittenFiles();
     Preferences::Reload();
+    SeedRandomDraws();
     Application::headless = options_.headless;
     Time::Reset();
     audio_ = std::make_unique<AudioSystem>(AudioSystem::ChooseBackend(options_.headless));
@@ -162,6 +167,21 @@ void GameApp::LogStartUpTimes() {
         galleryReadyLogged_ = true;
         log::Info("start-up: gallery ready after " + since() + " ms, frame " + std::to_string(framesRun_));
     }
+}
+
+// What a killed run was writing is incomplete and never read; it goes before anything writes again.
+void GameApp::RemoveHalfWrittenFiles() {
+    const std::filesystem::path folder = DataFolder::Path();
+    const int removed = FileStore::RemoveStaleTemporaries(folder) +
+                        FileStore::RemoveStaleTemporaries(folder.string() + StringConstants::IconFolderStr);
+    if (removed > 0) log::Info("Removed " + std::to_string(removed) + " half-written files of an earlier run");
+}
+
+// Icon identifiers and every other draw differ from run to run; --seed repeats one.
+void GameApp::SeedRandomDraws() {
+    const uint32_t seed = options_.seed.value_or(Random::ClockSeed());
+    Random::InitState(seed);
+    log::Info("Random draws from seed " + std::to_string(seed) + " (--seed repeats them)");
 }
 
 bool GameApp::StartAutoplay() {

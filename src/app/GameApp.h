@@ -80,6 +80,8 @@ public:
     bool TryReadBack(Texture& renderTexture);
 
 private:
+    void RemoveHalfWrittenFiles();
+    void SeedRandomDraws();
     void OpenWindow();
     // The program's two scenes: the start-up scene first (unless skipped), the game scene built behind it.
     void LoadFirstScene();

@@ -1,9 +1,12 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <sstream>
 #include <vector>
+
+#include "app/AppOptions.h"
+#include "platform/storage/FileStore.h"
 
 namespace bw {
 namespace {
@@ -13,6 +16,15 @@ std::string Trim(const std::string& s) {
     if (begin == std::string::npos) return {};
     return s.substr(begin, s.find_last_not_of(" \t\r") - begin + 1);
 }
+
+// A script longer than this is not a script.
+constexpr std::size_t kMaxScriptBytes = 1u << 20;
+// Screen points beyond this are no screen's.
+constexpr float kMaxCoordinate = 1.0e6f;
+
+bool IsDuration(double seconds) { return std::isfinite(seconds) && seconds >= 0.0 && seconds <= kMaxRunSeconds; }
+
+bool IsPoint(glm::vec2 p) { return std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate; }
 
 bool ParseLine(const std::string& line, ScriptCommand& command, std::string& error) {
     std::istringstream in(line);
@@ -30,12 +42,15 @@ bool ParseLine(const std::string& line, ScriptCommand& command, std::string& err
     };
     if (verb == "wait") {
         command.kind = ScriptCommand::Kind::Wait;
-        if (!(args >> command.seconds) || command.seconds < 0) error = "wait needs a number of seconds";
+        if (!(args >> command.seconds) || !IsDuration(command.seconds)) {
+            error =
+                "wait needs a number of seconds from 0 to " + std::to_string(static_cast<long long>(kMaxRunSeconds));
+        }
         return error.empty();
     }
     if (verb == "waitfor" || verb == "tapif") {
         command.kind = verb == "waitfor" ? ScriptCommand::Kind::WaitFor : ScriptCommand::Kind::TapIf;
-        if (!(args >> command.seconds) || command.seconds < 0) error = verb + " needs SECONDS NAME";
+        if (!(args >> command.seconds) || !IsDuration(command.seconds)) error = verb + " needs SECONDS NAME";
         std::getline(args, command.text);
         command.text = Trim(command.text);
         if (error.empty() && command.text.empty()) error = verb + " needs SECONDS NAME";
@@ -46,7 +61,9 @@ bool ParseLine(const std::string& line, ScriptCommand& command, std::string& err
         std::vector<float> numbers;
         for (float number = 0.0f; args >> number;) numbers.push_back(number);
         // Pairs of coordinates, at least two points, then the seconds.
-        if (!args.eof() || numbers.size() < 5 || numbers.size() % 2 == 0 || numbers.back() < 0) {
+        bool points = numbers.size() >= 5 && numbers.size() % 2 == 1;
+        for (size_t i = 0; points && i + 1 < numbers.size(); i += 2) points = IsPoint({numbers[i], numbers[i + 1]});
+        if (!args.eof() || !points || !IsDuration(numbers.back())) {
             error = "drag needs X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS";
             return false;
         }
@@ -97,14 +114,13 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, std::st
 }
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read script \"" + file + "\"";
+    std::string why;
+    const std::optional<std::string> text = FileStore::ReadAll(file, why, kMaxScriptBytes);
+    if (!text) {
+        error = "cannot read script \"" + file + "\": " + why;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
+    return Parse(*text, error);
 }
 
 void ScriptRunner::Fail(const ScriptCommand& command, const std::string& why) {

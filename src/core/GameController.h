@@ -261,8 +261,11 @@ public:
     void SetCardGameRenderMode(bool SetCardsView);
 
     // Totals and their display.
+    // The target is kept within 0..StatData::kMaxTotal.
     void UpdateCoins(int TargetAmount);
     void UpdateCoinsWithoutSaving(int TargetAmount);
+    // `total` + `amount` within 0..StatData::kMaxTotal, with no overflow on the way.
+    static int AddToTotal(int total, long long amount);
     void UpdateExpTextAndBar();
     Routine LevelUpWithAnimation();
     void UpdateLevelText();

@@ -1,6 +1,7 @@
 // Coins, experience, level, stars, scores and the level's progress bar, with their animated displays.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/GameController.h"
 #include "core/StringConstants.h"
@@ -61,7 +62,13 @@ void GameController::UpdateCoins(int TargetAmount) {
     SaveStatData();
 }
 
+int GameController::AddToTotal(int total, long long amount) {
+    return static_cast<int>(
+        std::clamp(static_cast<long long>(total) + amount, 0LL, static_cast<long long>(StatData::kMaxTotal)));
+}
+
 void GameController::UpdateCoinsWithoutSaving(int TargetAmount) {
+    TargetAmount = std::clamp(TargetAmount, 0, StatData::kMaxTotal);
     if (StatData_Current) StatData_Current->COINS = TargetAmount;
     StartRoutine(Lerp_COINS_UI_Integer_Gradually(COINS, TargetAmount, coinsText, kCoinCountSeconds));
 }
@@ -76,9 +83,13 @@ Routine GameController::Increment_Gameover_UI_Integer_Gradually(int CurrentAmt, 
     co_await CountText(CurrentAmt, TargetAmt, Txt, duration);
 }
 
-int GameController::LevelUpThreshold(int level) const { return EXPVariancePerLevel * (2 * level + 1); }
+int GameController::LevelUpThreshold(int level) const {
+    const long long threshold = static_cast<long long>(EXPVariancePerLevel) * (2LL * level + 1);
+    return static_cast<int>(std::clamp(threshold, 0LL, static_cast<long long>(std::numeric_limits<int>::max())));
+}
 
 void GameController::UpdateExpTextAndBar() {
+    EXP = std::clamp(EXP, 0, StatData::kMaxTotal);
     SetText(expText, TextFormat(StringConstants::ExpTxtStr, EXP));
     const int threshold = LevelUpThreshold(LEVEL);
     if (EXP > threshold) {
@@ -86,8 +97,8 @@ void GameController::UpdateExpTextAndBar() {
         AnimateExpFillerBar(ExpLevelFillerBar.Get(), 0.0f, kLevelUpBarSeconds);
         return;
     }
-    const int levelStart = EXPVariancePerLevel * LEVEL;
-    const float fill = static_cast<float>(EXP - levelStart) / static_cast<float>(threshold - levelStart);
+    const double levelStart = static_cast<double>(EXPVariancePerLevel) * LEVEL;
+    const auto fill = static_cast<float>((EXP - levelStart) / (threshold - levelStart));
     AnimateExpFillerBar(ExpLevelFillerBar.Get(), fill, kBarSeconds);
 }
 

@@ -1,5 +1,9 @@
 #include "core/StatData.h"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Log.h"
 #include "platform/storage/RecordFields.h"
 
 namespace bw {
@@ -26,12 +30,25 @@ constexpr auto kFields = [](auto& data, auto&& visit) {
     visit("SHARED_TO_FRIENDS_DONE", data.SHARED_TO_FRIENDS_DONE);
 };
 
+void Clamp(int& field, int most, const char* key) {
+    const int clamped = std::clamp(field, 0, most);
+    if (clamped == field) return;
+    log::Warning("StatData." + std::string(key) + " " + std::to_string(field) + " is outside 0.." +
+                 std::to_string(most) + "; using " + std::to_string(clamped));
+    field = clamped;
+}
+
 }  // namespace
 
 nlohmann::ordered_json StatData::ToJson() const { return WriteFields(*this, kFields); }
 
 StatData StatData::FromJson(const nlohmann::ordered_json& json) {
-    return ReadFields<StatData>(json, "StatData", kFields);
+    StatData data = ReadFields<StatData>(json, "StatData", kFields);
+    Clamp(data.COINS, kMaxTotal, "COINS");
+    Clamp(data.EXP, kMaxTotal, "EXP");
+    Clamp(data.BESTSCORE, kMaxTotal, "BESTSCORE");
+    Clamp(data.LEVEL, kMaxLevel, "LEVEL");
+    return data;
 }
 
 }  // namespace bw

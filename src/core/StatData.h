@@ -9,6 +9,11 @@ namespace bw {
 // The player's statistics, stored as "StatData.json". Time stamps are TimeDifference stamps ("" = none yet).
 class StatData {
 public:
+    // Coins, experience and the best score never pass kMaxTotal, the level never passes kMaxLevel: sums of
+    // them stay far from the end of int.
+    static constexpr int kMaxTotal = 1'000'000'000;
+    static constexpr int kMaxLevel = 1'000'000;
+
     std::string PLAYERNAME = "PLAYER";
     bool SET_NAME = false;
     int COINS = 100;
@@ -29,7 +34,8 @@ public:
 
     // Keys named and ordered as the fields above.
     nlohmann::ordered_json ToJson() const;
-    // Missing or unusable values keep the new-record defaults (logged); values are not clamped here.
+    // Missing or unusable values keep the new-record defaults (logged); totals outside 0..kMaxTotal and a
+    // level outside 0..kMaxLevel are brought to the nearest end (logged). Stars are not clamped here.
     static StatData FromJson(const nlohmann::ordered_json& json);
 };
 

@@ -16,8 +16,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "presentation/SoundManager.h"
 
 namespace bw {
@@ -55,6 +57,41 @@ std::vector<int> InPaintingOrder(std::vector<int> icons) {
 
 void GalleryManager::Awake() { IconsFolderPath = DataFolder::Path().string() + StringConstants::IconFolderStr; }
 
+void GalleryManager::LateUpdate() { ShowPicturesInView(); }
+
+// A picture is 1 MB of pixels (and as much again on the GPU): held by every cell, the gallery would
+// grow by that much with each painted toy for the whole run.
+void GalleryManager::ShowPicturesInView() {
+    const bool shown = gameObject().activeInHierarchy() && CanvasGroup::GroupAlpha(gameObject()) > 0.0f;
+    bool loadedOne = false;
+    for (const Ref<UserToyButton>& cell : UserToyButtons) {
+        if (!cell || !cell->Icon || !cell->HasToy) continue;
+        RawImage& icon = *cell->Icon;
+        const bool wanted = shown && NearView(*cell);
+        if (!wanted) {
+            icon.texture.reset();
+        } else if (!icon.texture && !loadedOne && unreadable_.count(cell->IconIdentifier) == 0) {
+            // One picture a frame, so that scrolling into many at once does not stall a frame.
+            icon.texture = LoadPng(IconsFolderPath + std::to_string(cell->IconIdentifier) + StringConstants::PNGStr);
+            if (!icon.texture) unreadable_.insert(cell->IconIdentifier);  // the decoder has logged why
+            loadedOne = true;
+        }
+        icon.SetEnabled(icon.texture != nullptr);
+    }
+}
+
+// Within the visible part of the grid or half a view above or below it, so that a scroll finds the
+// pictures it brings in already there.
+bool GalleryManager::NearView(const UserToyButton& cell) const {
+    const auto* view = scrollRect && scrollRect->viewport ? scrollRect->viewport.Get() : nullptr;
+    const auto* rect = dynamic_cast<const RectTransform*>(&cell.transform());
+    if (view == nullptr || rect == nullptr) return true;
+    const Rect area = view->WorldRect();
+    const Rect own = rect->WorldRect();
+    const float margin = area.height * 0.5f;
+    return own.y <= area.y + area.height + margin && own.y + own.height >= area.y - margin;
+}
+
 int GalleryManager::GridSize(int c) {
     if (c <= 0) return kGridMultiple;
     return (c + kGridMultiple - 1) / kGridMultiple * kGridMultiple;
@@ -64,9 +101,11 @@ std::vector<int> GalleryManager::ListIconIdentifiers(const std::string& folder) 
     std::vector<int> identifiers;
     std::error_code error;
     fs::create_directories(folder, error);
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        const int id = entry.is_regular_file() ? IdentifierOf(name) : -1;
+    // Stepped with error codes: a folder that turns unreadable midway ends the list instead of throwing.
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code unknown;
+        const int id = it->is_regular_file(unknown) ? IdentifierOf(name) : -1;
         if (id < 0) {
             log::Info("Gallery: '" + name + "' is not a toy icon, left alone");
             continue;
@@ -86,6 +125,7 @@ void GalleryManager::UpdateALLGalleryUI() {
 Routine GalleryManager::UpdateALLStaggered() {
     co_await NextFrame();
     UserToyButtons.clear();
+    unreadable_.clear();
     while (ViewportParent && ViewportParent->childCount() > 0) {
         gameObject().scene().Destroy(&ViewportParent->GetChild(0)->gameObject());
         co_await NextFrame();
@@ -96,13 +136,9 @@ Routine GalleryManager::UpdateALLStaggered() {
             log::Info("Gallery: icon " + std::to_string(id) + " has no saved toy, left alone");
             continue;
         }
-        TexturePtr picture = LoadPng(IconsFolderPath + std::to_string(id) + StringConstants::PNGStr);
-        co_await NextFrame();
-        if (!picture) continue;  // the decoder has logged why
         UserToyButton* cell = AddCell();
         if (!cell) co_return;
         UserToyButtons.push_back(cell);
-        if (cell->Icon) cell->Icon->texture = std::move(picture);
         FitContent(++shown);
         co_await NextFrame();
         cell->InitializeBtn(true, id);

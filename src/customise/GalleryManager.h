@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ class Transform;
 class UserToyButton;
 
 // The gallery grid, rebuilt from the icon files on disk: one cell per icon that names a saved toy, then
-// empty cells up to a multiple of ten. A rebuild spreads its work over frames, one step a frame.
+// empty cells up to a multiple of ten. A rebuild spreads its work over frames, one step a frame. Only the
+// cells in or near view hold their pictures, and only while the gallery shows.
 class GalleryManager : public Cloneable<GalleryManager> {
 public:
     static constexpr int kIconSize = 512;
@@ -51,12 +53,16 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
 
 private:
     UserToyButton* AddCell();
     void FitContent(int cells);
+    void ShowPicturesInView();
+    bool NearView(const UserToyButton& cell) const;
 
     RoutineHandle rebuild_;
+    std::set<int> unreadable_;  // icons whose file did not decode, not tried again until the next rebuild
 };
 
 }  // namespace bw

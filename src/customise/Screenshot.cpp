@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "core/GameController.h"
 #include "core/StringConstants.h"
@@ -32,8 +33,6 @@ glm::u8vec4 Unblend(glm::u8vec4 black, glm::u8vec4 white) {
     const glm::vec3 colour = glm::vec3(black) / 255.0f / a;
     return {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(a)};
 }
-
-std::string IconsFolder() { return DataFolder::Path().string() + StringConstants::IconFolderStr; }
 
 TexturePtr ShotTexture(int width, int height) {
     auto shot = std::make_shared<Texture>();
@@ -78,11 +77,11 @@ Texture Screenshot::TransparentFromShots(const Texture& black, const Texture& wh
 
 int32_t Screenshot::NewIdentifier() const {
     // Drawn again while taken, so that no two saved toys share an icon file.
-    const std::string folder = IconsFolder();
     for (;;) {
         const int32_t id = Random::Range(kIdentifierMin, kIdentifierEnd);
-        const bool used = ToyShelf::SavedToyWithIcon(id) != nullptr ||
-                          std::filesystem::exists(folder + std::to_string(id) + StringConstants::PNGStr);
+        // An icons folder that cannot be looked into hides no picture: the write says what is wrong.
+        std::error_code unknown;
+        const bool used = ToyShelf::SavedToyWithIcon(id) != nullptr || std::filesystem::exists(IconPath(id), unknown);
         if (!used) return id;
     }
 }
@@ -90,8 +89,7 @@ int32_t Screenshot::NewIdentifier() const {
 int32_t Screenshot::TakeIconSnap() {
     DoneCapturing = false;
     const int32_t id = NewIdentifier();
-    StartRoutine(CaptureTransparentScreenshot(kIconSize, kIconSize,
-                                              IconsFolder() + std::to_string(id) + StringConstants::PNGStr));
+    StartRoutine(CaptureTransparentScreenshot(kIconSize, kIconSize, IconPath(id)));
     return id;
 }
 
@@ -111,6 +109,29 @@ SnapshotProgress Screenshot::Shoot(const TexturePtr& black, const TexturePtr& wh
 Routine Screenshot::CaptureTransparentScreenshot(int width, int height, std::string path) {
     co_await WaitSeconds{kSettleSeconds};
     if (DLight) DLight->intensity = kFlashIntensity;
+    co_await TakePicture(width, height, std::move(path));
+    DoneCapturing = true;
+    LightCR.Stop();
+    LightCR = StartRoutine(LightFlash());
+    if (lastDrawn_) co_await ShowWhenWritten();
+}
+
+Routine Screenshot::RetakeIcon(int32_t identifier) {
+    // Lit as a freshly painted toy's picture is, at the height of the flash, with no flash to see.
+    const float rest = DLight ? DLight->intensity : kRestIntensity;
+    if (DLight) DLight->intensity = kFlashIntensity;
+    co_await TakePicture(kIconSize, kIconSize, IconPath(identifier));
+    if (DLight) DLight->intensity = rest;
+    if (lastDrawn_) co_await ShowWhenWritten();
+}
+
+std::string Screenshot::IconPath(int32_t identifier) {
+    return DataFolder::Path().string() + StringConstants::IconFolderStr + std::to_string(identifier) +
+           StringConstants::PNGStr;
+}
+
+Routine Screenshot::TakePicture(int width, int height, std::string path) {
+    lastDrawn_ = false;
     if (!ScreenshotCam) {
         log::Warning("Icon: no camera to photograph the toy with");
         co_return;
@@ -126,8 +147,8 @@ Routine Screenshot::CaptureTransparentScreenshot(int width, int height, std::str
         co_await NextFrame{};
         progress = ScreenshotCam ? Shoot(black, white) : SnapshotProgress::Failed;
     }
-    const bool drawn = progress == SnapshotProgress::Drawn;
-    if (drawn) {
+    lastDrawn_ = progress == SnapshotProgress::Drawn;
+    if (lastDrawn_) {
         // The drawing goes on beside the frames; each shot is read back once it is done.
         bool blackRead = false, whiteRead = false;
         const WaitUntil read{[&] {
@@ -143,10 +164,9 @@ Routine Screenshot::CaptureTransparentScreenshot(int width, int height, std::str
         written_ = false;
         thread = std::thread([this] { SaveDataThreaded(); });
     }
-    DoneCapturing = true;
-    LightCR.Stop();
-    LightCR = StartRoutine(LightFlash());
-    if (!drawn) co_return;
+}
+
+Routine Screenshot::ShowWhenWritten() {
     // The gallery lists the folder over the next frames: it must find the file whole.
     const WaitUntil written{[this] { return Written(); }};
     co_await written;
@@ -155,6 +175,9 @@ Routine Screenshot::CaptureTransparentScreenshot(int width, int height, std::str
 
 // The picture is worked out here too, off the main thread: 512 x 512 pixels and their PNG.
 void Screenshot::SaveDataThreaded() {
+    // The folder may be gone (removed by hand, or never made when the gallery has not listed it yet).
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(screengrabfile_path).parent_path(), ignored);
     pngShot = EncodePng(TransparentFromShots(blackShot_, whiteShot_));
     const std::string error = FileStore::WriteAtomically(
         screengrabfile_path, std::string_view(reinterpret_cast<const char*>(pngShot.data()), pngShot.size()));

@@ -52,6 +52,11 @@ public:
     // Starts a capture and returns the new icon identifier at once; the file is written later.
     int32_t TakeIconSnap();
     Routine CaptureTransparentScreenshot(int width, int height, std::string path);
+    // Photographs what the camera sees now as the icon of `identifier`, without the flash; ends once the
+    // file is written and the gallery rebuilt (at once, logged, when nothing could be drawn).
+    Routine RetakeIcon(int32_t identifier);
+    // "<data folder>/Icons/<identifier>.png".
+    static std::string IconPath(int32_t identifier);
     Routine LightFlash();
     void SaveDataThreaded();
     // True once the last capture's file is on disk (or its write failed, logged).
@@ -68,11 +73,16 @@ protected:
 private:
     // Both shots of the same moment, drawn into their own textures (asked again while Pending).
     SnapshotProgress Shoot(const TexturePtr& black, const TexturePtr& white);
+    // Draws both shots, reads them back and starts writing the picture to `path`; lastDrawn_ says whether
+    // anything was drawn.
+    Routine TakePicture(int width, int height, std::string path);
+    Routine ShowWhenWritten();
     int32_t NewIdentifier() const;
     void JoinWriter();
 
     std::thread thread;
     std::atomic<bool> written_{true};
+    bool lastDrawn_ = false;
     TexturePtr blackTarget_, whiteTarget_;  // what the icon camera draws into
     Texture blackShot_, whiteShot_;         // read back, for the writer
 };

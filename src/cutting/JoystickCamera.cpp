@@ -46,6 +46,10 @@ float JoystickCamera::ClampAngle(float angle, float min, float max) {
     return glm::clamp(angle, min, max);
 }
 
+glm::vec3 JoystickCamera::OrbitPosition(glm::vec3 target, float pitch, float yaw, float distance) {
+    return target + QuatFromEuler({pitch, yaw, 0.0f}) * glm::vec3(0.0f, 0.0f, -distance);
+}
+
 void JoystickCamera::Update_CameraActual(bool Initializing) {
     if (!Initializing && Joystick) {
         currentX += Joystick->Horizontal() * sensitivityX * 2.0f;
@@ -55,8 +59,7 @@ void JoystickCamera::Update_CameraActual(bool Initializing) {
     if (Knife) Knife->SelectedPlaneNumber = 0;
     if (!CamTransform) return;
     const glm::vec3 target = transform().position();
-    const glm::quat rotation = QuatFromEuler({currentY, currentX, 0.0f});
-    CamTransform->SetPosition(target + rotation * glm::vec3(0.0f, 0.0f, -distance));
+    CamTransform->SetPosition(OrbitPosition(target, currentY, currentX, distance));
     CamTransform->LookAt(target);
     if (UpdateSSCamera) {
         UpdateSSCamera = false;

@@ -54,6 +54,8 @@ public:
     glm::vec3 GetAngledPos_H();
     // Folds into [-360, 360], then clamps to [min, max].
     static float ClampAngle(float angle, float min, float max);
+    // Where the orbit puts the camera around `target`: pitch and yaw in degrees, `distance` away.
+    static glm::vec3 OrbitPosition(glm::vec3 target, float pitch, float yaw, float distance);
     void Update_CameraActual(bool Initializing);
 
 private:

@@ -34,6 +34,15 @@ namespace bw {
 
 void SpawnManager::Awake() { Instance = this; }
 
+void SpawnManager::Start() { StartRoutine(RestoreMissingIcons()); }
+
+void SpawnManager::OwnMaterials(ToyCurrentData& toy) {
+    for (const Ref<MeshRenderer>& renderer : toy.Renderers) {
+        if (!renderer) continue;
+        for (MaterialPtr& material : renderer->materials) material = material ? material->Clone() : material;
+    }
+}
+
 void SpawnManager::OnDestroy() {
     if (Instance == this) Instance.Reset();
 }
@@ -82,12 +91,7 @@ void SpawnManager::SpawnObject(GameModes mode, int Index, int iconIden, bool Dou
 
     CurrentToyToSaveIfSaving = toy.GetComponent<ToyCurrentData>();
     if (!DoubleSize) toy.SetActive(false);
-    if (CurrentToyToSaveIfSaving) {
-        for (const Ref<MeshRenderer>& renderer : CurrentToyToSaveIfSaving->Renderers) {
-            if (!renderer) continue;
-            for (MaterialPtr& material : renderer->materials) material = material ? material->Clone() : material;
-        }
-    }
+    if (CurrentToyToSaveIfSaving) OwnMaterials(*CurrentToyToSaveIfSaving);
     MeshRenderer* first = toy.GetComponentInChildren<MeshRenderer>(true);
     if (Knife && Knife->Slicer && first != nullptr && first->mesh) {
         Knife->Slicer->StartingMeshSize = glm::length(first->mesh->ComputeBounds().Size());

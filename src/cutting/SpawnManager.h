@@ -33,7 +33,9 @@ class ProjectorLineAnimator;
 class Screenshot;
 class SoftbodyCollider;
 class SoundManager;
+class SavedUserToyData;
 class SummaryAndScoring;
+class TableAndLightingThemer;
 class Toggle;
 class ToyMaterialProcessor;
 class ToyCurrentData;
@@ -57,6 +59,8 @@ public:
     Ref<GameController> GC;
     Ref<KnifeControl> Knf;
     Ref<UIController> UI;
+    // A missing icon waits for the themed table, sky and probe: it is photographed in a level's light.
+    Ref<TableAndLightingThemer> Themer;
     // The level's tips start once the toy is ready and its controls are shown.
     Link<Tutorial> Tuts;
     // The graphics quality: at its lowest stage, low-quality models and longer physics steps.
@@ -128,15 +132,26 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     GameObject& CreateToy(GameModes mode, int Index);
+    // Gives the toy's renderers materials of their own, so that painting it leaves the template's alone.
+    static void OwnMaterials(ToyCurrentData& toy);
     void ShowProgressDisplay(GameModes mode);
     void ApplyModeSettings(GameModes mode, bool DoubleSize);
     void ChooseStar(GameModes mode);
     // Aims the icon camera at the toy and narrows its view until the toy's bounding sphere fills it.
-    void FrameIconCamera();
+    void FrameIconCamera(const ToyCurrentData& toy);
+    // Once the records are loaded and the level dressed, photographs again the saved toys whose icon is
+    // missing (a kill before it was written, a folder that could not be written), one at a time while the
+    // table is free. Each waits for the probe to take in the table at the toy's height, as in its level.
+    Routine RestoreMissingIcons();
+    // The saved toy, built hidden and away from the spawn point, with the table at its height.
+    GameObject& StandInFor(const SavedUserToyData& saved);
+    // Shows the stand-in with its paint and photographs it as its icon; ends once the picture is written.
+    Routine RetakeIcon(const SavedUserToyData& saved, GameObject& model);
     void PrepareSavedToy(int iconIden);
     void ReadyControls(const ObjectCameraSetup& objSetup, GameModes mode);
     void ReadyCutting(GameModes mode);

@@ -70,10 +70,9 @@ std::optional<Bounds> PaintedBounds(const ToyCurrentData& toy) {
 
 }  // namespace
 
-void SpawnManager::FrameIconCamera() {
+void SpawnManager::FrameIconCamera(const ToyCurrentData& toy) {
     Camera* camera = SS ? SS->ScreenshotCam.Get() : nullptr;
-    const std::optional<Bounds> bounds =
-        CurrentToyToSaveIfSaving ? PaintedBounds(*CurrentToyToSaveIfSaving) : std::nullopt;
+    const std::optional<Bounds> bounds = PaintedBounds(toy);
     if (camera == nullptr || !bounds) return;
     Transform& eye = camera->transform();
     const glm::vec3 centre = bounds->Center();
@@ -118,7 +117,7 @@ void SpawnManager::SaveCurrentlyPaintedToy() {
     if (!data) return;
     auto toy = std::make_shared<SavedUserToyData>();
     if (SS) {
-        FrameIconCamera();
+        if (CurrentToyToSaveIfSaving) FrameIconCamera(*CurrentToyToSaveIfSaving);
         toy->IconIdentifier = SS->TakeIconSnap();
     } else {
         log::Warning("Painted toy saved without an icon: the scene has no icon camera");

@@ -106,7 +106,7 @@ Routine SummaryAndScoring::FinalizePanelCR(bool x8OfferDone) {
     int gained = GameController::COINS - GameController::COINS_AT_LEVEL_START;
     SetInteractable(AdX8Button, false);
     if (x8OfferDone) {
-        const int total = GameController::COINS + kX8Factor * gained;
+        const int total = GameController::AddToTotal(GameController::COINS, static_cast<long long>(kX8Factor) * gained);
         if (GC) GC->UpdateCoins(total);
         // From here on the offer compares the new total, not the level's gain, with the threshold.
         gained = total;
@@ -136,7 +136,7 @@ Routine SummaryAndScoring::FinalizePanel_To_Gallery_From_X15_Offer_CR(bool x15_O
     GC->UI->CloseNormalPanel(GC->COIN_x15_END_OFFER.Get());
     if (x15_OfferDone) {
         const int gained = GameController::COINS - GameController::COINS_AT_LEVEL_START;
-        GC->UpdateCoins(GameController::COINS + kX15Factor * gained);
+        GC->UpdateCoins(GameController::AddToTotal(GameController::COINS, static_cast<long long>(kX15Factor) * gained));
     }
     co_await WaitSeconds(kAfterX15Seconds);
     if (GC) GC->ShowGalleryAfterGameEndingFinal();

@@ -43,6 +43,7 @@ Routine TableAndLightingThemer::ApplySavedChoices() {
     SetKnife(CurKnifeIden);
     CurEnvIden = saved.Current_Sky_Identifier;
     SetEnvironment(CurEnvIden);
+    SavedChoicesApplied = true;
 }
 
 std::string TableAndLightingThemer::AssetPath(const std::vector<std::string>& names, const char* folder,

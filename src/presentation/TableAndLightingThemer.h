@@ -91,6 +91,8 @@ public:
     int CurEnvIden = 0;
     // Null until the record is loaded.
     std::shared_ptr<PlatformData> PlatformData_Current;
+    // The saved table, knife and sky have been put on after the start.
+    bool SavedChoicesApplied = false;
 
     static constexpr float kApplyDelaySeconds = 0.2f;
 
@@ -105,6 +107,9 @@ public:
     // A disabled probe is left alone.
     void RecalculateRProbe();
     Routine RenderProbe();
+    // The saved table, knife and sky are on and the probe has done capturing them: the level looks as
+    // it will when a toy is photographed.
+    bool Settled() const { return SavedChoicesApplied && !RenderProbeCR.IsRunning(); }
     void SetPlatformSelectionPanelUI(int Iden);
     void SetKnifeSelectionPanelUI(int Iden);
     void SetSkySelectionPanelUI(int Iden);

@@ -80,6 +80,21 @@ TEST_F(AutoplayTest, LevelsInARowPaintTheUnlockedToysInTurnIntoTheGallery) {
         << "a new player's wheel and cards are played";
 }
 
+// Totals near the end of int, from a record written by hand: read within range, added without overflow.
+TEST_F(AutoplayTest, TotalsAtTheEndOfTheirRangeStayThereThroughALevel) {
+    folder.Write("StatData.json", R"({"PLAYERNAME": "MAX", "SET_NAME": true, "COINS": 2147483600, )"
+                                  R"("LEVEL": 2147483000, "EXP": 2147483000, "BESTSCORE": 2147483640})");
+    const std::vector<AutoplayLevelResult>& results = Play(GameModes::Soap, 2);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(bot_->AllFinished());
+    const nlohmann::ordered_json saved = ReadRecord("StatData.json");
+    EXPECT_EQ(saved["COINS"], StatData::kMaxTotal);
+    EXPECT_EQ(saved["EXP"], StatData::kMaxTotal);
+    EXPECT_EQ(saved["BESTSCORE"], StatData::kMaxTotal);
+    EXPECT_EQ(saved["LEVEL"], StatData::kMaxLevel);
+    EXPECT_EQ(results[1].coins, 0) << "nothing more fits";
+}
+
 TEST(AutoplayModes, ANameChoosesOneModeAndNoNameChoosesEvery) {
     EXPECT_EQ(AutoplayBot::ModesNamed("Slime"), std::vector<GameModes>{GameModes::Slime});
     EXPECT_EQ(AutoplayBot::ModesNamed("")->size(), 5u);

@@ -82,7 +82,8 @@ TEST(RecordsJson, FirstStartRecordsDifferFromConstructedOnes) {
 TEST(RecordsJson, FilledRecordsRoundTrip) {
     StatData stats;
     stats.PLAYERNAME = "ANNA";
-    stats.COINS = -5;
+    stats.COINS = StatData::kMaxTotal;
+    stats.LEVEL = StatData::kMaxLevel;
     stats.CURRENTSTARS = 12;  // out of the game's range, but a record keeps what it was given
     stats.TASKS_REWARDED = {true, false, true};
     stats.LAST_TIMESTAMP_WHEEL = "-8584975396854775808";
@@ -120,7 +121,14 @@ TEST(RecordsJson, StatDataReadsWhatItCanAndLogsTheRest) {
         {"{}", [](StatData&) {}, 0},
         {R"({"CURRENTSTARS": 12, "Unknown": 1})", [](StatData& s) { s.CURRENTSTARS = 12; }, 0},
         {R"({"COINS": "lots", "LEVEL": 3})", [](StatData& s) { s.LEVEL = 3; }, 1},
-        {R"({"COINS": 4294967296, "EXP": -2147483648})", [](StatData& s) { s.EXP = -2147483648; }, 1},
+        {R"({"COINS": 4294967296, "EXP": -2147483648})", [](StatData&) {}, 2},
+        // Totals no play can reach are brought into range, so that sums with them cannot overflow.
+        {R"({"COINS": 2147483600, "LEVEL": -3, "BESTSCORE": 2000000000, "EXP": 7})",
+         [](StatData& s) {
+             s.COINS = s.BESTSCORE = StatData::kMaxTotal;
+             s.EXP = 7;
+         },
+         3},
         {R"({"COINS": 2.5, "PLAYERNAME": null, "SET_NAME": 1})", [](StatData&) {}, 3},
         {R"({"DAILYTASKSFINISHED": [true]})", [](StatData& s) { s.DAILYTASKSFINISHED[0] = true; }, 1},
         {R"({"TASKS_REWARDED": [true, true, true, true]})", [](StatData& s) { s.TASKS_REWARDED.fill(true); }, 1},

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameController.h"
+#include "core/MyUtils.h"
 #include "customise/DefaultToyButton.h"
 #include "customise/GalleryManager.h"
 #include "customise/ToyShelf.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"
@@ -82,6 +84,44 @@ TEST_F(GalleryMenuTest, CellsFollowThePaintingOrder) {
     StartAndLoad();
     Advance(4.0);
     for (int n = 0; n < 3; ++n) EXPECT_EQ(Cell(n).IconIdentifier, painted[n]) << n;
+}
+
+// A picture is a megabyte: only the cells in or near view hold theirs, and none while the gallery is away.
+TEST_F(GalleryMenuTest, OnlyCellsNearTheViewHoldTheirPictures) {
+    folder.Write("StatData.json", R"({"PLAYERNAME": "ANNA", "SET_NAME": true})");  // no name box in the way
+    StartWithToys(40);
+    auto holding = [this] {
+        std::vector<int> cells;
+        for (int n = 0; n < 40; ++n) {
+            if (Cell(n).Icon->texture) cells.push_back(n);
+        }
+        return cells;
+    };
+    const std::vector<int> atTop = holding();
+    ASSERT_FALSE(atTop.empty());
+    EXPECT_EQ(atTop.front(), 0);
+    EXPECT_LT(atTop.size(), 25u);
+    EXPECT_TRUE(Cell(39).Icon->texture == nullptr);
+
+    // A finger pushes the grid up to its end.
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        app->PointerDown({360.0f, 350.0f});
+        for (int step = 1; step <= 20; ++step) {
+            app->PointerMove({360.0f, 350.0f + 40.0f * static_cast<float>(step)});
+            Advance(kFrame);
+        }
+        app->PointerUp({360.0f, 1150.0f});
+        Advance(1.0);
+    }
+    const std::vector<int> atBottom = holding();
+    ASSERT_FALSE(atBottom.empty());
+    EXPECT_EQ(atBottom.back(), 39);
+    EXPECT_TRUE(Cell(0).Icon->texture == nullptr);
+    EXPECT_FALSE(Cell(0).Icon->enabled()) << "no blank square where a picture is not loaded";
+
+    MyUtils::DisableCG(controller().GALLERY.Get());
+    Advance(kFrame * 2);
+    EXPECT_TRUE(holding().empty());
 }
 
 TEST_F(GalleryMenuTest, NamelessToyShowsNoNamePlate) {

@@ -54,6 +54,7 @@ void GameFixture::StartGameOnWindow(int width, int height) {
     options.windowHeight = height;
     options.skipIntro = true;
     options.measureFrameRate = measureFrameRate;
+    options.seed = kSeed;
     // Most tests take no picture; one that does makes its renderer when it first needs it.
     options.prepareOffscreenRenderer = false;
     app = std::make_unique<GameApp>(options);

@@ -13,12 +13,14 @@
 
 namespace bw {
 
-// A fresh, empty data folder for one test, removed afterwards. Preferences are re-read from it.
+// A fresh, empty data folder for one test, removed afterwards. Preferences are re-read from it. With
+// `dataFolder` false it is only a folder beside, and the data folder stays where it was.
 class TempDataFolder {
 public:
-    TempDataFolder() {
+    explicit TempDataFolder(bool dataFolder = true) {
         std::string pattern = (std::filesystem::temp_directory_path() / "bw-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
+        if (!dataFolder) return;
         DataFolder::Set(path_);
         Preferences::Reload();
     }

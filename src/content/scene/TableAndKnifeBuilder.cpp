@@ -209,6 +209,7 @@ void BuildTableAndKnife(SceneWiring& w) {
     KnifeControl& knife = built.knife;
     TableAndLightingThemer& themer = BuildThemer(w, table, knife, built.modelHolder, kBladeSize);
     w.quality->Themer = &themer;
+    spawner.Themer = &themer;
     w.quality->Reflections = table.GetComponent<PlanarReflection>();
     w.quality->FastShadowObj = &BuildCheapShadow(scene, table.transform());
     spawner.FPSSampler_.Bind(*w.quality);

@@ -1,5 +1,7 @@
 #include "platform/random/Random.h"
 
+#include <chrono>
+
 namespace bw {
 namespace {
 uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
@@ -13,6 +15,11 @@ uint32_t SplitMix(uint32_t& s) {
 
 void Random::InitState(uint32_t seed) {
     for (auto& s : state_) s = SplitMix(seed);
+}
+
+uint32_t Random::ClockSeed() {
+    const auto ticks = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
 uint32_t Random::Next() {

@@ -5,10 +5,13 @@
 
 namespace bw {
 
-// The one shared random generator of the game (xoshiro128**). Main thread only.
+// The one shared random generator of the game (xoshiro128**). Main thread only. Until InitState is called
+// it gives the same draws in every process.
 class Random {
 public:
     static void InitState(uint32_t seed);
+    // A seed that differs from run to run, from the clock.
+    static uint32_t ClockSeed();
     // Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
     // Float in [a, b] (either order).

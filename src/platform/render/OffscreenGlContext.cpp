@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/render/GraphicsLibraries.h"
 
 namespace bw {
 
@@ -122,6 +123,7 @@ std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Create(std::string* why)
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("EGL cannot bind OpenGL ES");
     if (!impl->CreateCurrent())
         return fail("no OpenGL ES 3.0 context (EGL error " + std::to_string(eglGetError()) + ")");
+    KeepGraphicsLibrariesLoaded();
     return std::unique_ptr<OffscreenGlContext>(new OffscreenGlContext(std::move(impl)));
 }
 

@@ -11,8 +11,10 @@ namespace bw {
 std::vector<uint8_t> EncodePng(const Texture& texture);
 // Writes the PNG file; false and a log line when it cannot.
 bool WritePng(const Texture& texture, const std::string& path);
-// A PNG (or JPEG/BMP) picture as an RGBA8 texture, rows bottom-up; null and a log line when undecodable.
+// A PNG picture as an RGBA8 texture, rows bottom-up; null and a log line when undecodable, not a PNG or
+// larger than 4096 pixels a side.
 TexturePtr DecodePng(const std::vector<uint8_t>& bytes, const std::string& name = "");
+// The picture of a regular file of at most FileStore::kMaxReadBytes; null and a log line otherwise.
 TexturePtr LoadPng(const std::string& path);
 
 }  // namespace bw

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileStore.h"
 
 namespace bw {
 namespace {
@@ -32,8 +32,9 @@ std::string UtcNow() {
 Analytics::DependencyStatus LocalAnalytics::CheckAndFixDependencies() {
     std::error_code error;
     std::filesystem::create_directories(DataFolder::Path(), error);
-    std::ofstream out(DataFolder::Path() / kFileName, std::ios::app | std::ios::binary);
-    return out ? DependencyStatus::Available : DependencyStatus::Unavailable;
+    // Adding nothing opens the file the way every event will, so a pipe or a link in its place shows here.
+    const bool writable = FileStore::Append(DataFolder::Path() / kFileName, {}).empty();
+    return writable ? DependencyStatus::Available : DependencyStatus::Unavailable;
 }
 
 void LocalAnalytics::LogEvent(const std::string& name) {
@@ -43,13 +44,11 @@ void LocalAnalytics::LogEvent(const std::string& name) {
     }
     const nlohmann::json line = {{"time", UtcNow()}, {"event", name}};
     const std::filesystem::path file = DataFolder::Path() / kFileName;
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << line.dump() << '\n';
-    out.flush();
-    if (out) DataFolder::Changed();
-    if (!out && !reportedFailure_) {
+    const std::string error = FileStore::Append(file, line.dump() + '\n');
+    if (error.empty()) DataFolder::Changed();
+    if (!error.empty() && !reportedFailure_) {
         reportedFailure_ = true;
-        log::Error("analytics: cannot write " + file.string() + "; events are lost");
+        log::Error("analytics: " + error + "; events are lost");
     }
 }
 

@@ -1,13 +1,18 @@
 #include "platform/services/LocalPushNotifications.h"
 
-#include <fstream>
+#include <optional>
 #include <random>
+#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileStore.h"
 
 namespace bw {
 namespace {
+
+// An id is a few dozen characters; a bigger file is not ours.
+constexpr std::size_t kMaxFileBytes = 4096;
 
 std::string NewUserId() {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -22,12 +27,14 @@ std::string NewUserId() {
 std::string LocalPushNotifications::UserId() {
     if (!userId_.empty()) return userId_;
     const std::filesystem::path file = DataFolder::Path() / kFileName;
-    std::ifstream(file) >> userId_;
+    std::string error;
+    if (const std::optional<std::string> kept = FileStore::ReadAll(file, error, kMaxFileBytes)) {
+        std::istringstream(*kept) >> userId_;
+    }
     if (userId_.empty()) {
         userId_ = NewUserId();
-        std::ofstream out(file, std::ios::trunc);
-        out << userId_ << '\n';
-        if (!out) log::Warning("push: cannot keep the device id in " + file.string() + "; it changes next run");
+        error = FileStore::WriteAtomically(file, userId_ + '\n');
+        if (!error.empty()) log::Warning("push: cannot keep the device id (" + error + "); it changes next run");
     }
     return userId_;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/JsonFile.h"
+#include "platform/storage/JsonText.h"
 #include "platform/storage/RecordReader.h"
 
 namespace bw {
@@ -36,7 +37,8 @@ Store ReadStore() {
         if (std::optional<Value> parsed = FromJson(value)) {
             store.emplace(key, std::move(*parsed));
         } else {
-            log::Warning(std::string(kFileName) + ": ignoring \"" + key + "\" = " + value.dump());
+            log::Warning(std::string(kFileName) + ": ignoring \"" + JsonText::Cut(key) +
+                         "\" = " + JsonText::Shown(value));
         }
     }
     return store;

@@ -5,18 +5,9 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/storage/JsonText.h"
 
 namespace bw {
-namespace {
-
-// Stored bytes can be anything; the log shows only the start of a long value.
-std::string Shown(const nlohmann::ordered_json& value) {
-    constexpr std::size_t kShownChars = 60;
-    std::string text = value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    return text.size() > kShownChars ? text.substr(0, kShownChars) + "..." : text;
-}
-
-}  // namespace
 
 std::optional<int> RecordReader::AsInt(const nlohmann::ordered_json& value) {
     if (value.is_number_unsigned()) {
@@ -34,7 +25,8 @@ std::optional<int> RecordReader::AsInt(const nlohmann::ordered_json& value) {
 RecordReader::RecordReader(const nlohmann::ordered_json& record, std::string recordName)
     : record_(record), recordName_(std::move(recordName)) {
     if (!record_.is_object()) {
-        log::Warning(recordName_ + ": stored value is not an object (" + Shown(record_) + "); using defaults");
+        log::Warning(recordName_ + ": stored value is not an object (" + JsonText::Shown(record_) +
+                     "); using defaults");
     }
 }
 
@@ -109,7 +101,7 @@ void RecordReader::ReadElement(std::string_view key, const nlohmann::ordered_jso
 }
 
 void RecordReader::Warn(std::string_view key, const std::string& expected, const nlohmann::ordered_json& value) const {
-    log::Warning(recordName_ + "." + std::string(key) + " should be " + expected + ", found " + Shown(value) +
+    log::Warning(recordName_ + "." + std::string(key) + " should be " + expected + ", found " + JsonText::Shown(value) +
                  "; keeping the default");
 }
 

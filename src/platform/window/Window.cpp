@@ -9,6 +9,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/render/GraphicsLibraries.h"
 
 namespace bw {
 
@@ -215,6 +216,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
+    KeepGraphicsLibrariesLoaded();
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
         log::Info("Window: no vsync on this driver");
     }

@@ -25,9 +25,12 @@ struct CellProbe : SoapParticle {
     using SoapParticle::OnCollisionEnter;
     using SoapParticle::OnTriggerEnter;
 };
+// Names the table's contact call in public, so that a test can make it on the real component: the call
+// goes through a member pointer, the component is never taken for a TableProbe.
 struct TableProbe : PlatformEffects {
     using PlatformEffects::OnCollisionEnter;
 };
+constexpr auto kTableHit = &TableProbe::OnCollisionEnter;
 
 class KnifeContactTest : public CuttingFixture {
 protected:
@@ -187,7 +190,7 @@ TEST_F(KnifeContactTest, TableHitSoundsByTableAndAlwaysAShortVibration) {
         heard.Clear();
         vibrator->vibrations.clear();
         effects->Themer->CurPlatformIden = c.table;
-        static_cast<TableProbe*>(effects)->OnCollisionEnter(hit);
+        (effects->*kTableHit)(hit);
         Advance(0.1);
         const auto plays = heard.Heard();
         if (c.clips) {
@@ -204,7 +207,7 @@ TEST_F(KnifeContactTest, TableHitSoundsByTableAndAlwaysAShortVibration) {
     // Sand pieces slide on the table silently.
     PlayMode(GameModes::KineticSand);
     vibrator->vibrations.clear();
-    static_cast<TableProbe*>(effects)->OnCollisionEnter(hit);
+    (effects->*kTableHit)(hit);
     EXPECT_TRUE(vibrator->vibrations.empty());
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -71,6 +72,26 @@ TEST(LocalPushNotifications, DeviceIdsArriveOnTheQueueAndStayTheSame) {
     EXPECT_TRUE(received[0].userId.starts_with("local-"));
     EXPECT_EQ(received[0].userId, received[1].userId);
     EXPECT_TRUE(received[0].pushToken.empty());
+}
+
+// Opening a pipe for reading or writing waits for the other end, which never comes.
+TEST(LocalServiceFiles, PipesInPlaceOfTheirFilesAreRefusedAtOnce) {
+    TempDataFolder folder;
+    ASSERT_EQ(::mkfifo((folder / LocalAnalytics::kFileName).c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((folder / LocalPushNotifications::kFileName).c_str(), 0644), 0);
+    LogCapture logs;
+    LocalAnalytics analytics;
+    EXPECT_EQ(analytics.CheckAndFixDependencies(), Analytics::DependencyStatus::Unavailable);
+    analytics.LogEvent("first");
+    analytics.LogEvent("second");
+    EXPECT_EQ(logs.Problems("events are lost"), 1);
+
+    std::vector<DeviceIds> received;
+    LocalPushNotifications().RequestDeviceIds([&](const DeviceIds& ids) { received.push_back(ids); });
+    MainThreadQueue::Main().Drain();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_TRUE(received[0].userId.starts_with("local-"));
+    EXPECT_EQ(folder.Read(LocalPushNotifications::kFileName), received[0].userId + "\n") << "a file now";
 }
 
 TEST(LocalPushNotifications, NotificationsGoToTheLog) {

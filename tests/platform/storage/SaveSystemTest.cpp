@@ -3,53 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/MainThreadQueue.h"
-#include "platform/storage/SaveSystem.h"
-#include "support/LogCapture.h"
-#include "support/TempDataFolder.h"
+#include "support/SaveSystemFixture.h"
 
 namespace bw {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-class SaveSystemTest : public ::testing::Test {
-protected:
-    // Finishes every request and runs the completions, as the frame loop would.
-    void Settle() {
-        saves.WaitIdle();
-        queue.Drain();
-    }
-    LoadResult LoadNow(const std::string& id) {
-        LoadResult result;
-        int calls = 0;
-        saves.Load(id, [&](LoadResult loaded) {
-            result = std::move(loaded);
-            ++calls;
-        });
-        Settle();
-        EXPECT_EQ(calls, 1);
-        return result;
-    }
-    SaveResult SaveNow(const std::string& id, const Json& record) {
-        SaveResult result;
-        saves.Save(id, record, [&](const SaveResult& done) { result = done; });
-        Settle();
-        return result;
-    }
-    std::vector<std::string> CorruptCopies() const {
-        std::vector<std::string> kept;
-        for (const std::string& name : folder.Files()) {
-            if (name.find(".corrupt-") != std::string::npos) kept.push_back(name);
-        }
-        return kept;
-    }
-
-    TempDataFolder folder;
-    LogCapture logs;
-    MainThreadQueue queue;
-    SaveSystem saves{queue};
-};
+using SaveSystemTest = SaveSystemFixture;
 
 TEST_F(SaveSystemTest, RoundTripKeepsValuesAndKeyOrder) {
     Json record = {{"zeta", 1}, {"alpha", "text"}, {"list", {true, false}}, {"nested", {{"b", 2}, {"a", 1}}}};
@@ -119,7 +80,7 @@ TEST_F(SaveSystemTest, SecondBrokenFileDoesNotReplaceTheFirstKeptCopy) {
     folder.Write("UnlocksData.json", "second");
     LoadNow("UnlocksData.json");
 
-    std::vector<std::string> kept = CorruptCopies();
+    std::vector<std::string> kept = KeptAside();
     ASSERT_EQ(kept.size(), 2u);
     std::vector<std::string> contents = {folder.Read(kept[0]), folder.Read(kept[1])};
     std::sort(contents.begin(), contents.end());

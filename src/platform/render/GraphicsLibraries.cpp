@@ -1,0 +1,20 @@
+#include "platform/render/GraphicsLibraries.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+namespace bw {
+
+void KeepGraphicsLibrariesLoaded() {
+    // Taking a reference that is never given back is what keeps each library; RTLD_NOLOAD loads nothing new.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace bw
