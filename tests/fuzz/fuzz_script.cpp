@@ -11,11 +11,14 @@ namespace {
 
 struct AcceptingHost : bw::ScriptHost {
     bool Tap(const std::string&, std::string&) override { return true; }
+    bool Tappable(const std::string&) override { return true; }
     void Type(const std::string&) override {}
     bool Key(const std::string&, std::string&) override { return true; }
     void PointerDown(glm::vec2) override {}
     void PointerMove(glm::vec2) override {}
     void PointerUp(glm::vec2) override {}
+    bool StartCut(std::string&) override { return true; }
+    std::optional<std::string> CutOutcome() override { return std::string(); }
     bool Screenshot(const std::string&, std::string&) override { return true; }
     bool Dump(const std::string&, std::string&) override { return true; }
 };
