@@ -43,7 +43,7 @@ TEST(ScriptRunner, RejectsBadLinesBeforeRunning) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait", "script line 1: wait needs a number of seconds from 0 to 604800"},
         {"wait 1e308", "script line 1: wait needs a number of seconds from 0 to 604800"},
-        {"wait 5\ndrag 0 0 1e30 0 1", "script line 2: drag needs X1 Y1 X2 Y2 SECONDS"},
+        {"wait 5\ndrag 0 0 1e30 0 1", "script line 2: drag needs X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS"},
         {"# comment\n\nfly away", "script line 3: unknown command \"fly\""},
         {"drag 1 2 3", "script line 1: drag needs X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS"},
         {"drag 1 2 3 4 5 6", "script line 1: drag needs X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS"},
