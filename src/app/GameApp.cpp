@@ -97,7 +97,9 @@ void GameApp::Start() {
     // A picture for the command line is drawn off-screen, after the start-up fade has played.
     if (!options_.screenshotFile.empty() || !options_.screenTourDir.empty()) {
         options_.headless = true;
-        if (!options_.frames && !options_.seconds && options_.scriptFile.empty()) options_.seconds = kScreenshotSeconds;
+        // A script or the bot ends the run itself; the picture is of its last frame.
+        const bool endsItself = !options_.scriptFile.empty() || options_.autoplay;
+        if (!options_.frames && !options_.seconds && !endsItself) options_.seconds = kScreenshotSeconds;
     }
     Application::screenSize = {options_.windowWidth, options_.windowHeight};
     Application::safeArea = {0, 0, options_.windowWidth, options_.windowHeight};

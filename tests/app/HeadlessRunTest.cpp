@@ -139,6 +139,19 @@ TEST_F(HeadlessRunTest, ScreenshotWritesTheFrameAsPng) {
     EXPECT_EQ(PngSize(file), glm::ivec2(360, 640));
 }
 
+// With the bot, the picture is of the end of its last level: the run is not cut at the picture's usual few
+// seconds.
+TEST_F(HeadlessRunTest, ScreenshotAfterTheBotsLevels) {
+    const std::filesystem::path file = scratch / "played.png";
+    std::string output;
+    const int code = RunGame("--autoplay --mode Soap --levels 1 --seed 7 --screenshot " + file.string() +
+                                 " --data-dir " + (data / "").string(),
+                             output);
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("level 1: Soap"), std::string::npos) << output;
+    EXPECT_EQ(PngSize(file), glm::ivec2(720, 1280));
+}
+
 // Sixty toys, eight knives, eight tables and eight skies: seven rows of twelve pictures.
 TEST_F(HeadlessRunTest, ContactSheetShowsEveryModel) {
     const std::filesystem::path file = scratch / "sheet.png";
