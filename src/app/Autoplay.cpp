@@ -338,9 +338,10 @@ Routine AutoplayBot::AnswerLevelTip() {
     const auto* tips = gc ? gc->scene().FindObjectOfType<TutorialManager>(true) : nullptr;
     if (tips == nullptr) co_return;
     // The switch's tip flips the knife flat and may open the tip on its arrows; an arrow closes that one,
-    // and the switch again brings the knife back upright, the way the bot cuts.
+    // and the switch again brings the knife back upright, the way the bot cuts. The arrows' tip may come
+    // first as well, so the tips take up to four answers.
     bool flipped = false;
-    for (int step = 0; step < 3; ++step) {
+    for (int step = 0; step < 4; ++step) {
         if (tips->IsShowing(tips->GamePlay_Switch_CG.Get())) {
             flipped = TapNow("SwitchDirToggle") != flipped;
         } else if (tips->IsShowing(tips->GamePlay_V_CG.Get()) || tips->IsShowing(tips->GamePlay_H_CG.Get())) {

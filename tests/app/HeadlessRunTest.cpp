@@ -140,15 +140,15 @@ TEST_F(HeadlessRunTest, ScreenshotWritesTheFrameAsPng) {
 }
 
 // With the bot, the picture is of the end of its last level: the run is not cut at the picture's usual few
-// seconds.
+// seconds. A new player's first plastic level meets every knife tip, which the bot answers and cuts on.
 TEST_F(HeadlessRunTest, ScreenshotAfterTheBotsLevels) {
     const std::filesystem::path file = scratch / "played.png";
     std::string output;
-    const int code = RunGame("--autoplay --mode Soap --levels 1 --seed 7 --screenshot " + file.string() +
+    const int code = RunGame("--autoplay --mode Plastic --levels 1 --seed 7 --screenshot " + file.string() +
                                  " --data-dir " + (data / "").string(),
                              output);
     ASSERT_EQ(code, 0) << output;
-    EXPECT_NE(output.find("level 1: Soap"), std::string::npos) << output;
+    EXPECT_NE(output.find("level 1: Plastic"), std::string::npos) << output;
     EXPECT_EQ(PngSize(file), glm::ivec2(720, 1280));
 }
 
