@@ -61,7 +61,8 @@ Routine SpawnManager::GetToyReadyForPlay(GameModes mode, Ref<ObjectCameraSetup> 
     const bool vertical = objSetup && objSetup->IsVerticalCutAllowed;
     SetActive(MvBtnSetAnim ? Ref<GameObject>(&MvBtnSetAnim->gameObject()) : nullptr, vertical);
     // The switch is offered only where the toy can be cut both ways: a soap toy has no upright cut.
-    if (SwitchDirToggle) SwitchDirToggle->gameObject().SetActive(vertical && objSetup->IsHorizontalCutAllowed);
+    CanSwitchDirection = vertical && objSetup->IsHorizontalCutAllowed;
+    if (SwitchDirToggle) SwitchDirToggle->gameObject().SetActive(CanSwitchDirection);
     if (vertical) {
         SetActive(MoveBackButton, mode != GameModes::Soap);
         SetActive(MoveFrontButton, mode != GameModes::Soap);

@@ -200,6 +200,8 @@ void TutorialManager::PickGameplayTutorial() {
         case GameModes::GlassCeramic:
         case GameModes::Plastic:
             if (!Gameplay_V_Shown) return Show_GamePlay_V();
+            // A toy cut only upright has no switch to point at, and no flat knife to move.
+            if (!Spwn->CanSwitchDirection) break;
             if (!Gameplay_Switch_Shown) return Show_GamePlay_Switch();
             if (!Gameplay_H_Shown) return Show_GamePlay_H();
             break;

@@ -26,6 +26,8 @@ public:
     bool UserToyDataLoadComplete = true;
     // Set by the first stroke of paint: leaving the painter then saves the toy.
     bool SaveIfModified = false;
+    // The toy on the table can be cut both ways, so the level offers the knife's direction switch.
+    bool CanSwitchDirection = false;
 
     // A default toy chosen for painting: (its mode, its identifier, 0, false); a painted toy chosen in the
     // gallery: (its mode, its identifier, its icon, false); the double-size replay: the current ones and true.
