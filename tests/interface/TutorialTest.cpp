@@ -52,6 +52,18 @@ protected:
         return open;
     }
 
+    // A named player who has seen the gallery's welcome, on the first toy of a mode, its tips about to open.
+    bool StartNamedPlayersFirstLevel(GameModes mode) {
+        folder.Write("StatData.json", R"({"PLAYERNAME":"PIP","SET_NAME":true})");
+        Preferences::SetInt(SC::WelcomeGallery_Pref_Shown_Str, 1);
+        Preferences::Save();
+        StartAndLoad();
+        Advance(1.5);
+        if (!StartToyLevel({mode, 0})) return false;
+        Advance(3.0);
+        return true;
+    }
+
     // The one hand on screen now; fails the test when there is none or more than one.
     const TipPointer* VisibleHand() const {
         std::vector<const TipPointer*> shown;
@@ -197,14 +209,8 @@ TEST_F(TutorialTest, NewPlayerFollowsTheTipsFromTheNameToTheEndOfTheFirstLevelAn
 // A plastic level asks for the upright moves, then the switch, then the flat moves, then the slide; a hand on
 // the controls shows each with the knife itself meanwhile.
 TEST_F(TutorialTest, PlasticLevelTeachesEveryKnifeMoveOneAfterAnother) {
-    folder.Write("StatData.json", R"({"PLAYERNAME":"PIP","SET_NAME":true})");
-    Preferences::SetInt(SC::WelcomeGallery_Pref_Shown_Str, 1);
-    Preferences::Save();
     LogCapture log;
-    StartAndLoad();
-    Advance(1.5);
-    ASSERT_TRUE(StartToyLevel({GameModes::Plastic, 0}));
-    Advance(3.0);
+    ASSERT_TRUE(StartNamedPlayersFirstLevel(GameModes::Plastic));
     ASSERT_EQ(OpenSteps(), std::vector<std::string>{"GamePlay_V"});
     KnifeControl& knife = *SpawnManager::Instance->Knife;
     const glm::vec3 before = knife.transform().position();
@@ -239,6 +245,20 @@ TEST_F(TutorialTest, PlasticLevelTeachesEveryKnifeMoveOneAfterAnother) {
               (std::vector<std::string>{SC::GamePlay_V_Pref_Shown_Str, SC::GamePlay_Switch_Pref_Shown_Str,
                                         SC::GamePlay_H_Pref_Shown_Str, SC::GamePlay_SlideKnife_Pref_Shown_Str,
                                         SC::GamePlay_EndGame_Pref_Shown_Str}));
+}
+
+// Slime is cut only upright: no switch is offered, so its tip and the flat knife's are left for a toy that has them.
+TEST_F(TutorialTest, UprightOnlyLevelSkipsTheSwitchAndFlatKnifeTips) {
+    LogCapture log;
+    ASSERT_TRUE(StartNamedPlayersFirstLevel(GameModes::Slime));
+    ASSERT_EQ(OpenSteps(), std::vector<std::string>{"GamePlay_V"});
+    TapWhatTheHandShows();
+    Advance(0.7);
+    EXPECT_EQ(OpenSteps(), std::vector<std::string>{"GamePlay_SlideKnife"});
+    SlideTheKnife();
+    EXPECT_TRUE(OpenSteps().empty());
+    EXPECT_EQ(KeysSeen(log),
+              (std::vector<std::string>{SC::GamePlay_V_Pref_Shown_Str, SC::GamePlay_SlideKnife_Pref_Shown_Str}));
 }
 
 // Off marks all nine steps seen and closes an open one; on clears all nine and greets the player again.
