@@ -74,6 +74,8 @@ void GalleryManager::ShowPicturesInView() {
             // One picture a frame, so that scrolling into many at once does not stall a frame.
             icon.texture = LoadPng(IconsFolderPath + std::to_string(cell->IconIdentifier) + StringConstants::PNGStr);
             if (!icon.texture) unreadable_.insert(cell->IconIdentifier);  // the decoder has logged why
+            // A 512-pixel picture in a cell a fifth of its size: unfiltered, its outline breaks into dots.
+            if (icon.texture) icon.texture->mipmaps = true;
             loadedOne = true;
         }
         icon.SetEnabled(icon.texture != nullptr);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "core/GameController.h"
 #include "core/StringConstants.h"
@@ -32,6 +33,41 @@ glm::u8vec4 Unblend(glm::u8vec4 black, glm::u8vec4 white) {
     if (a <= 0.0f) return {0, 0, 0, 0};
     const glm::vec3 colour = glm::vec3(black) / 255.0f / a;
     return {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(a)};
+}
+
+// A picture drawn smaller is filtered and mipmapped: its clear pixels take the colour of an opaque
+// neighbour, this many pixels deep, so that the filter pulls no black into the toy's outline.
+constexpr int kBleedDepth = 8;
+
+void BleedColourIntoClear(Texture& picture) {
+    const int w = picture.width;
+    const int h = picture.height;
+    std::vector<uint8_t> coloured(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (size_t i = 0; i < coloured.size(); ++i) coloured[i] = picture.pixels[i * 4 + 3] > 0 ? 1 : 0;
+    std::vector<size_t> reached;
+    const auto from = [&](int x, int y) -> const uint8_t* {
+        if (x < 0 || y < 0 || x >= w || y >= h) return nullptr;
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+        return coloured[i] ? &picture.pixels[i * 4] : nullptr;
+    };
+    for (int pass = 0; pass < kBleedDepth; ++pass) {
+        reached.clear();
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+                if (coloured[i]) continue;
+                const uint8_t* near = from(x - 1, y);
+                if (!near) near = from(x + 1, y);
+                if (!near) near = from(x, y - 1);
+                if (!near) near = from(x, y + 1);
+                if (!near) continue;
+                std::copy(near, near + 3, &picture.pixels[i * 4]);
+                reached.push_back(i);
+            }
+        }
+        if (reached.empty()) return;
+        for (size_t i : reached) coloured[i] = 1;
+    }
 }
 
 TexturePtr ShotTexture(int width, int height) {
@@ -72,6 +108,7 @@ Texture Screenshot::TransparentFromShots(const Texture& black, const Texture& wh
         for (int x = 0; x < result.width; ++x)
             result.SetPixel(x, y, Unblend(black.GetPixel(x, y), white.GetPixel(x, y)));
     }
+    BleedColourIntoClear(result);
     return result;
 }
 

@@ -50,6 +50,24 @@ TEST(IconPicture, RecoversOpacityAndColourFromBlackAndWhiteShots) {
     }
 }
 
+// Drawn smaller, the picture is filtered: the clear pixels near the toy carry its colour, not black.
+TEST(IconPicture, ClearPixelsNearTheToyTakeItsColourAndStayClear) {
+    Texture black;
+    Texture white;
+    black.Resize(12, 1);
+    white.Resize(12, 1);
+    for (int x = 0; x < 12; ++x) {
+        black.SetPixel(x, 0, {0, 0, 0, 255});
+        white.SetPixel(x, 0, {255, 255, 255, 255});
+    }
+    black.SetPixel(0, 0, {200, 100, 50, 255});
+    white.SetPixel(0, 0, {200, 100, 50, 255});
+    const Texture result = Screenshot::TransparentFromShots(black, white);
+    EXPECT_EQ(glm::ivec4(result.GetPixel(0, 0)), glm::ivec4(200, 100, 50, 255));
+    for (int x = 1; x <= 8; ++x) EXPECT_EQ(glm::ivec4(result.GetPixel(x, 0)), glm::ivec4(200, 100, 50, 0)) << x;
+    for (int x = 9; x < 12; ++x) EXPECT_EQ(glm::ivec4(result.GetPixel(x, 0)), glm::ivec4(0)) << x;
+}
+
 TEST(IconPicture, ShotsOfDifferentSizesGiveNoPicture) {
     Texture big;
     big.Resize(2, 2);
