@@ -83,7 +83,9 @@ glm::vec3 KnifeControl::ForwardStep() const {
 }
 
 bool KnifeControl::ShiftSideways(bool right) {
-    const glm::vec3 p = transform().position();
+    // From the rest point of the plane in use, not from where the blade is: pressed while the blade is still
+    // on its way back up from a cut, the step left it low in the toy, where no swipe could start a cut.
+    const glm::vec3 p = CurrentSidewaysPosition_V;
     const glm::vec3 flat{p.x, 0.0f, p.z};
     const float d = glm::length(flat);
     const float rightward = glm::dot(flat, transform().forward());
@@ -92,9 +94,10 @@ bool KnifeControl::ShiftSideways(bool right) {
                                : StepAllowed(-rightward, d, Max_Offset_Z_V, Z_Spacing_VerticalMode,
                                              Reached_Left_Limit_V, Reached_Right_Limit_V);
     if (!allowed) return false;
-    const glm::vec3 target = right ? p + ForwardStep() : p - ForwardStep();
+    const glm::vec3 step = right ? ForwardStep() : -ForwardStep();
+    const glm::vec3 target{p.x + step.x, initialPosition_V.y, p.z + step.z};
     GlideTo(target, kStepSeconds);
-    CurrentSidewaysPosition_V = {target.x, initialPosition_V.y, target.z};
+    CurrentSidewaysPosition_V = target;
     AfterShift(right ? 1 : -1);
     return true;
 }
