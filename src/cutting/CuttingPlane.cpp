@@ -10,7 +10,6 @@
 #include "cutting/SandGrains.h"
 #include "cutting/Shatter.h"
 #include "cutting/SpawnManager.h"
-#include "cutting/VirtualJoystick.h"
 #include "interface/UIController.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -91,15 +90,18 @@ void CuttingPlane::RecordCutAngle() {
 GameObject* CuttingPlane::FallingPiece(GameObject& pos, GameObject& neg) const {
     const bool vertical = Knife && Knife->VerticalSlideDirection;
     Transform* reference = vertical ? CamTr.Get() : PlatformTr.Get();
-    Transform* probe = vertical ? (JS ? JS->CamVertCutMeshComparePoint.Get() : nullptr) : PlatformTr.Get();
-    if (!reference || !probe) {
-        log::Warning("cut scored without its reference points; the positive piece falls");
+    if (!reference) {
+        log::Warning("cut scored without its reference point; the positive piece falls");
         return &pos;
     }
     const glm::vec3 r = reference->position();
-    const glm::vec3 q = probe->position();
-    const float dPos = NearestPointOnMesh::DistanceSqr(r, NearestPointOnMesh::NearestVertexTo(q, pos));
-    const float dNeg = NearestPointOnMesh::DistanceSqr(r, NearestPointOnMesh::NearestVertexTo(q, neg));
+    // The piece on the camera's side of an upright cut falls. The side the camera is on says which for any
+    // shape; the vertex nearest a point before the camera could belong to a large piece reaching towards
+    // it, which then fell and left a thin slice standing as the toy.
+    if (vertical) return lastCut_.SignedDistance(r) > 0.0f ? &pos : &neg;
+    // A flat cut: the piece nearer the table falls.
+    const float dPos = NearestPointOnMesh::DistanceSqr(r, NearestPointOnMesh::NearestVertexTo(r, pos));
+    const float dNeg = NearestPointOnMesh::DistanceSqr(r, NearestPointOnMesh::NearestVertexTo(r, neg));
     return dPos > dNeg ? &neg : &pos;
 }
 

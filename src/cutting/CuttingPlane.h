@@ -18,7 +18,6 @@ class ProjectorLineAnimator;
 class SoftbodySolver;
 class SandGrains;
 class SpawnManager;
-class VirtualJoystick;
 
 // Builds the plane of a cut from the knife's pose, asks the piece under the blade to slice itself, and
 // scores each finished cut: points, experience, coins and progress from the sizes of the two pieces, then
@@ -31,7 +30,6 @@ public:
     int KS_AllowLevelEndBtn_ThersholdPieces = 5;
     Ref<GameController> GC;
     Ref<SpawnManager> Spn;
-    Ref<VirtualJoystick> JS;
     Ref<ProjectorLineAnimator> ProjLine;
     Ref<GameObject> PartToBeCut;
     bool BeenSliced = false;

@@ -87,11 +87,6 @@ void JoystickCamera::ReAimKnife() {
         knife.cuttingAngle_V.y = yaw;
         blade.SetPosition(knife.initialPosition_V);
         knife.CurrentSidewaysPosition_V = knife.initialPosition_V;
-        if (Joystick && Joystick->CamVertCutMeshComparePoint) {
-            Transform& probe = *Joystick->CamVertCutMeshComparePoint;
-            const glm::vec3 p = probe.position();
-            probe.SetPosition({p.x, CutComparePointHeight, p.z});
-        }
     } else {
         knife.returningAngles_H.y = yaw;
         knife.initialPosition_H = GetAngledPos_H();

@@ -38,7 +38,6 @@ public:
     // Viewport point (x, y in 0..1) where the resting horizontal knife is seen, below the toy and clear of
     // the joystick; the depth (units) is used only when the view cannot see the knife's height there.
     glm::vec3 ViewportPos{0.42f, 0.31f, 9.5f};
-    float CutComparePointHeight = 0.0f;
     bool InPaintingMode = false;
     bool UpdateSSCamera = false;
 

@@ -81,7 +81,6 @@ void SpawnManager::SpawnObject(GameModes mode, int Index, int iconIden, bool Dou
     ObjCamSetup = toy.GetComponent<ObjectCameraSetup>();
     if (ObjCamSetup) {
         ObjCamSetup->SetupCamera(*this, *JCam);
-        JCam->CutComparePointHeight = ObjCamSetup->Vertical_Cut_Trigger_Height;
     } else {
         log::Error("Toy " + toy.name + " has no ObjectCameraSetup; it keeps the default view");
     }

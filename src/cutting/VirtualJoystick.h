@@ -23,7 +23,6 @@ public:
     Ref<Image> RaycastBlocker;
     glm::vec3 InputVector{0.0f};  // x and z carry the two axes
     Ref<GameController> GC;
-    Ref<Transform> CamVertCutMeshComparePoint;
     float PrimaryMultiplier = 1.5f;
     // How far one step of the mouse wheel turns the view, degrees.
     float OrbitStepDegrees = 12.0f;

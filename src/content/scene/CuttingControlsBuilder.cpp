@@ -45,7 +45,6 @@ constexpr glm::vec4 kJoystickBack{1.0f, 1.0f, 1.0f, 0.55f};
 // The joystick held at full deflection turns the view 90 degrees a second (gain x sensitivity 0.75 x 2).
 constexpr float kJoystickGain = 60.0f;
 // The vertical cut's probe point sits just in front of the camera.
-constexpr glm::vec3 kComparePointOffset{0.0f, 0.0f, 1.0f};
 
 // A switch of the knife's direction gives the move buttons a short pop: they now move the knife another way,
 // which their arrows show (MoveButtonArrows).
@@ -152,13 +151,6 @@ void BuildCuttingControls(SceneWiring& w) {
     w.ui.JSAndOtherControls = {w.ui.JoystickCG};
     spawner->Joystick = &joystick;
     w.ui.VirtualJoystickScript = &joystick;
-    if (w.gc.GameMainCamera) {
-        GameObject& probe =
-            *w.kit.scene().CreateObject("CamVertCutMeshComparePoint", &w.gc.GameMainCamera->transform());
-        probe.transform().localPosition = kComparePointOffset;
-        joystick.CamVertCutMeshComparePoint = &probe.transform();
-    }
-    if (knife->Slicer) knife->Slicer->JS = &joystick;
     BuildMoveButtons(w, &w.ui.PlaneControls->transform(), *spawner, *knife);
 }
 

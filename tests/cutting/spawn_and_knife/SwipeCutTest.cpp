@@ -1,4 +1,5 @@
 // A swipe the player sees go through the toy cuts it: every material, slow and fast, high and low.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -84,25 +85,47 @@ INSTANTIATE_TEST_SUITE_P(EveryMaterial, SwipeCutTest, ::testing::ValuesIn(Cases(
                          [](const auto& info) { return Name(info.param); });
 
 // After a cut the player moves the plane and swipes again: the part of the toy left standing is cut too.
-class SecondCutTest : public LevelFixture, public ::testing::WithParamInterface<GameModes> {};
-
-TEST_P(SecondCutTest, ASecondSwipeOnAnotherPlaneCutsAgain) {
-    StartLevel(GetParam());
-    if (!knife().VerticalSlideDirection) {
-        Tap("SwitchDirToggle");
-        Advance(1.0);
+class SecondCutTest : public LevelFixture, public ::testing::WithParamInterface<GameModes> {
+protected:
+    void StartUpright(int toy = 0) {
+        StartLevel(GetParam(), toy);
+        if (!knife().VerticalSlideDirection) {
+            Tap("SwitchDirToggle");
+            Advance(1.0);
+        }
     }
-    for (int cut = 1; cut <= 2; ++cut) {
+    // Planes towards the far side for a positive count, towards the camera for a negative one.
+    void MovePlanes(int count) {
+        for (int step = 0; step < std::abs(count); ++step) {
+            // A star found by the cut before flies to its counter over the controls first.
+            TapWhenShown(count > 0 ? "MoveFrontButton" : "MoveBackButton");
+            Advance(0.5);
+        }
+    }
+    void SwipeAndExpectACut(const std::string& which) {
         const int before = GameController::CURRENTSCORE;
         Drag({360.0f, 1090.0f}, {360.0f, 40.0f}, 1.0);
         Advance(1.5);
-        EXPECT_GT(GameController::CURRENTSCORE, before) << "cut " << cut;
-        // Two planes on towards the part that stood: the cut-off part falls away on the camera's side.
-        Tap("MoveFrontButton");
-        Advance(0.5);
-        Tap("MoveFrontButton");
-        Advance(0.5);
+        EXPECT_GT(GameController::CURRENTSCORE, before) << which;
     }
+};
+
+TEST_P(SecondCutTest, ASecondSwipeOnAnotherPlaneCutsAgain) {
+    StartUpright();
+    SwipeAndExpectACut("the cut through the middle");
+    // Two planes on towards the part that stood: the cut-off part falls away on the camera's side.
+    MovePlanes(2);
+    SwipeAndExpectACut("the cut through what stood");
+}
+
+// A slice off the camera's side falls, however far the rest of the toy reaches towards the camera; the rest
+// stands and is cut through its middle.
+TEST_P(SecondCutTest, ASliceOffTheNearSideFallsAndTheRestIsCutNext) {
+    StartUpright(1);  // the second toy of each material: the plush bunny's ears and feet reach past the slice
+    MovePlanes(-1);
+    SwipeAndExpectACut("the slice off the near side");
+    MovePlanes(2);
+    SwipeAndExpectACut("the cut through the middle of the rest");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryUprightMaterial, SecondCutTest,
