@@ -69,8 +69,9 @@ public:
     static constexpr int kIconSize = 256;
     static constexpr int kMascotSize = 512;
     static constexpr int kLoadingBackgroundCount = 4;
-    static constexpr int kLoadingBackgroundWidth = 1080;
-    static constexpr int kLoadingBackgroundHeight = 1920;
+    // Soft pastel art: drawn at a phone's size and stretched, it takes less than half the memory of 1080 x 1920.
+    static constexpr int kLoadingBackgroundWidth = 720;
+    static constexpr int kLoadingBackgroundHeight = 1280;
     static constexpr int kRewardCardSize = 256;
     static constexpr int kThemeCount = 8;  // knives, platforms and environments each
 
