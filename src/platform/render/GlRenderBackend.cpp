@@ -109,8 +109,9 @@ struct GlRenderBackend::Impl {
     RenderStats stats;
     // Camera targets drawn but not read back yet, with the fence that says the GPU is done with them.
     std::unordered_map<const Texture*, GLsync> drawing;
-    // Snapshots: shadows of their own, made a frame ahead of the pictures that sample them.
-    gl::GlShadowPass snapshotShadows;
+    // Snapshots: shadows of their own, made a frame ahead of the pictures that sample them. They fall on the
+    // toy of a 512-pixel picture, for which half the screen's map is plenty and a quarter of the work.
+    gl::GlShadowPass snapshotShadows{2};
     gl::LightingUniforms snapshotLighting;
     GLsync snapshotShadowsDone = nullptr;
     // The screen: what the last frame drawn there looked like, and the frames left undrawn since.
@@ -441,7 +442,7 @@ SnapshotProgress GlRenderBackend::DrawCameraTargets(Scene& scene, Camera& camera
     if (impl.snapshotPictures < targets.size()) return SnapshotProgress::Pending;
     glDeleteSync(impl.snapshotShadowsDone);
     impl.snapshotShadowsDone = nullptr;
-    impl.snapshotShadows.Release();  // sixteen megabytes, wanted once a level
+    impl.snapshotShadows.Release();  // megabytes wanted once a level
     return SnapshotProgress::Drawn;
 }
 

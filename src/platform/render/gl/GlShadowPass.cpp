@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kEmptyMapSize = 1;
 
-int MapSize() { return std::max(QualitySettings::shadowMapSize, 16); }
 constexpr float kNormalOffsetTexels = 1.5f;  // kept bound when shadows are off, so samplers always see a depth map
 
 struct Sphere {
@@ -54,7 +53,7 @@ glm::mat4 LightViewProjection(const glm::vec3& direction, const Sphere& s) {
 
 }  // namespace
 
-GlShadowPass::GlShadowPass() {
+GlShadowPass::GlShadowPass(int sizeDivisor) : sizeDivisor_(std::max(sizeDivisor, 1)) {
     program_ = GlProgram::Build("shadow", kShadowVertex, kShadowFragment);
     batchedProgram_ = GlProgram::Build("shadow batched", kShadowVertex, kShadowFragment, kBatchedDefine);
     glGenTextures(1, &depthTexture_);
@@ -66,6 +65,8 @@ GlShadowPass::~GlShadowPass() {
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &depthTexture_);
 }
+
+int GlShadowPass::MapSize() const { return std::max(QualitySettings::shadowMapSize / sizeDivisor_, 16); }
 
 bool GlShadowPass::Prepared() const { return size_ == MapSize(); }
 void GlShadowPass::Prepare() { Resize(MapSize()); }

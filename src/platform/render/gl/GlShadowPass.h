@@ -11,7 +11,8 @@ namespace bw::gl {
 // The sun's shadow map: an orthographic depth picture fitted around every shadow caster of the frame.
 class GlShadowPass {
 public:
-    GlShadowPass();
+    // A map of the quality's size, divided by sizeDivisor.
+    explicit GlShadowPass(int sizeDivisor = 1);
     ~GlShadowPass();
     GlShadowPass(const GlShadowPass&) = delete;
     GlShadowPass& operator=(const GlShadowPass&) = delete;
@@ -28,12 +29,14 @@ public:
     int Render(const Light* sun, const std::vector<DrawItem>& items, LightingUniforms& lighting);
 
 private:
+    int MapSize() const;
     void Resize(int size);
     std::unique_ptr<GlProgram> program_;
     std::unique_ptr<GlProgram> batchedProgram_;  // batches of small casters
     GLuint depthTexture_ = 0;
     GLuint framebuffer_ = 0;
     int size_ = 0;
+    int sizeDivisor_ = 1;
 };
 
 }  // namespace bw::gl
