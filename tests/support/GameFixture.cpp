@@ -78,11 +78,15 @@ void GameFixture::PlayLevel(GameModes mode, int index) {
     folder.Write("StatData.json", R"({"SET_NAME":true})");
     StartAndLoad();
     Advance(3.5);  // the start-up's menus have shown
+    EnterLevel(mode, index);
+}
+
+void GameFixture::EnterLevel(GameModes mode, int index) {
     ASSERT_TRUE(StartToyLevel({mode, index}));
     const KnifeControl& knife = *SpawnManager::Instance->Knife;
     for (int i = 0; i < 600 && !knife.canCut; ++i) Advance(frameSeconds);
     ASSERT_TRUE(knife.canCut) << "the knife never took input";
-    Advance(1.0);
+    Advance(1.0);  // the first glides and the switch's camera update are over
 }
 
 void GameFixture::Advance(double seconds) { app->Advance(seconds); }

@@ -31,6 +31,8 @@ protected:
     // A player who has named themself starts a level of that toy, as from the gallery; returns once the knife
     // takes input and its first glides are over.
     void PlayLevel(GameModes mode, int index = 0);
+    // From the menus: the toy's level, once the knife takes input and its first glides are over.
+    void EnterLevel(GameModes mode, int index);
     void Advance(double seconds);
     // Clicks the visible, interactable element with this object name; fails the test if there is none.
     void Tap(const std::string& name);

@@ -45,7 +45,6 @@ void LocalAnalytics::LogEvent(const std::string& name) {
     const nlohmann::json line = {{"time", UtcNow()}, {"event", name}};
     const std::filesystem::path file = DataFolder::Path() / kFileName;
     const std::string error = FileStore::Append(file, line.dump() + '\n');
-    if (error.empty()) DataFolder::Changed();
     if (!error.empty() && !reportedFailure_) {
         reportedFailure_ = true;
         log::Error("analytics: " + error + "; events are lost");

@@ -144,6 +144,7 @@ std::string FileStore::Append(const std::filesystem::path& path, std::string_vie
         failure = Describe("cannot write", path);
     }
     ::close(fd);
+    if (failure.empty() && !contents.empty()) DataFolder::Changed();
     return failure;
 }
 

@@ -24,6 +24,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/slicer/TestMeshes.h"
 #include "platform/softbody/Softbody.h"
 #include "platform/time/Time.h"
 #include "presentation/SpecialPhoneEffect.h"
@@ -31,31 +32,6 @@
 
 namespace bw {
 namespace {
-
-// The volume a closed mesh encloses.
-double MeshVolume(const Mesh& mesh) {
-    double volume = 0.0;
-    for (const auto& indices : mesh.subMeshes) {
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const glm::dvec3 a(mesh.positions[indices[i]]), b(mesh.positions[indices[i + 1]]),
-                c(mesh.positions[indices[i + 2]]);
-            volume += glm::dot(a, glm::cross(b, c)) / 6.0;
-        }
-    }
-    return volume;
-}
-
-float LongestEdge(const Mesh& mesh, size_t subMesh) {
-    float longest = 0.0f;
-    const auto& indices = mesh.subMeshes[subMesh];
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        for (int k = 0; k < 3; ++k) {
-            longest = std::max(longest, glm::distance(mesh.positions[indices[i + static_cast<size_t>(k)]],
-                                                      mesh.positions[indices[i + static_cast<size_t>(k + 1) % 3]]));
-        }
-    }
-    return longest;
-}
 
 // Whole levels of real toys, played with a finger on the screen.
 class PlayThroughTest : public GameFixture {
@@ -315,11 +291,11 @@ TEST_F(PlayThroughTest, SlimeAndPlasticPiecesFallAsSoftBodiesAndFreeze) {
         for (int i = 0; i < 300 && toy().GetComponentsInChildren<Softbody>().empty(); ++i) Advance(kFrame);
         ASSERT_EQ(toy().GetComponentsInChildren<Softbody>().size(), 1u);
         const Mesh& skin = *toy().GetComponentsInChildren<Softbody>()[0]->GetComponent<MeshRenderer>()->mesh;
-        const double cutVolume = MeshVolume(skin);
-        EXPECT_LT(LongestEdge(skin, skin.subMeshes.size() - 1), 1.0f) << "the cut face has points inside it";
+        const double cutVolume = test::Volume(skin);
+        EXPECT_LT(test::LongestEdge(skin, skin.subMeshes.size() - 1), 1.0f) << "the cut face has points inside it";
         Advance(3.0);
         EXPECT_EQ(toy().GetComponent<CollisionEventHandler>()->FallenPieces.size(), 1u) << "landed once";
-        EXPECT_GT(MeshVolume(skin), 0.85 * cutVolume) << "the piece kept its volume: it did not fold flat";
+        EXPECT_GT(test::Volume(skin), 0.85 * cutVolume) << "the piece kept its volume: it did not fold flat";
         Advance(4.0);
         EXPECT_TRUE(toy().GetComponentsInChildren<Softbody>().empty()) << "frozen";
     }

@@ -27,7 +27,7 @@ float Sideways(const KnifeControl& knife) {
 TEST_F(KnifeTouchTest, VerticalKnifeFollowsOnlyAQuickDownSwipeStopsAtItsLowestAndGlidesBack) {
     StartLevel(GameModes::GlassCeramic);
     const float rest = Height(knife());
-    Swipe({360, 1000}, {360, 900}, 60);  // 30 px in the first 0.3 s: too slow to arm
+    Drag({360, 1000}, {360, 900}, 60 * kFrame);  // 30 px in the first 0.3 s: too slow to arm
     EXPECT_FALSE(knife().Allow_Swipe_Vertical_DOWN);
     EXPECT_FLOAT_EQ(Height(knife()), rest);
 

@@ -1,6 +1,5 @@
 #include "cutting/spawn_and_knife/LevelFixture.h"
 
-#include "app/DirectPlay.h"
 #include "core/GameController.h"
 #include "cutting/KnifeControl.h"
 #include "cutting/SpawnManager.h"
@@ -23,22 +22,7 @@ void LevelFixture::StartNamed() {
 
 void LevelFixture::StartLevel(GameModes mode, int index) {
     StartNamed();
-    ASSERT_TRUE(StartToyLevel({mode, index}));
-    for (int i = 0; i < 600 && !knife().canCut; ++i) Advance(frameSeconds);
-    ASSERT_TRUE(knife().canCut) << "the knife never took input";
-    Advance(1.0);  // the first glides and the switch's camera update are over
-}
-
-void LevelFixture::Swipe(glm::vec2 from, glm::vec2 to, int frames, bool lift) {
-    app->PointerDown(from);
-    Advance(kFrame);
-    for (int i = 1; i <= frames; ++i) {
-        app->PointerMove(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames)));
-        Advance(kFrame);
-    }
-    if (!lift) return;
-    app->PointerUp(to);
-    Advance(kFrame);
+    EnterLevel(mode, index);
 }
 
 glm::vec2 LevelFixture::KnifeOnScreen() const {

@@ -16,8 +16,6 @@ protected:
     void StartNamed();
     // Starts the level and waits until the knife takes input.
     void StartLevel(GameModes mode, int index = 0);
-    // One finger down at `from`, moved in `frames` equal steps to `to` (a frame each), and lifted.
-    void Swipe(glm::vec2 from, glm::vec2 to, int frames, bool lift = true);
     // The knife's position on the screen, in pixels.
     glm::vec2 KnifeOnScreen() const;
 

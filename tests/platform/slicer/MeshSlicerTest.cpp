@@ -13,6 +13,7 @@ namespace bw {
 namespace {
 
 using test::Area;
+using test::LongestEdge;
 using test::Volume;
 using test::WatertightFault;
 
@@ -212,25 +213,13 @@ TEST(MeshSlicer, InnerSpacingFillsTheCutFaceWithSmallTriangles) {
     settings.capInnerSpacing = 0.2f;
     const SliceResult filled = slicer.Slice(sphere, plane, settings);
     ASSERT_TRUE(outlineOnly.cut && filled.cut);
-    auto longestCapEdge = [cap](const Mesh& piece) {
-        float longest = 0.0f;
-        const auto& indices = piece.subMeshes[cap];
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            for (int k = 0; k < 3; ++k) {
-                const glm::vec3 a = piece.positions[indices[i + k]];
-                const glm::vec3 b = piece.positions[indices[i + (k + 1) % 3]];
-                longest = std::max(longest, glm::distance(a, b));
-            }
-        }
-        return longest;
-    };
     for (const Mesh* piece : {filled.upper.get(), filled.lower.get()}) {
         EXPECT_EQ(WatertightFault(*piece), "");
         EXPECT_NEAR(Area(*piece, cap), Area(*outlineOnly.upper, cap), 1e-4);
         EXPECT_NEAR(plane.SignedDistance(piece->positions.back()), 0.0f, 1e-5f) << "inner points lie in the plane";
-        EXPECT_LT(longestCapEdge(*piece), 3.0f * settings.capInnerSpacing);
+        EXPECT_LT(LongestEdge(*piece, cap), 3.0f * settings.capInnerSpacing);
     }
-    EXPECT_GT(longestCapEdge(*outlineOnly.upper), 1.5f) << "without inner points the fan's edges cross the face";
+    EXPECT_GT(LongestEdge(*outlineOnly.upper, cap), 1.5f) << "without inner points the fan's edges cross the face";
     EXPECT_GT(filled.upper->subMeshes[cap].size(), outlineOnly.upper->subMeshes[cap].size());
 }
 

@@ -206,6 +206,17 @@ inline double Volume(const Mesh& mesh) {
     return volume;
 }
 
+inline float LongestEdge(const Mesh& mesh, size_t subMesh) {
+    float longest = 0.0f;
+    const auto& indices = mesh.subMeshes.at(subMesh);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        for (size_t k = 0; k < 3; ++k)
+            longest = std::max(longest,
+                               glm::distance(mesh.positions[indices[i + k]], mesh.positions[indices[i + (k + 1) % 3]]));
+    }
+    return longest;
+}
+
 inline double Area(const Mesh& mesh, size_t subMesh) {
     double area = 0.0;
     const auto& indices = mesh.subMeshes.at(subMesh);
