@@ -38,7 +38,6 @@ void UserToyButton::OnClickUserToy() {
     Snd->PlayOneShot(Snd->Back);
     Spwn->IsPaintingObject = false;
     UI->CloseNormalPanel(GC->GALLERY.Get());
-    Quality->CheckForLowShadows(true);
     if (Icon) UI->ExpandSelectableFromMenu(&Icon->gameObject());
     GC->SetGameFromGallery();
     UI->OpenNormalPanel(GC->GAME.Get());
@@ -71,9 +70,6 @@ Routine UserToyButton::DeleteWithAnimation() {
     if (DeleteFX) DeleteFX->SetActive(false);
 }
 
-void UserToyButton::ListLinks(LinkCheck& check) const {
-    check.Need(Spwn, "UserToyButton", "Spwn");
-    check.Need(Quality, "UserToyButton", "Quality");
-}
+void UserToyButton::ListLinks(LinkCheck& check) const { check.Need(Spwn, "UserToyButton", "Spwn"); }
 
 }  // namespace bw

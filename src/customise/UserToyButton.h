@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/links/GraphicsQuality.h"
 #include "core/links/Link.h"
 #include "core/links/Spawner.h"
 #include "platform/routine/Routine.h"
@@ -45,7 +44,6 @@ public:
     Ref<UIController> UI;
     Ref<ToyShelf> Shelf;
     Link<Spawner> Spwn;
-    Link<GraphicsQuality> Quality;
 
     void InitializeBtn(bool IsObjPresent, int32_t IconIdentifier);
     void OnClickUserToy();

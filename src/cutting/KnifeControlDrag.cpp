@@ -102,10 +102,7 @@ void KnifeControl::ScrapeSoap() {
         body->collisionDetectionMode = CollisionDetectionMode::Discrete;
         if (SpwnMgr) SpwnMgr->CheckStar();
         GameController::CURRENTSCORE += 1;
-        if (GC) {
-            GC->UpdateCurrentScoreText();
-            GC->UpdateGameLevelProgressFillerBar(0.0f);
-        }
+        if (GC) GC->UpdateCurrentScoreText();
     }
 }
 

@@ -31,7 +31,7 @@ constexpr float kCapEdgeRoundingSpacings = 2.0f;
 float ObjectSlicerSample::CapInnerSpacingFor(GameModes mode) {
     // A soft body's cut face bends with it: points inside it at about the soft body's particle spacing.
     constexpr float kSoftFaceSpacing = 0.3f;
-    return mode == GameModes::Slime || mode == GameModes::Plastic ? kSoftFaceSpacing : 0.0f;
+    return ConvexFor(mode) ? 0.0f : kSoftFaceSpacing;
 }
 
 void ObjectSlicerSample::WaitForPendingSlices() { SharedSlicer().WaitIdle(); }

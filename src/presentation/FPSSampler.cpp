@@ -211,9 +211,7 @@ Routine FPSSampler::FillOptmzBar(float val, bool LetPlayerEnterGame) {
     float t = 0.0f;
     do {
         t += Time::deltaTime;
-        const float c = std::clamp(t, 0.0f, 1.0f);
-        const float eased = c * c * (3.0f - 2.0f * c);
-        if (OptmzFillerBar) OptmzFillerBar->SetFillAmount(from + (val - from) * eased);
+        if (OptmzFillerBar) OptmzFillerBar->SetFillAmount(Lerp01(from, val, SmoothStep01(t)));
         co_await NextFrame{};
     } while (t <= 1.0f);
     if (LetPlayerEnterGame) UI->CloseNormalPanel(OptmzScreenCG.Get());

@@ -11,7 +11,6 @@ void SpecialPhoneEffect::Start() { StartRoutine(FirstRun()); }
 // it has woken.
 Routine SpecialPhoneEffect::FirstRun() {
     co_await WaitSeconds{Random::Range(kFirstDelayMin, kFirstDelayMax)};
-    if (DonePlayingInitialCutEffect) co_return;
     Rend = GetComponent<MeshRenderer>();
     ExecuteEffect();
 }

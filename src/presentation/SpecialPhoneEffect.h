@@ -22,8 +22,6 @@ public:
     // Found on the component's own object when the effect first runs.
     Ref<MeshRenderer> Rend;
     MaterialPtr PhoneScreenNormalMat, PhoneScreenCorruptMat, PhoneScreenCrackedMat;
-    // When set, the effect does not play.
-    bool DonePlayingInitialCutEffect = false;
     RoutineHandle PlayEffect_CR;
 
     void ExecuteEffect();

@@ -190,8 +190,7 @@ Routine DailyCardGame::CardFlipAnimate(Ref<CardObj> SelectedCard) {
     FlyCoinsFrom(chosen->transform().position());
     StatData& stats = *GameController::StatData_Current;
     stats.DAILY_PLAYING_CARDS_DONE = true;
-    TimeDifference::SaveCurrentTime(stats.LAST_TIMESTAMP_CARDS);
-    GameController::SaveStatData();
+    TimeDifference::SaveCurrentTime(stats.LAST_TIMESTAMP_CARDS);  // saves the statistics
     GC->CheckDailyData();
 
     CloseButton->SetActive(true);

@@ -23,7 +23,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "presentation/FPSSampler.h"
 #include "presentation/SoundManager.h"
 
 namespace bw {
@@ -54,7 +53,6 @@ struct CellNeighbours {
     Ref<UIController> ui;
     Ref<ToyShelf> shelf;
     SpawnManager* spawner;
-    FPSSampler* quality;
 };
 
 void Connect(UserToyButton& cell, const CellNeighbours& n) {
@@ -63,7 +61,6 @@ void Connect(UserToyButton& cell, const CellNeighbours& n) {
     cell.UI = n.ui;
     cell.Shelf = n.shelf;
     cell.Spwn.Bind(*n.spawner);
-    cell.Quality.Bind(*n.quality);
 }
 
 // One gallery cell: the toy's picture that plays it, its name plate and the sell button.
@@ -124,7 +121,7 @@ GalleryManager& BuildGrid(SceneWiring& w, CanvasGroup& gallery, ToyShelf& shelf)
     gallery_.Columns = kColumns;
     gallery_.CellSize = kCellSize;
     gallery_.Spacing = kCellSpacing;
-    const CellNeighbours neighbours{&w.gc, &w.snd, &w.ui, &shelf, w.spawner, w.quality};
+    const CellNeighbours neighbours{&w.gc, &w.snd, &w.ui, &shelf, w.spawner};
     gallery_.UserToyButtonPrefab = [scene = &kit.scene(), neighbours](Transform& parent) {
         return MakeCell(*scene, parent, neighbours);
     };

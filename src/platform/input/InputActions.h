@@ -145,7 +145,6 @@ public:
     static void UpdateEnabledMaps();
 
 private:
-    struct Resolved;
     void Update();
     glm::vec2 Evaluate(const InputAction& action) const;
 

@@ -280,10 +280,14 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
     return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(impl)));
 }
 
-void GlRenderBackend::DrawFrame(Scene& scene, glm::ivec2 size, unsigned framebuffer) {
+void GlRenderBackend::CollectFrame(Scene& scene, glm::ivec2 size) {
     impl_->interface.Clear();
     BuildInterface(impl_->interface, size);
     impl_->CollectItems(scene);
+}
+
+void GlRenderBackend::DrawFrame(Scene& scene, glm::ivec2 size, unsigned framebuffer) {
+    CollectFrame(scene, size);
     impl_->Frame(scene, size, framebuffer);
 }
 
@@ -323,9 +327,7 @@ bool GlRenderBackend::ScreenChanged(const Scene& scene, glm::ivec2 size) {
 
 void GlRenderBackend::Render(Scene& scene) {
     const glm::ivec2 size = Application::screenSize;
-    impl_->interface.Clear();
-    BuildInterface(impl_->interface, size);
-    impl_->CollectItems(scene);
+    CollectFrame(scene, size);
     drewLastFrame_ = ScreenChanged(scene, size);
     if (drewLastFrame_) impl_->Frame(scene, size, 0);
 }

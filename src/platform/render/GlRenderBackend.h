@@ -33,6 +33,8 @@ public:
 private:
     struct Impl;
     explicit GlRenderBackend(std::unique_ptr<Impl> impl);
+    // The interface and the surfaces a frame of this size shows.
+    void CollectFrame(Scene& scene, glm::ivec2 size);
     void DrawFrame(Scene& scene, glm::ivec2 size, unsigned framebuffer);
     // Whether the frame just collected differs from the last one drawn to the screen.
     bool ScreenChanged(const Scene& scene, glm::ivec2 size);

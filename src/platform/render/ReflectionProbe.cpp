@@ -5,10 +5,8 @@
 namespace bw {
 
 ReflectionProbe* ReflectionProbe::Active(const Scene& scene) {
-    for (ReflectionProbe* probe : scene.FindObjectsOfType<ReflectionProbe>()) {
-        if (probe->enabled()) return probe;
-    }
-    return nullptr;
+    const std::vector<ReflectionProbe*>& probes = scene.ActiveComponentsOf<ReflectionProbe>();
+    return probes.empty() ? nullptr : probes.front();
 }
 
 }  // namespace bw

@@ -12,9 +12,9 @@ int DrawPlanarReflections(const Scene& scene, const Camera& camera, glm::ivec2 p
                           const std::vector<DrawItem>& items, const LightingUniforms& lighting,
                           GlSceneRenderer& renderer, GlTextureCache& textures) {
     int drawCalls = 0;
-    for (const PlanarReflection* reflection : scene.FindObjectsOfType<PlanarReflection>()) {
+    for (const PlanarReflection* reflection : scene.ActiveComponentsOf<PlanarReflection>()) {
         const auto* surface = reflection->GetComponent<MeshRenderer>();
-        if (!reflection->enabled() || !surface || !surface->enabled()) continue;
+        if (!surface || !surface->enabled()) continue;
         Texture& target = *reflection->target;
         const glm::ivec2 size =
             glm::max(glm::ivec2(glm::vec2(pictureSize) * reflection->resolutionScale), glm::ivec2(1));
