@@ -58,9 +58,9 @@ void FortuneWheelManager::OnPanelOpened() {
     if (GlowRingAnim) GlowRingAnim->SetBool(StringConstants::GlowRing, false);
     TurnButton->interactable = true;
     SetTurnButtonAlpha(1.0f);
-    SetShown(TurnButtonCG.Get(), 1.0f, true);
-    SetShown(ComebackTomorrowForMoreBtn.Get(), 0.0f, false);
-    SetShown(CloseBtn.Get(), 1.0f, true);
+    MyUtils::EnableCG(TurnButtonCG.Get());
+    MyUtils::DisableCG(ComebackTomorrowForMoreBtn.Get());
+    MyUtils::EnableCG(CloseBtn.Get());
     // The disc starts the next spin where the last one stopped.
     Circle->transform().SetLocalEulerAngles({0.0f, 0.0f, _startAngle});
 }
@@ -72,7 +72,7 @@ void FortuneWheelManager::TurnWheel() {
 
 void FortuneWheelManager::TurnWheelAfterWatchingAd() {
     if (GlowRingAnim) GlowRingAnim->SetBool(StringConstants::GlowRing, true);
-    SetShown(CloseBtn.Get(), 0.0f, false);
+    MyUtils::DisableCG(CloseBtn.Get());
     Snd->PlayOneShot(Snd->FWSpinButton);
     Snd->PlayOneShot(Snd->SpinWheelStart);
     Snd->PlayOneShot(Snd->StartBonusSpin);
@@ -140,6 +140,11 @@ void FortuneWheelManager::GiveAwardByAngle() {
 }
 
 void FortuneWheelManager::RewardCoins(int awardCoins) {
+    PayCoins(awardCoins);
+    StartRoutine(ComeTomorrowFinalState(0));
+}
+
+void FortuneWheelManager::PayCoins(int awardCoins) {
     Snd->PlayOneShot(Snd->SpinWheelCoins);
     GC->UpdateCoins(GameController::COINS + awardCoins);
     if (CoinsDeltaText) {
@@ -147,7 +152,6 @@ void FortuneWheelManager::RewardCoins(int awardCoins) {
         CoinsDeltaText->gameObject().SetActive(true);
     }
     GC->ShowPresentStuff_FW(0, nullptr, true);
-    StartRoutine(ComeTomorrowFinalState(0));
 }
 
 void FortuneWheelManager::SetGiftBoxForAward(GiftPictures pictures, int Identifier, int type) {
@@ -178,19 +182,18 @@ Routine FortuneWheelManager::ShowAlreadyUnlockedBox(int rewardCoins, std::string
 Routine FortuneWheelManager::ComeTomorrowFinalState(int rewardCoins) {
     StatData& stats = *GameController::StatData_Current;
     stats.DAILY_SPIN_WHEEL_DONE = true;
-    TimeDifference::SaveCurrentTime(stats.LAST_TIMESTAMP_WHEEL);
-    GameController::SaveStatData();
+    TimeDifference::SaveCurrentTime(stats.LAST_TIMESTAMP_WHEEL);  // saves the statistics
     GC->CheckDailyData();
-    SetShown(TurnButtonCG.Get(), 0.0f, false);
+    MyUtils::DisableCG(TurnButtonCG.Get());
     SetShown(ComebackTomorrowForMoreBtn.Get(), 1.0f, false);
-    SetShown(CloseBtn.Get(), 0.0f, false);
-    if (rewardCoins != 0) RewardCoins(rewardCoins);
+    MyUtils::DisableCG(CloseBtn.Get());
+    if (rewardCoins != 0) PayCoins(rewardCoins);
     // Fades in over about a second at any frame rate.
     while (CloseBtn && CloseBtn->alpha() < 1.0f) {
         CloseBtn->SetAlpha(CloseBtn->alpha() + kCloseFadePerSecond * Time::deltaTime);
         co_await NextFrame();
     }
-    SetShown(CloseBtn.Get(), 1.0f, true);
+    MyUtils::EnableCG(CloseBtn.Get());
 }
 
 Routine FortuneWheelManager::HideCoinsDelta() {

@@ -51,6 +51,8 @@ public:
     void TurnWheel();
     void TurnWheelAfterWatchingAd();
     void RewardCoins(int awardCoins);
+    // The coins, their sound, count and present, without the day's ending RewardCoins starts.
+    void PayCoins(int awardCoins);
     void SetGiftBoxForAward(GiftPictures pictures, int Identifier, int type) override;
     Routine ShowAlreadyUnlockedBox(int rewardCoins, std::string Message) override;
 
