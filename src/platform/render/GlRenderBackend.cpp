@@ -151,7 +151,6 @@ void GlRenderBackend::Impl::CollectItems(const Scene& scene, const Camera* only)
             if (item.material && gpu->subMeshes[i].indexCount > 0) items.push_back(item);
         }
     }
-    batches.Prepare(items);
     // Billboards blend in the order the main camera sees them.
     const Camera* main = Camera::Main(scene);
     const glm::vec3 eye = main ? main->transform().position() : glm::vec3(0.0f);
@@ -251,6 +250,8 @@ void GlRenderBackend::Impl::DrawScreenCamera(const Scene& scene, const Camera& c
 }
 
 void GlRenderBackend::Impl::Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer) {
+    // Batches are made and their poses uploaded only for a frame that is drawn.
+    batches.Prepare(items);
     stats.drawCalls = 0;
     DrawCameras(scene, size, framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -417,6 +418,7 @@ SnapshotProgress GlRenderBackend::DrawCameraTargets(Scene& scene, Camera& camera
         impl.snapshotFirstTarget = targets[0].get();
         impl.snapshotPictures = 0;
         impl.CollectItems(scene, &camera);
+        impl.batches.Prepare(impl.items);
         impl.snapshotLighting = SceneLighting(scene);
         impl.snapshotShadows.Render(Light::Sun(scene), impl.items, impl.snapshotLighting);
         impl.snapshotShadowsDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -428,6 +430,7 @@ SnapshotProgress GlRenderBackend::DrawCameraTargets(Scene& scene, Camera& camera
     const gl::GpuRenderTarget& target = impl.textures.RenderTarget(targets[i]);
     if (!target.framebuffer) return SnapshotProgress::Failed;
     impl.CollectItems(scene, &camera);
+    impl.batches.Prepare(impl.items);
     const TexturePtr keptTarget = camera.targetTexture;
     const glm::vec4 keptBackground = camera.backgroundColor;
     camera.targetTexture = targets[i];
