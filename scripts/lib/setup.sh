@@ -19,7 +19,13 @@ BW_PACKAGES=(
 
 # The fuzz targets (tests/fuzz), built by their own clang preset into build/fuzz.
 BW_FUZZ_DIR="$BW_ROOT/build/fuzz"
-BW_FUZZ_TARGETS=(records preferences paint_lines script icon_png)
+# Every fuzz_NAME.cpp in tests/fuzz is a target, as its CMakeLists finds them.
+BW_FUZZ_TARGETS=()
+for bw_fuzz_source in "$BW_ROOT"/tests/fuzz/fuzz_*.cpp; do
+  bw_fuzz_name=${bw_fuzz_source##*/fuzz_}
+  BW_FUZZ_TARGETS+=("${bw_fuzz_name%.cpp}")
+done
+unset bw_fuzz_source bw_fuzz_name
 
 bw_log() { printf '[brindlewick] %s\n' "$*" >&2; }
 

@@ -63,10 +63,7 @@ GameObject* TheToy() {
 // What a cut changes: the score, and in sand levels the pieces counter.
 int CutProgress() { return GameController::CURRENTSCORE + GameController::KS_PIECES_CUT; }
 
-bool Tappable(const std::string& name) {
-    const EventSystem* events = EventSystem::Current();
-    return events != nullptr && events->FindTappable(name) != nullptr;
-}
+bool Tappable(const std::string& name) { return EventSystem::IsTappable(name); }
 
 bool OverFootprint(const glm::vec3& point, const Bounds& footprint) {
     return point.x >= footprint.min.x && point.x <= footprint.max.x && point.z >= footprint.min.z &&

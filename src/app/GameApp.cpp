@@ -409,10 +409,7 @@ bool GameApp::Tap(const std::string& name, std::string& error) {
     return true;
 }
 
-bool GameApp::Tappable(const std::string& name) {
-    const EventSystem* events = EventSystem::Current();
-    return events != nullptr && events->FindTappable(name) != nullptr;
-}
+bool GameApp::Tappable(const std::string& name) { return EventSystem::IsTappable(name); }
 
 void GameApp::Type(const std::string& text) { input_->feed().TextInput(text); }
 

@@ -35,12 +35,6 @@ protected:
         Services::Install(Services::Null(&recorders));
     }
     DailyCardGame& cards() const { return *controller().scene().FindObjectOfType<DailyCardGame>(true); }
-    bool CanTap(const std::string& name) {
-        std::string error;
-        const bool tapped = app->Tap(name, error);
-        Advance(frameSeconds);
-        return tapped;
-    }
     // Taps the card where the player sees it.
     void TapCard(int index) {
         const Transform& card = *cards().Cards[static_cast<size_t>(index)]->CardTransform;

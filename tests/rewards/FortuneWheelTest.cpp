@@ -66,12 +66,6 @@ protected:
             count += unlocked ? 1 : 0;
         return count;
     }
-    bool CanTap(const std::string& name) {
-        std::string error;
-        const bool tapped = app->Tap(name, error);
-        Advance(frameSeconds);
-        return tapped;
-    }
 
     system_clock::time_point day = sys_days{2026y / 12 / 21} + 10h;
     FixedClock clock{day};

@@ -109,9 +109,13 @@ void GameFixture::TapWhenShown(const std::string& name, double seconds) {
     ADD_FAILURE() << error;
 }
 
-bool GameFixture::Tappable(const std::string& name) {
-    const EventSystem* events = EventSystem::Current();
-    return events != nullptr && events->FindTappable(name) != nullptr;
+bool GameFixture::Tappable(const std::string& name) { return EventSystem::IsTappable(name); }
+
+bool GameFixture::CanTap(const std::string& name) {
+    std::string error;
+    const bool tapped = app->Tap(name, error);
+    Advance(frameSeconds);
+    return tapped;
 }
 
 void GameFixture::LeaveTheLevelEnd() {

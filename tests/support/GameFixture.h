@@ -40,6 +40,8 @@ protected:
     // after `seconds`.
     void TapWhenShown(const std::string& name, double seconds = 10.0);
     static bool Tappable(const std::string& name);
+    // Taps the element if a finger could, then lets a frame pass; whether it was tapped.
+    bool CanTap(const std::string& name);
     // From a level's end through the replay offer, the summary and the coins offer, declined, to the gallery.
     void LeaveTheLevelEnd();
     // A finger pressed at `from`, moved a step each frame to reach `to` after `seconds`, and lifted unless

@@ -38,6 +38,11 @@ public:
     // takes taps and that nothing covers at its centre, or null; why (when given) says what was wrong with
     // the element found under that name.
     GameObject* FindTappable(std::string_view name, std::string* why = nullptr) const;
+    // Whether the current event system has such an element now; false without one.
+    static bool IsTappable(std::string_view name) {
+        const EventSystem* events = Current();
+        return events != nullptr && events->FindTappable(name) != nullptr;
+    }
     // Presses and releases a pointer at the element's centre at once, through the same routing as a
     // finger. False, with a warning saying why (also put in why), when it is not tappable.
     bool Tap(std::string_view name, std::string* why = nullptr);
