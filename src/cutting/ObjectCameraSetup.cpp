@@ -15,9 +15,13 @@
 
 namespace bw {
 
+void ObjectCameraSetup::PlaceTable(Transform* platform) const {
+    if (platform) platform->localPosition = {0.0f, Platform_Y, 0.0f};
+}
+
 void ObjectCameraSetup::SetupCamera(SpawnManager& Instance, JoystickCamera& JSCam) {
-    if (Instance.Platform) Instance.Platform->localPosition = {0.0f, Platform_Y, 0.0f};
-    JSCam.distance = Distance - kDistanceTrim;
+    PlaceTable(Instance.Platform.Get());
+    JSCam.distance = OrbitDistance();
     JSCam.currentY = Starting_Y;
     KnifeControl* knife = Instance.Knife.Get();
     if (knife == nullptr) return;

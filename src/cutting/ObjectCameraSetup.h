@@ -11,6 +11,7 @@ class CollectableStar;
 class GameObject;
 class JoystickCamera;
 class SpawnManager;
+class Transform;
 
 // A toy's own configuration: where the view starts, the table height, which cutting directions it allows
 // and how far the knife may move. Every toy template carries one on its root.
@@ -34,6 +35,10 @@ public:
 
     // Places the table, sets the orbit's distance and pitch and the knife's per-toy limits.
     void SetupCamera(SpawnManager& Instance, JoystickCamera& JSCam);
+    // The table at the toy's foot.
+    void PlaceTable(Transform* platform) const;
+    // How far the orbit camera stays from the toy.
+    float OrbitDistance() const { return Distance - kDistanceTrim; }
     // Keeps one star drawn at random and destroys the others; null when the toy has none.
     CollectableStar* ChooseRandomStar();
 

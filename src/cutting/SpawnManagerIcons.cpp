@@ -55,7 +55,7 @@ GameObject& SpawnManager::StandInFor(const SavedUserToyData& saved) {
     model.transform().SetParent(nullptr);
     model.SetActive(false);
     const auto* setup = model.GetComponent<ObjectCameraSetup>();
-    if (setup != nullptr && Platform) Platform->localPosition = {0.0f, setup->Platform_Y, 0.0f};
+    if (setup != nullptr) setup->PlaceTable(Platform.Get());
     return model;
 }
 
@@ -72,8 +72,8 @@ Routine SpawnManager::RetakeIcon(const SavedUserToyData& saved, GameObject& mode
         CurrentMode = shownMode;
         // Where the orbit camera first looks at a spawned toy, as when it was painted.
         const glm::vec3 target = model.transform().position();
-        SSCamTransform->SetPosition(JoystickCamera::OrbitPosition(target, setup->Starting_Y, 0.0f,
-                                                                  setup->Distance - ObjectCameraSetup::kDistanceTrim));
+        SSCamTransform->SetPosition(
+            JoystickCamera::OrbitPosition(target, setup->Starting_Y, 0.0f, setup->OrbitDistance()));
         SSCamTransform->LookAt(target);
         FrameIconCamera(*toy);
         co_await SS->RetakeIcon(saved.IconIdentifier);
