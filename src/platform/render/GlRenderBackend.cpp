@@ -111,7 +111,7 @@ struct GlRenderBackend::Impl {
     std::unordered_map<const Texture*, GLsync> drawing;
     // Snapshots: shadows of their own, made a frame ahead of the pictures that sample them. They fall on the
     // toy of a 512-pixel picture, for which half the screen's map is plenty and a quarter of the work.
-    gl::GlShadowPass snapshotShadows{2};
+    gl::GlShadowPass snapshotShadows{shadows, 2};
     gl::LightingUniforms snapshotLighting;
     GLsync snapshotShadowsDone = nullptr;
     // The screen: what the last frame drawn there looked like, and the frames left undrawn since.

@@ -53,9 +53,15 @@ glm::mat4 LightViewProjection(const glm::vec3& direction, const Sphere& s) {
 
 }  // namespace
 
-GlShadowPass::GlShadowPass(int sizeDivisor) : sizeDivisor_(std::max(sizeDivisor, 1)) {
-    program_ = GlProgram::Build("shadow", kShadowVertex, kShadowFragment);
-    batchedProgram_ = GlProgram::Build("shadow batched", kShadowVertex, kShadowFragment, kBatchedDefine);
+GlShadowPass::GlShadowPass()
+    : GlShadowPass(GlProgram::Build("shadow", kShadowVertex, kShadowFragment),
+                   GlProgram::Build("shadow batched", kShadowVertex, kShadowFragment, kBatchedDefine), 1) {}
+
+GlShadowPass::GlShadowPass(const GlShadowPass& programsOf, int sizeDivisor)
+    : GlShadowPass(programsOf.program_, programsOf.batchedProgram_, sizeDivisor) {}
+
+GlShadowPass::GlShadowPass(std::shared_ptr<GlProgram> program, std::shared_ptr<GlProgram> batched, int sizeDivisor)
+    : program_(std::move(program)), batchedProgram_(std::move(batched)), sizeDivisor_(std::max(sizeDivisor, 1)) {
     glGenTextures(1, &depthTexture_);
     glGenFramebuffers(1, &framebuffer_);
     Resize(kEmptyMapSize);

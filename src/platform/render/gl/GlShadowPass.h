@@ -11,8 +11,10 @@ namespace bw::gl {
 // The sun's shadow map: an orthographic depth picture fitted around every shadow caster of the frame.
 class GlShadowPass {
 public:
-    // A map of the quality's size, divided by sizeDivisor.
-    explicit GlShadowPass(int sizeDivisor = 1);
+    // A map of the quality's size.
+    GlShadowPass();
+    // A map of the quality's size divided by sizeDivisor, drawn with the programs of programsOf.
+    GlShadowPass(const GlShadowPass& programsOf, int sizeDivisor);
     ~GlShadowPass();
     GlShadowPass(const GlShadowPass&) = delete;
     GlShadowPass& operator=(const GlShadowPass&) = delete;
@@ -29,10 +31,11 @@ public:
     int Render(const Light* sun, const std::vector<DrawItem>& items, LightingUniforms& lighting);
 
 private:
+    GlShadowPass(std::shared_ptr<GlProgram> program, std::shared_ptr<GlProgram> batched, int sizeDivisor);
     int MapSize() const;
     void Resize(int size);
-    std::unique_ptr<GlProgram> program_;
-    std::unique_ptr<GlProgram> batchedProgram_;  // batches of small casters
+    std::shared_ptr<GlProgram> program_;
+    std::shared_ptr<GlProgram> batchedProgram_;  // batches of small casters
     GLuint depthTexture_ = 0;
     GLuint framebuffer_ = 0;
     int size_ = 0;
