@@ -15,7 +15,8 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (gameObject_) scene().MarkTreeChanged();
+    if (gameObject_ && enabled) scene().MarkTreeChanged();
+    if (gameObject_ && !enabled) scene().ComponentDisabled(*this);
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroying_) return;
     if (enabled && !enableCalled_) {
         enableCalled_ = true;

@@ -155,6 +155,20 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
     return found;
 }
 
+void Scene::ComponentDisabled(Component& component) {
+    const uint64_t before = treeVersion_;
+    MarkTreeChanged();
+    if (activeVersion_ == before) {
+        std::erase(active_, &component);
+        activeVersion_ = treeVersion_;
+    }
+    for (auto& [type, list] : activeByType_) {
+        if (list->version != before) continue;
+        list->Drop(component);
+        list->version = treeVersion_;
+    }
+}
+
 const std::vector<Component*>& Scene::ActiveComponents() const {
     if (activeVersion_ == treeVersion_) return active_;
     active_.clear();

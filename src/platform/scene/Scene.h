@@ -94,6 +94,8 @@ public:
     }
     // Objects, components, their active and enabled flags or the order of the tree changed.
     void MarkTreeChanged() { ++treeVersion_; }
+    // A component was switched off: the kept lists lose it in place, where a rebuild would walk the scene.
+    void ComponentDisabled(Component& component);
     // Raised by every change of the tree: a list taken at one version holds while the version does.
     uint64_t treeVersion() const { return treeVersion_; }
 
@@ -115,11 +117,15 @@ private:
     mutable uint64_t activeVersion_ = 0;
     struct TypedListBase {
         virtual ~TypedListBase() = default;
+        virtual void Drop(Component& component) = 0;
         uint64_t version = 0;
     };
     template <class T>
     struct TypedList : TypedListBase {
         std::vector<T*> components;
+        void Drop(Component& component) override {
+            if (T* t = dynamic_cast<T*>(&component)) std::erase(components, t);
+        }
     };
     mutable std::unordered_map<std::type_index, std::unique_ptr<TypedListBase>> activeByType_;
 };

@@ -178,5 +178,28 @@ TEST_F(SceneTest, TransformWorldPoseSurvivesReparenting) {
     EXPECT_NEAR(glm::distance(EulerFromQuat(QuatFromEuler(angles)), angles), 0.0f, 1e-3f);
 }
 
+// Switching a component off takes it out of the kept lists in place: they hold what a walk of the scene
+// would give, in the same order, and the next frame calls only what is still on.
+TEST_F(SceneTest, AComponentSwitchedOffLeavesTheKeptListsAsAWalkWouldMakeThem) {
+    std::vector<Recorder*> recorders;
+    for (const char* id : {"a", "b", "c"}) {
+        GameObject* o = scene().CreateObject(id);
+        recorders.push_back(o->AddComponent<Recorder>());
+        recorders.back()->id = id;
+    }
+    ASSERT_EQ(scene().ActiveComponentsOf<Recorder>().size(), 3u);
+    recorders[1]->SetEnabled(false);
+    const std::vector<Component*> kept = scene().ActiveComponents();
+    const std::vector<Recorder*> keptRecorders = scene().ActiveComponentsOf<Recorder>();
+    scene().MarkTreeChanged();  // forces a walk
+    EXPECT_EQ(kept, scene().ActiveComponents());
+    EXPECT_EQ(keptRecorders, (std::vector<Recorder*>{recorders[0], recorders[2]}));
+    EXPECT_EQ(keptRecorders, scene().ActiveComponentsOf<Recorder>());
+    gCalls.clear();
+    Step();
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"a:Start", "c:Start", "a:Update", "c:Update", "a:LateUpdate", "c:LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace bw
