@@ -52,16 +52,19 @@ uint8_t CallBit(ContactCall call, bool trigger) {
     return kNoContactCalls;
 }
 
-// Whether either object has a component that answers the call.
-bool Answered(const Collider& a, const Collider& b, ContactCall call, bool trigger) {
+// Which of the two objects has a component that answers the call.
+ContactTracker::Listeners ListenersOf(const Collider& a, const Collider& b, ContactCall call, bool trigger) {
     const uint8_t bit = CallBit(call, trigger);
-    return (AnsweredBy(a.gameObject()) & bit) != 0 || (AnsweredBy(b.gameObject()) & bit) != 0;
+    return {(AnsweredBy(a.gameObject()) & bit) != 0, (AnsweredBy(b.gameObject()) & bit) != 0};
 }
 
-// A simulated body's own record names its Rigidbody without a component search.
+// A simulated body's own record names its Rigidbody, and a static collider's says it has none, without a
+// component search.
 Rigidbody* BodyOf(Collider& collider, const btCollisionObject* object) {
     const ObjectTag* tag = TagOf(object);
-    return tag && tag->body ? tag->body : collider.attachedRigidbody();
+    if (tag && tag->body) return tag->body;
+    if (tag && !tag->onBody) return nullptr;
+    return collider.attachedRigidbody();
 }
 
 // The collision seen from self, where self is body 0 of the manifold or not.
@@ -124,16 +127,17 @@ void ContactTracker::QueueTouch(const btPersistentManifold& m, Collider* c0, Col
     // made (and its contacts gathered) only for someone who answers it: hundreds of resting cells a step
     // touch each other unheard.
     const ContactCall kind = fresh ? ContactCall::Enter : ContactCall::Stay;
-    if (!Answered(*a, *b, kind, trigger)) return;
+    const Listeners to = ListenersOf(*a, *b, kind, trigger);
+    if (!to.a && !to.b) return;
     PendingCall& call = NextCall();
     call.call = kind;
     call.trigger = trigger;
+    call.to = to;
     call.a = pair.a;
     call.b = pair.b;
-    if (!trigger) {
-        FromManifold(*a, *b, m, c0First, call.forA);
-        FromManifold(*b, *a, m, !c0First, call.forB);
-    }
+    if (trigger) return;
+    if (to.a) FromManifold(*a, *b, m, c0First, call.forA);
+    if (to.b) FromManifold(*b, *a, m, !c0First, call.forB);
 }
 
 void ContactTracker::QueueExits() {
@@ -143,18 +147,24 @@ void ContactTracker::QueueExits() {
             ++it;
             continue;
         }
-        if (pair.a && pair.b && !pair.a->gameObject().IsBeingDestroyed() && !pair.b->gameObject().IsBeingDestroyed() &&
-            Answered(*pair.a, *pair.b, ContactCall::Exit, pair.trigger)) {
-            PendingCall& call = NextCall();
-            call.call = ContactCall::Exit;
-            call.trigger = pair.trigger;
-            call.a = pair.a;
-            call.b = pair.b;
-            Describe(*pair.b, pair.b->attachedRigidbody(), call.forA);
-            Describe(*pair.a, pair.a->attachedRigidbody(), call.forB);
+        if (pair.a && pair.b && !pair.a->gameObject().IsBeingDestroyed() && !pair.b->gameObject().IsBeingDestroyed()) {
+            QueueExit(pair);
         }
         it = pairs_.erase(it);
     }
+}
+
+void ContactTracker::QueueExit(const Pair& pair) {
+    const Listeners to = ListenersOf(*pair.a, *pair.b, ContactCall::Exit, pair.trigger);
+    if (!to.a && !to.b) return;
+    PendingCall& call = NextCall();
+    call.call = ContactCall::Exit;
+    call.trigger = pair.trigger;
+    call.to = to;
+    call.a = pair.a;
+    call.b = pair.b;
+    if (to.a) Describe(*pair.b, pair.b->attachedRigidbody(), call.forA);
+    if (to.b) Describe(*pair.a, pair.a->attachedRigidbody(), call.forB);
 }
 
 void ContactTracker::SendQueued() {
@@ -166,11 +176,11 @@ void ContactTracker::SendQueued() {
         Collider* b = call.b.Get();
         if (!a || !b) continue;
         if (call.trigger) {
-            PhysicsWorld::Send(a->gameObject(), call.call, *b);
-            PhysicsWorld::Send(b->gameObject(), call.call, *a);
+            if (call.to.a) PhysicsWorld::Send(a->gameObject(), call.call, *b);
+            if (call.to.b) PhysicsWorld::Send(b->gameObject(), call.call, *a);
         } else {
-            PhysicsWorld::Send(a->gameObject(), call.call, call.forA);
-            PhysicsWorld::Send(b->gameObject(), call.call, call.forB);
+            if (call.to.a) PhysicsWorld::Send(a->gameObject(), call.call, call.forA);
+            if (call.to.b) PhysicsWorld::Send(b->gameObject(), call.call, call.forB);
         }
     }
 }

@@ -26,6 +26,12 @@ public:
     void Update(btDispatcher& dispatcher, const Resolver& resolve);
     void Clear() { pairs_.clear(); }
 
+    // Which side of a pair has someone who answers a call: only that side's contacts are gathered and sent.
+    struct Listeners {
+        bool a = false;
+        bool b = false;
+    };
+
 private:
     struct Pair {
         Ref<Collider> a;
@@ -37,6 +43,7 @@ private:
     struct PendingCall {
         ContactCall call = ContactCall::Stay;
         bool trigger = false;
+        Listeners to;
         Ref<Collider> a;
         Ref<Collider> b;
         Collision forA;
@@ -52,6 +59,7 @@ private:
 
     void QueueTouch(const btPersistentManifold& m, Collider* c0, Collider* c1, bool trigger);
     void QueueExits();
+    void QueueExit(const Pair& pair);
     void SendQueued();
     PendingCall& NextCall();
 
