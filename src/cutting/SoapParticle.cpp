@@ -21,6 +21,12 @@ void SoapParticle::Awake() {
     GC = GameController::Instance;
 }
 
+Rigidbody* SoapParticle::Body() {
+    // A copy of a cell starts with the original's reference: look again when it names another object's body.
+    if (!body_ || &body_->gameObject() != &gameObject()) body_ = GetComponent<Rigidbody>();
+    return body_.Get();
+}
+
 void SoapParticle::OnTriggerEnter(Collider& other) {
     if (other.gameObject().layer != kCounterLayer) return;
     countedThisPass_ = false;
@@ -32,23 +38,28 @@ void SoapParticle::OnTriggerStay(Collider& other) {
 }
 
 void SoapParticle::PassCounter() {
-    const auto* body = GetComponent<Rigidbody>();
-    if (countedThisPass_ || (body && body->isKinematic)) return;
+    if (countedThisPass_) return;
+    const Rigidbody* body = Body();
+    if (body && body->isKinematic) return;
     countedThisPass_ = everCounted_ = true;
     if (Soap) Soap->CountCellGone(true, Layer);
 }
 
-// A cell knocked loose that comes to rest on the toy would hold its layer open for ever, however the knife
-// sweeps: after a moment at rest it slides off, outwards from the toy's middle.
+// A landed cell at rest freezes at once. A cell knocked loose that comes to rest on the toy would hold its
+// layer open for ever, however the knife sweeps: after a moment at rest it slides off, outwards from the
+// toy's middle.
 void SoapParticle::Update() {
     constexpr float kNudgeSpeed = 2.5f;
     constexpr float kNudgeLift = 1.5f;
-    if (everCounted_ || HasHitPlatform || !Soap) return;
-    auto* body = GetComponent<Rigidbody>();
+    Rigidbody* body = Body();
     if (!body || body->isKinematic) return;
     const bool resting = glm::length(body->velocity()) < kRestingSpeed;
     restingSeconds_ = resting ? restingSeconds_ + Time::deltaTime : 0.0f;
-    if (restingSeconds_ < kNudgeAfterRestSeconds) return;
+    if (HasHitPlatform) {
+        if (restingSeconds_ >= kFreezeAtRestSeconds) Freeze();
+        return;
+    }
+    if (everCounted_ || !Soap || restingSeconds_ < kNudgeAfterRestSeconds) return;
     restingSeconds_ = 0.0f;
     glm::vec3 out = transform().position() - Soap->transform().position();
     out.y = 0.0f;
@@ -85,7 +96,11 @@ void SoapParticle::SwapToSimpleMesh() {
 
 Routine SoapParticle::OptimiseAfterLanding() {
     co_await WaitSeconds{Random::Range(kOptimiseDelayMin, kOptimiseDelayMax)};
-    if (auto* body = GetComponent<Rigidbody>()) {
+    Freeze();
+}
+
+void SoapParticle::Freeze() {
+    if (Rigidbody* body = Body()) {
         body->collisionDetectionMode = CollisionDetectionMode::Discrete;
         body->isKinematic = true;
     }

@@ -142,6 +142,8 @@ TEST_F(SoapCutterTest, LooseCellsScoreAtTheCounterLandOnTheTableAndFreeze) {
         ASSERT_TRUE(cell);
         EXPECT_TRUE(cell->GetComponent<SoapParticle>()->HasHitPlatform);
         EXPECT_EQ(cell->transform().parent(), cutter.hitParticlesParent.Get());
+        // At rest on the table, frozen before the longest delay is up.
+        EXPECT_TRUE(cell->GetComponent<Rigidbody>()->isKinematic);
     }
     Advance(2.6);
     for (auto& cell : cells) {

@@ -57,7 +57,7 @@ protected:
         std::vector<glm::vec3> left;
         for (const SoapParticle* cell : app->engine().scene().FindObjectsOfType<SoapParticle>()) {
             const Rigidbody* body = cell->GetComponent<Rigidbody>();
-            if (cell->Layer == cutter.currentStage && body && body->isKinematic)
+            if (cell->Layer == cutter.currentStage && !cell->HasHitPlatform && body && body->isKinematic)
                 left.push_back(cell->transform().position());
         }
         const glm::vec3 at = left.empty() ? spawner().CurrentToy()->transform().position()
