@@ -207,9 +207,16 @@ void GlBatchCache::UploadPoses(GpuBatch& batch, const std::vector<Member>& membe
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void GlBatchCache::Hold(const std::vector<DrawItem>& items) {
+    for (const DrawItem& item : items) {
+        if (item.batch && std::find(held_.begin(), held_.end(), item.batch) == held_.end()) held_.push_back(item.batch);
+    }
+}
+
 void GlBatchCache::Evict() {
     for (auto it = batches_.begin(); it != batches_.end();) {
-        if (prepares_ - it->second.usedAt > kKeptPrepares) {
+        const bool held = std::find(held_.begin(), held_.end(), &it->second) != held_.end();
+        if (!held && prepares_ - it->second.usedAt > kKeptPrepares) {
             Free(it->second);
             it = batches_.erase(it);
         } else {
