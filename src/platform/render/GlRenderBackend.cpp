@@ -119,6 +119,9 @@ struct GlRenderBackend::Impl {
         std::vector<gl::DrawItem> items;
         // What the items point at, kept alive until the last picture: a piece removed meanwhile is still drawn.
         std::vector<std::shared_ptr<const void>> held;
+        // The versions the items' meshes had (those not changing every frame): one changed in place (a toy cut
+        // into pieces) and the moment is gone, for its batch or a screen frame would draw it as it is now.
+        std::vector<std::pair<const Mesh*, uint64_t>> versions;
         gl::LightingUniforms lighting;
         GLsync shadowsDone = nullptr;
         int step = 0;  // of the steps below, the next
@@ -136,6 +139,8 @@ struct GlRenderBackend::Impl {
     // DrawSnapshotPicture is false while the shadows are being drawn.
     bool RoomForPictures(std::span<const TexturePtr> targets);
     void CollectSnapshot(const Scene& scene, const Camera& camera);
+    bool SnapshotStill() const;
+    void RestartSnapshot();
     void DrawSnapshotShadows(const Scene& scene);
     bool DrawSnapshotPicture(Camera& camera, const TexturePtr& target, const glm::vec4& background);
     void EndSnapshot();
@@ -444,6 +449,24 @@ void GlRenderBackend::Impl::CollectSnapshot(const Scene& scene, const Camera& ca
     snapshot.held.clear();
     CollectItems(scene, snapshot.items, &camera, &snapshot.held);
     snapshot.lighting = SceneLighting(scene);
+    snapshot.versions.clear();
+    for (const gl::DrawItem& item : snapshot.items) {
+        if (item.source && !item.mesh->dynamic) snapshot.versions.emplace_back(item.source, item.source->version);
+    }
+}
+
+bool GlRenderBackend::Impl::SnapshotStill() const {
+    return std::all_of(snapshot.versions.begin(), snapshot.versions.end(),
+                       [](const auto& kept) { return kept.first->version == kept.second; });
+}
+
+// From the collect again, with the room kept.
+void GlRenderBackend::Impl::RestartSnapshot() {
+    if (snapshot.shadowsDone) glDeleteSync(snapshot.shadowsDone);
+    snapshot.shadowsDone = nullptr;
+    batches.LetGo();
+    snapshot.step = kCollect;
+    snapshot.part = {};
 }
 
 void GlRenderBackend::Impl::DrawSnapshotShadows(const Scene& scene) {
@@ -499,6 +522,10 @@ SnapshotProgress GlRenderBackend::DrawCameraTargets(Scene& scene, Camera& camera
         impl.EndSnapshot();
         shot.camera = &camera;
         shot.firstTarget = targets[0].get();
+    }
+    if (shot.step > kCollect && !impl.SnapshotStill()) {
+        impl.RestartSnapshot();
+        return SnapshotProgress::Pending;
     }
     switch (shot.step) {
         case kShadowRoom:

@@ -668,6 +668,42 @@ TEST_F(OffscreenRenderTest, LargeSnapshotsComeInMoreStepsAndLookAsDrawnWhole) {
     EXPECT_EQ(inSteps->pixels, camera->targetTexture->pixels) << "the same picture as one frame's";
 }
 
+// A mesh changed in place while its pictures are drawn (a toy cut into pieces) is photographed as it now is,
+// whole: the pictures never show one moment's meshes with another's.
+TEST_F(OffscreenRenderTest, ASnapshotOfAMeshChangedMeanwhileShowsItAsItNowIs) {
+    Camera* camera = BuildLitTable();
+    camera->clearFlags = CameraClear::SolidColor;
+    MeshRenderer* block =
+        AddMesh(MakeCube(glm::vec3(0.5f)), Colored("Standard", {0.1f, 0.2f, 0.9f, 1}), {0, 0.25f, -2.5f});
+    const glm::vec4 backgrounds[] = {{0, 0, 0, 1}};
+    // Asks until drawn, changing the block after `changeAfter` asks.
+    auto snapshot = [&](const TexturePtr& target, int changeAfter) {
+        const TexturePtr targets[] = {target};
+        int asked = 0;
+        for (SnapshotProgress p = SnapshotProgress::Pending; p == SnapshotProgress::Pending; ++asked) {
+            if (asked == changeAfter) {
+                for (glm::vec3& v : block->mesh->positions) v.y += 1.0f;
+                block->mesh->MarkChanged();
+            }
+            p = backend_->DrawCameraTargets(scene, *camera, targets, backgrounds);
+        }
+        for (int tries = 0; tries < 10000 && !backend_->TryReadBack(*target); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    auto picture = [] {
+        auto texture = std::make_shared<Texture>();
+        texture->Resize(96, 96);
+        return texture;
+    };
+    snapshot(picture(), -1);
+    // Changed after three asks: past the room and the collect, before the pictures.
+    const TexturePtr changedMeanwhile = picture();
+    snapshot(changedMeanwhile, 3);
+    const TexturePtr afterwards = picture();
+    snapshot(afterwards, -1);
+    EXPECT_EQ(changedMeanwhile->pixels, afterwards->pixels);
+}
+
 // A screen frame that would look as the one before is left undrawn; a change anywhere it shows, or the
 // window uncovered, draws again.
 TEST_F(OffscreenRenderTest, UnchangedScreenFramesAreNotDrawnAgain) {

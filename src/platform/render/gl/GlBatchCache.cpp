@@ -14,8 +14,9 @@ namespace {
 constexpr size_t kMostMemberIndices = 16384;  // a larger sub-mesh is drawn on its own
 constexpr size_t kMembersPerBatch = 64;       // on average: a bucket holds every member of one mesh
 constexpr size_t kMostMembers = 1024;         // rows of the poses texture
-// A batch unused this long is freed: its members moved to others. Two, for the icon camera draws its own
-// list between frames; more keeps the copies of every rebuilt batch of a dicing alive at once.
+// A batch unused this long is freed: its members moved to others. Two, for a picture drawn off-screen
+// prepares its own list between frames (a snapshot holds its batches instead); more keeps the copies of every
+// rebuilt batch of a dicing alive at once.
 constexpr uint64_t kKeptPrepares = 2;
 constexpr int kPoseTexels = 7;  // model matrix columns, then normal matrix columns
 
