@@ -112,17 +112,38 @@ struct GlRenderBackend::Impl {
     // Snapshots: shadows of their own, made a frame ahead of the pictures that sample them. They fall on the
     // toy of a 512-pixel picture, for which half the screen's map is plenty and a quarter of the work.
     gl::GlShadowPass snapshotShadows{shadows, 2};
-    gl::LightingUniforms snapshotLighting;
-    GLsync snapshotShadowsDone = nullptr;
+    // The snapshot under way: what its camera saw when it began, drawn by every step of it.
+    struct Snapshot {
+        const Camera* camera = nullptr;
+        const Texture* firstTarget = nullptr;
+        std::vector<gl::DrawItem> items;
+        // What the items point at, kept alive until the last picture: a piece removed meanwhile is still drawn.
+        std::vector<std::shared_ptr<const void>> held;
+        // The versions the items' meshes had (those not changing every frame): one changed in place (a toy cut
+        // into pieces) and the moment is gone, for its batch or a screen frame would draw it as it is now.
+        std::vector<std::pair<const Mesh*, uint64_t>> versions;
+        gl::LightingUniforms lighting;
+        GLsync shadowsDone = nullptr;
+        int step = 0;  // of the steps below, the next
+        gl::DrawPart part;
+    } snapshot;
     // The screen: what the last frame drawn there looked like, and the frames left undrawn since.
     uint64_t screenSignature = 0;
     int undrawnFrames = 0;
-    const Camera* snapshotCamera = nullptr;
-    const Texture* snapshotFirstTarget = nullptr;
-    size_t snapshotPictures = 0;  // of the targets asked for, drawn so far
 
-    // What the frame draws; with a camera, only what that camera sees (its layers cast its shadows too).
-    void CollectItems(const Scene& scene, const Camera* only = nullptr);
+    // What the frame draws into `out`; with a camera, only what that camera sees (its layers cast its shadows
+    // too); with `held`, what the items point at is kept there.
+    void CollectItems(const Scene& scene, std::vector<gl::DrawItem>& out, const Camera* only = nullptr,
+                      std::vector<std::shared_ptr<const void>>* held = nullptr);
+    // The steps of a snapshot (DrawCameraTargets). RoomForPictures is false when a target cannot be drawn into;
+    // DrawSnapshotPicture is false while the shadows are being drawn.
+    bool RoomForPictures(std::span<const TexturePtr> targets);
+    void CollectSnapshot(const Scene& scene, const Camera& camera);
+    bool SnapshotStill() const;
+    void RestartSnapshot();
+    void DrawSnapshotShadows(const Scene& scene);
+    bool DrawSnapshotPicture(Camera& camera, const TexturePtr& target, const glm::vec4& background);
+    void EndSnapshot();
     void DrawCameras(const Scene& scene, glm::ivec2 screenSize, GLuint screenFramebuffer);
     // One camera's view with the canvases it draws itself, at their plane distances.
     void DrawCamera(const Camera& camera, glm::ivec2 size, const gl::LightingUniforms& lighting);
@@ -132,8 +153,9 @@ struct GlRenderBackend::Impl {
     void Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer);
 };
 
-void GlRenderBackend::Impl::CollectItems(const Scene& scene, const Camera* only) {
-    items.clear();
+void GlRenderBackend::Impl::CollectItems(const Scene& scene, std::vector<gl::DrawItem>& out, const Camera* only,
+                                         std::vector<std::shared_ptr<const void>>* held) {
+    out.clear();
     for (const MeshRenderer* renderer : scene.ActiveComponentsOf<MeshRenderer>()) {
         if (only && !only->SeesLayer(renderer->gameObject().layer)) continue;
         const gl::GpuMesh* gpu = meshes.Get(renderer->mesh);
@@ -148,7 +170,11 @@ void GlRenderBackend::Impl::CollectItems(const Scene& scene, const Camera* only)
         for (size_t i = 0; i < gpu->subMeshes.size(); ++i) {
             item.material = renderer->MaterialFor(i);
             item.subMesh = static_cast<uint32_t>(i);
-            if (item.material && gpu->subMeshes[i].indexCount > 0) items.push_back(item);
+            if (item.material && gpu->subMeshes[i].indexCount > 0) out.push_back(item);
+        }
+        if (held) {
+            held->push_back(renderer->mesh);
+            held->insert(held->end(), renderer->materials.begin(), renderer->materials.end());
         }
     }
     // Billboards blend in the order the main camera sees them.
@@ -158,8 +184,10 @@ void GlRenderBackend::Impl::CollectItems(const Scene& scene, const Camera* only)
         if (!renderer->material || renderer->billboards.empty()) continue;
         if (only && !only->SeesLayer(renderer->gameObject().layer)) continue;
         const glm::vec3 viewer = renderer->worldSpace ? eye : renderer->transform().InverseTransformPoint(eye);
-        const gl::GpuMesh* gpu = meshes.Get(renderer->BuildMesh(viewer));
+        const MeshPtr& mesh = renderer->BuildMesh(viewer);
+        const gl::GpuMesh* gpu = meshes.Get(mesh);
         if (!gpu) continue;
+        if (held) held->insert(held->end(), {mesh, renderer->material});
         gl::DrawItem item{.material = renderer->material.get(),
                           .mesh = gpu,
                           .model = renderer->worldSpace ? glm::mat4(1.0f) : renderer->transform().LocalToWorldMatrix(),
@@ -167,7 +195,7 @@ void GlRenderBackend::Impl::CollectItems(const Scene& scene, const Camera* only)
                           .castShadows = false,
                           .receiveShadows = false};
         WorldBox(*gpu, item.model, renderer->MaxSize() * kBillboardReach, item);
-        items.push_back(item);
+        out.push_back(item);
     }
 }
 
@@ -265,7 +293,7 @@ GlRenderBackend::GlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(i
 
 GlRenderBackend::~GlRenderBackend() {
     for (auto& [texture, fence] : impl_->drawing) glDeleteSync(fence);
-    if (impl_->snapshotShadowsDone) glDeleteSync(impl_->snapshotShadowsDone);
+    if (impl_->snapshot.shadowsDone) glDeleteSync(impl_->snapshot.shadowsDone);
 }
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
@@ -284,7 +312,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
 void GlRenderBackend::CollectFrame(Scene& scene, glm::ivec2 size) {
     impl_->interface.Clear();
     BuildInterface(impl_->interface, size);
-    impl_->CollectItems(scene);
+    impl_->CollectItems(scene, impl_->items);
 }
 
 void GlRenderBackend::DrawFrame(Scene& scene, glm::ivec2 size, unsigned framebuffer) {
@@ -398,57 +426,155 @@ void GlRenderBackend::Prewarm() {
     glFinish();
 }
 
-// One step a call, so that no frame does much of it: the shadows, then one picture a frame. Mesa's software
-// rasteriser makes whoever samples a picture still being drawn wait for it, so the pictures that sample the
-// shadows come once those are done.
+namespace {
+
+// A step of a snapshot draws at most this many indices (each part of its shadows, each part of a picture):
+// under the software rasteriser the vertices of a draw are worked on the thread that asks for it.
+constexpr size_t kSnapshotIndicesPerStep = 30000;
+
+enum SnapshotStep { kShadowRoom, kPictureRoom, kCollect, kBatches, kPrograms, kShadows, kFirstPicture };
+
+}  // namespace
+
+// Room for the pictures (large allocations, as the shadow map's: a frame of their own).
+bool GlRenderBackend::Impl::RoomForPictures(std::span<const TexturePtr> targets) {
+    for (const TexturePtr& target : targets) {
+        if (!textures.RenderTarget(target).framebuffer) return false;
+    }
+    return true;
+}
+
+// What the camera sees now, for every step after: the pictures show one moment, and no step looks again.
+void GlRenderBackend::Impl::CollectSnapshot(const Scene& scene, const Camera& camera) {
+    snapshot.held.clear();
+    CollectItems(scene, snapshot.items, &camera, &snapshot.held);
+    snapshot.lighting = SceneLighting(scene);
+    snapshot.versions.clear();
+    for (const gl::DrawItem& item : snapshot.items) {
+        if (item.source && !item.mesh->dynamic) snapshot.versions.emplace_back(item.source, item.source->version);
+    }
+}
+
+bool GlRenderBackend::Impl::SnapshotStill() const {
+    return std::all_of(snapshot.versions.begin(), snapshot.versions.end(),
+                       [](const auto& kept) { return kept.first->version == kept.second; });
+}
+
+// From the collect again, with the room kept.
+void GlRenderBackend::Impl::RestartSnapshot() {
+    if (snapshot.shadowsDone) glDeleteSync(snapshot.shadowsDone);
+    snapshot.shadowsDone = nullptr;
+    batches.LetGo();
+    snapshot.step = kCollect;
+    snapshot.part = {};
+}
+
+void GlRenderBackend::Impl::DrawSnapshotShadows(const Scene& scene) {
+    if (snapshot.part.first())
+        snapshot.part.count = gl::GlShadowPass::PartsFor(snapshot.items, kSnapshotIndicesPerStep);
+    snapshotShadows.Render(Light::Sun(scene), snapshot.items, snapshot.lighting, snapshot.part);
+    if (snapshot.part.last()) snapshot.shadowsDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+// A part of the picture into its target, over the background, with the camera's own target and background kept.
+bool GlRenderBackend::Impl::DrawSnapshotPicture(Camera& camera, const TexturePtr& target, const glm::vec4& background) {
+    if (glClientWaitSync(snapshot.shadowsDone, 0, 0) == GL_TIMEOUT_EXPIRED) return false;
+    const gl::GpuRenderTarget& gpu = textures.RenderTarget(target);
+    if (snapshot.part.first())
+        snapshot.part.count = sceneRenderer.PartsFor(camera, gpu.size, snapshot.items, kSnapshotIndicesPerStep);
+    const TexturePtr keptTarget = camera.targetTexture;
+    const glm::vec4 keptBackground = camera.backgroundColor;
+    camera.targetTexture = target;
+    camera.backgroundColor = background;
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+    sceneRenderer.DrawCamera(camera, gpu.size, snapshot.items, snapshot.lighting, nullptr, snapshot.part);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    camera.targetTexture = keptTarget;
+    camera.backgroundColor = keptBackground;
+    if (snapshot.part.last()) {
+        GLsync& fence = drawing[target.get()];
+        if (fence) glDeleteSync(fence);
+        fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+    glFlush();  // the drawing starts now, not with the next frame's
+    return true;
+}
+
+void GlRenderBackend::Impl::EndSnapshot() {
+    if (snapshot.shadowsDone) glDeleteSync(snapshot.shadowsDone);
+    batches.LetGo();
+    snapshot = {};
+    snapshotShadows.Release();  // megabytes wanted once a level
+}
+
+// One step a call, so that no frame does much of it: room for the shadows, for the pictures, what the camera
+// sees, its batches and programs, the shadows, then each picture, each of these in parts when large. Mesa's software
+// rasteriser makes whoever samples a picture still being drawn wait for it, so the pictures that sample the shadows
+// come once those are done.
 SnapshotProgress GlRenderBackend::DrawCameraTargets(Scene& scene, Camera& camera, std::span<const TexturePtr> targets,
                                                     std::span<const glm::vec4> backgrounds) {
     if (targets.size() != backgrounds.size() || targets.empty()) return SnapshotProgress::Failed;
     Impl& impl = *impl_;
-    // Shadows made for other pictures (another camera, other targets) are made again.
-    const bool fresh = impl.snapshotShadowsDone && impl.snapshotCamera == &camera &&
-                       impl.snapshotFirstTarget == targets[0].get() && impl.snapshotPictures < targets.size();
-    if (!fresh && !impl.snapshotShadows.Prepared()) {
-        impl.snapshotShadows.Prepare();
+    Impl::Snapshot& shot = impl.snapshot;
+    // A snapshot of another camera or of other targets starts over.
+    if (shot.camera != &camera || shot.firstTarget != targets[0].get()) {
+        impl.EndSnapshot();
+        shot.camera = &camera;
+        shot.firstTarget = targets[0].get();
+    }
+    if (shot.step > kCollect && !impl.SnapshotStill()) {
+        impl.RestartSnapshot();
         return SnapshotProgress::Pending;
     }
-    if (!fresh) {
-        if (impl.snapshotShadowsDone) glDeleteSync(impl.snapshotShadowsDone);
-        impl.snapshotCamera = &camera;
-        impl.snapshotFirstTarget = targets[0].get();
-        impl.snapshotPictures = 0;
-        impl.CollectItems(scene, &camera);
-        impl.batches.Prepare(impl.items);
-        impl.snapshotLighting = SceneLighting(scene);
-        impl.snapshotShadows.Render(Light::Sun(scene), impl.items, impl.snapshotLighting);
-        impl.snapshotShadowsDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        glFlush();
-        return SnapshotProgress::Pending;
+    switch (shot.step) {
+        case kShadowRoom:
+            impl.snapshotShadows.Prepare();
+            ++shot.step;
+            return SnapshotProgress::Pending;
+        case kPictureRoom:
+            if (!impl.RoomForPictures(targets)) {
+                impl.EndSnapshot();
+                return SnapshotProgress::Failed;
+            }
+            ++shot.step;
+            return SnapshotProgress::Pending;
+        case kCollect:
+            impl.CollectSnapshot(scene, camera);
+            ++shot.step;
+            return SnapshotProgress::Pending;
+        case kBatches:
+            // Made once: the items and their poses hold for every step after.
+            impl.batches.Prepare(shot.items);
+            impl.batches.Hold(shot.items);
+            ++shot.step;
+            return SnapshotProgress::Pending;
+        case kPrograms:
+            // So that the drawing steps only draw.
+            impl.sceneRenderer.PreparePrograms(shot.items);
+            ++shot.step;
+            return SnapshotProgress::Pending;
+        case kShadows:
+            impl.DrawSnapshotShadows(scene);
+            break;
+        default: {
+            const size_t i = static_cast<size_t>(shot.step - kFirstPicture);
+            if (!impl.DrawSnapshotPicture(camera, targets[i], backgrounds[i])) return SnapshotProgress::Pending;
+            if (shot.part.last() && i + 1 == targets.size()) {
+                impl.EndSnapshot();
+                return SnapshotProgress::Drawn;
+            }
+            break;
+        }
     }
-    if (glClientWaitSync(impl.snapshotShadowsDone, 0, 0) == GL_TIMEOUT_EXPIRED) return SnapshotProgress::Pending;
-    const size_t i = impl.snapshotPictures++;
-    const gl::GpuRenderTarget& target = impl.textures.RenderTarget(targets[i]);
-    if (!target.framebuffer) return SnapshotProgress::Failed;
-    impl.CollectItems(scene, &camera);
-    impl.batches.Prepare(impl.items);
-    const TexturePtr keptTarget = camera.targetTexture;
-    const glm::vec4 keptBackground = camera.backgroundColor;
-    camera.targetTexture = targets[i];
-    camera.backgroundColor = backgrounds[i];
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    impl.sceneRenderer.DrawCamera(camera, target.size, impl.items, impl.snapshotLighting);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    camera.targetTexture = keptTarget;
-    camera.backgroundColor = keptBackground;
-    GLsync& fence = impl.drawing[targets[i].get()];
-    if (fence) glDeleteSync(fence);
-    fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();  // the drawing starts now, not with the next frame's
-    if (impl.snapshotPictures < targets.size()) return SnapshotProgress::Pending;
-    glDeleteSync(impl.snapshotShadowsDone);
-    impl.snapshotShadowsDone = nullptr;
-    impl.snapshotShadows.Release();  // megabytes wanted once a level
-    return SnapshotProgress::Drawn;
+    // The next part of this step, or the first of the next.
+    if (shot.part.last()) {
+        ++shot.step;
+        shot.part = {};
+    } else {
+        ++shot.part.index;
+    }
+    return SnapshotProgress::Pending;
 }
 
 bool GlRenderBackend::TryReadBack(Texture& renderTexture) {

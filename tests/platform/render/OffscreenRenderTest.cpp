@@ -620,6 +620,90 @@ TEST_F(OffscreenRenderTest, CameraSnapshotsComeInStepsAndReadBackWhenDrawn) {
     }
 }
 
+// A view too large for one frame is drawn over more frames, and looks as it does drawn whole: each piece,
+// batched, alone or transparent, once and in the same order.
+TEST_F(OffscreenRenderTest, LargeSnapshotsComeInMoreStepsAndLookAsDrawnWhole) {
+    const bool keptShadows = QualitySettings::shadows;
+    QualitySettings::shadows = false;  // the frame's and the snapshot's maps differ in size
+    Camera* camera = AddCamera({0, 3, -6}, {0, 0.5f, 0});
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = {0.2f, 0.3f, 0.4f, 1.0f};
+    auto picture = [] {
+        auto texture = std::make_shared<Texture>();
+        texture->Resize(128, 128);
+        return texture;
+    };
+    const glm::vec4 backgrounds[] = {camera->backgroundColor};
+    auto snapshot = [&](const TexturePtr& target) {
+        const TexturePtr targets[] = {target};
+        int asked = 1;
+        while (backend_->DrawCameraTargets(scene, *camera, targets, backgrounds) == SnapshotProgress::Pending) ++asked;
+        for (int tries = 0; tries < 10000 && !backend_->TryReadBack(*target); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return asked;
+    };
+    AddMesh(MakeCube(), Colored("Standard", {0.9f, 0.1f, 0.1f, 1}), {0, 0.5f, 0});
+    const int smallSteps = snapshot(picture());
+
+    const MaterialPtr cells = Colored("Standard", {0.9f, 0.6f, 0.2f, 1});
+    for (int i = 0; i < 40; ++i)
+        AddMesh(MakeCube(glm::vec3(0.2f)), cells,
+                {-2.0f + 0.4f * static_cast<float>(i % 10), 0.1f, -1.5f + 0.4f * static_cast<float>(i / 10)});
+    for (int i = 0; i < 4; ++i) {
+        AddMesh(MakeSphere(0.45f, 128, 64), Colored("Standard", {0.2f, 0.3f * static_cast<float>(i), 0.9f, 1}),
+                {-1.5f + static_cast<float>(i), 1.5f, 0.0f});
+    }
+    for (float z : {-1.0f, -0.5f}) {
+        MaterialPtr glass = Colored("Unlit", {0.1f, 0.9f, 0.3f, 0.4f});
+        glass->MakeTransparent();
+        glass->cullMode = CullMode::Off;
+        AddMesh(MakePlane({2, 2}), glass, {0, 1.0f, z})->transform().localRotation = QuatFromEuler({-90, 0, 0});
+    }
+    const TexturePtr inSteps = picture();
+    EXPECT_GT(snapshot(inSteps), smallSteps) << "more than a frame's drawing";
+    camera->targetTexture = picture();
+    Render();
+    QualitySettings::shadows = keptShadows;
+    ASSERT_TRUE(backend_->ReadBack(*camera->targetTexture));
+    EXPECT_EQ(inSteps->pixels, camera->targetTexture->pixels) << "the same picture as one frame's";
+}
+
+// A mesh changed in place while its pictures are drawn (a toy cut into pieces) is photographed as it now is,
+// whole: the pictures never show one moment's meshes with another's.
+TEST_F(OffscreenRenderTest, ASnapshotOfAMeshChangedMeanwhileShowsItAsItNowIs) {
+    Camera* camera = BuildLitTable();
+    camera->clearFlags = CameraClear::SolidColor;
+    MeshRenderer* block =
+        AddMesh(MakeCube(glm::vec3(0.5f)), Colored("Standard", {0.1f, 0.2f, 0.9f, 1}), {0, 0.25f, -2.5f});
+    const glm::vec4 backgrounds[] = {{0, 0, 0, 1}};
+    // Asks until drawn, changing the block after `changeAfter` asks.
+    auto snapshot = [&](const TexturePtr& target, int changeAfter) {
+        const TexturePtr targets[] = {target};
+        int asked = 0;
+        for (SnapshotProgress p = SnapshotProgress::Pending; p == SnapshotProgress::Pending; ++asked) {
+            if (asked == changeAfter) {
+                for (glm::vec3& v : block->mesh->positions) v.y += 1.0f;
+                block->mesh->MarkChanged();
+            }
+            p = backend_->DrawCameraTargets(scene, *camera, targets, backgrounds);
+        }
+        for (int tries = 0; tries < 10000 && !backend_->TryReadBack(*target); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    auto picture = [] {
+        auto texture = std::make_shared<Texture>();
+        texture->Resize(96, 96);
+        return texture;
+    };
+    snapshot(picture(), -1);
+    // Changed after three asks: past the room and the collect, before the pictures.
+    const TexturePtr changedMeanwhile = picture();
+    snapshot(changedMeanwhile, 3);
+    const TexturePtr afterwards = picture();
+    snapshot(afterwards, -1);
+    EXPECT_EQ(changedMeanwhile->pixels, afterwards->pixels);
+}
+
 // A screen frame that would look as the one before is left undrawn; a change anywhere it shows, or the
 // window uncovered, draws again.
 TEST_F(OffscreenRenderTest, UnchangedScreenFramesAreNotDrawnAgain) {

@@ -14,8 +14,9 @@ namespace {
 constexpr size_t kMostMemberIndices = 16384;  // a larger sub-mesh is drawn on its own
 constexpr size_t kMembersPerBatch = 64;       // on average: a bucket holds every member of one mesh
 constexpr size_t kMostMembers = 1024;         // rows of the poses texture
-// A batch unused this long is freed: its members moved to others. Two, for the icon camera draws its own
-// list between frames; more keeps the copies of every rebuilt batch of a dicing alive at once.
+// A batch unused this long is freed: its members moved to others. Two, for a picture drawn off-screen
+// prepares its own list between frames (a snapshot holds its batches instead); more keeps the copies of every
+// rebuilt batch of a dicing alive at once.
 constexpr uint64_t kKeptPrepares = 2;
 constexpr int kPoseTexels = 7;  // model matrix columns, then normal matrix columns
 
@@ -207,9 +208,16 @@ void GlBatchCache::UploadPoses(GpuBatch& batch, const std::vector<Member>& membe
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void GlBatchCache::Hold(const std::vector<DrawItem>& items) {
+    for (const DrawItem& item : items) {
+        if (item.batch && std::find(held_.begin(), held_.end(), item.batch) == held_.end()) held_.push_back(item.batch);
+    }
+}
+
 void GlBatchCache::Evict() {
     for (auto it = batches_.begin(); it != batches_.end();) {
-        if (prepares_ - it->second.usedAt > kKeptPrepares) {
+        const bool held = std::find(held_.begin(), held_.end(), &it->second) != held_.end();
+        if (!held && prepares_ - it->second.usedAt > kKeptPrepares) {
             Free(it->second);
             it = batches_.erase(it);
         } else {

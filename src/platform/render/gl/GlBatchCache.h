@@ -52,6 +52,10 @@ public:
     // material hold members of one layer and one shadow setting; a member whose batch would be alone is
     // drawn on its own.
     void Prepare(std::vector<DrawItem>& items);
+    // Keeps the batches of these prepared items from being dropped until LetGo, so that items kept over
+    // several frames stay drawable whatever the frames between prepare.
+    void Hold(const std::vector<DrawItem>& items);
+    void LetGo() { held_.clear(); }
 
 private:
     struct Member {
@@ -71,6 +75,7 @@ private:
     std::unordered_map<uint64_t, GpuBatch> batches_;
     uint64_t prepares_ = 0;
     std::vector<float> poses_;
+    std::vector<const GpuBatch*> held_;
 };
 
 }  // namespace bw::gl

@@ -78,6 +78,17 @@ void SortForDrawing(std::vector<const DrawItem*>& opaque, std::vector<const Draw
     });
 }
 
+// A batch is drawn once, whole, where the first of its members comes.
+void DropRepeatedBatches(std::vector<const DrawItem*>& items) {
+    std::vector<const GpuBatch*> drawn;
+    std::erase_if(items, [&drawn](const DrawItem* item) {
+        if (!item->batch) return false;
+        if (std::find(drawn.begin(), drawn.end(), item->batch) != drawn.end()) return true;
+        drawn.push_back(item->batch);
+        return false;
+    });
+}
+
 }  // namespace
 
 GlSceneRenderer::~GlSceneRenderer() {
@@ -149,11 +160,7 @@ int GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const 
     int drawCalls = 0;
     const GlProgram* bound = nullptr;
     const Material* boundMaterial = nullptr;
-    drawnBatches_.clear();
     for (const DrawItem* item : items) {
-        // A batch is drawn once, where its first member comes.
-        if (item->batch && std::find(drawnBatches_.begin(), drawnBatches_.end(), item->batch) != drawnBatches_.end())
-            continue;
         ShaderVariant* variant = shaders_.VariantFor(*item->material, item->batch != nullptr);
         if (!variant) continue;
         GlProgram& program = *variant->program;
@@ -171,7 +178,6 @@ int GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const 
         program.Set("u_receiveShadows", item->receiveShadows ? 1.0f : 0.0f);
         if (item->batch) {
             DrawBatch(program, *item->batch);
-            drawnBatches_.push_back(item->batch);
         } else {
             program.Set("u_model", item->model);
             program.Set("u_normalMatrix", glm::mat3(glm::transpose(glm::inverse(item->model))));
@@ -187,32 +193,61 @@ int GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const 
     return drawCalls;
 }
 
+GlSceneRenderer::Surfaces GlSceneRenderer::Visible(const Camera& camera, const ViewUniforms& view,
+                                                   const std::vector<DrawItem>& items) {
+    const std::array<glm::vec4, 6> planes = FrustumPlanes(view.viewProj);
+    Surfaces surfaces;
+    for (const DrawItem& item : items) {
+        if (!camera.SeesLayer(item.layer) || !BoxVisible(planes, item) || HiddenByMirror(mirror_, item)) continue;
+        (item.material->transparent ? surfaces.transparent : surfaces.opaque).push_back(&item);
+    }
+    SortForDrawing(surfaces.opaque, surfaces.transparent, view.cameraPos);
+    DropRepeatedBatches(surfaces.opaque);
+    DropRepeatedBatches(surfaces.transparent);
+    return surfaces;
+}
+
+void GlSceneRenderer::PreparePrograms(const std::vector<DrawItem>& items) {
+    for (const DrawItem& item : items) shaders_.VariantFor(*item.material, item.batch != nullptr);
+}
+
+int GlSceneRenderer::PartsFor(const Camera& camera, glm::ivec2 targetSize, const std::vector<DrawItem>& items,
+                              size_t indicesPerPart) {
+    Surfaces surfaces = Visible(camera, ViewOf(camera, targetSize, mirror_), items);
+    surfaces.opaque.insert(surfaces.opaque.end(), surfaces.transparent.begin(), surfaces.transparent.end());
+    return gl::PartsFor(surfaces.opaque, indicesPerPart);
+}
+
 int GlSceneRenderer::DrawCamera(const Camera& camera, glm::ivec2 targetSize, const std::vector<DrawItem>& items,
-                                const LightingUniforms& lighting, const BetweenPasses& betweenPasses) {
+                                const LightingUniforms& lighting, const BetweenPasses& betweenPasses, DrawPart part) {
     const glm::ivec4 vp = camera.PixelViewport(targetSize);
     glViewport(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.z, vp.w);
-    Clear(camera);
     const ViewUniforms view = ViewOf(camera, targetSize, mirror_);
-    int drawCalls = camera.clearFlags == CameraClear::Sky ? DrawSky(view, lighting) : 0;
-
-    const std::array<glm::vec4, 6> planes = FrustumPlanes(view.viewProj);
-    std::vector<const DrawItem*> opaque, transparent;
-    for (const DrawItem& item : items) {
-        // A batch is drawn once, whole, where the first of its members that passes comes.
-        if (!camera.SeesLayer(item.layer) || !BoxVisible(planes, item) || HiddenByMirror(mirror_, item)) continue;
-        (item.material->transparent ? transparent : opaque).push_back(&item);
+    int drawCalls = 0;
+    if (part.first()) {
+        Clear(camera);
+        if (camera.clearFlags == CameraClear::Sky) drawCalls += DrawSky(view, lighting);
     }
-    SortForDrawing(opaque, transparent, view.cameraPos);
-    drawCalls += DrawItems(opaque, view, lighting);
-    if (betweenPasses) {
+    // The parts share out the opaque surfaces and then the transparent ones, in one drawing order.
+    Surfaces surfaces = Visible(camera, view, items);
+    const size_t opaqueCount = surfaces.opaque.size();
+    std::vector<const DrawItem*> ordered = std::move(surfaces.opaque);
+    ordered.insert(ordered.end(), surfaces.transparent.begin(), surfaces.transparent.end());
+    const std::vector<const DrawItem*> mine = ItemsOfPart(ordered, part);
+    const auto firstTransparent =
+        std::find_if(mine.begin(), mine.end(), [](const DrawItem* item) { return item->material->transparent; });
+    drawCalls += DrawItems({mine.begin(), firstTransparent}, view, lighting);
+    // Between the passes: in the part that draws the first transparent surface, or the last when none does.
+    const bool opaqueDone = firstTransparent != mine.end() ? *firstTransparent == ordered[opaqueCount] : part.last();
+    if (betweenPasses && opaqueDone) {
         glDisable(GL_SCISSOR_TEST);
         drawCalls += betweenPasses(view.viewProj);
         glViewport(vp.x, vp.y, vp.z, vp.w);
         glEnable(GL_SCISSOR_TEST);
     }
-    drawCalls += DrawItems(transparent, view, lighting);
+    drawCalls += DrawItems({firstTransparent, mine.end()}, view, lighting);
     glDisable(GL_SCISSOR_TEST);
     return drawCalls;
 }

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/gl/GlDrawItem.h"
+#include "platform/render/gl/GlDrawPart.h"
 #include "platform/render/gl/GlShaderLibrary.h"
 #include "platform/render/gl/GlTextureCache.h"
 
@@ -30,13 +31,23 @@ public:
     // Drawn between the opaque and the transparent surfaces, with the camera's view and projection;
     // returns its draw calls.
     using BetweenPasses = std::function<int(const glm::mat4& viewProj)>;
-    // Returns the draw calls made.
+    // Returns the draw calls made. A part after the first draws over what the earlier ones drew, unclear.
     int DrawCamera(const Camera& camera, glm::ivec2 targetSize, const std::vector<DrawItem>& items,
-                   const LightingUniforms& lighting, const BetweenPasses& betweenPasses = nullptr);
+                   const LightingUniforms& lighting, const BetweenPasses& betweenPasses = nullptr, DrawPart part = {});
+    // Builds the programs the items are drawn with, which a first draw would otherwise build.
+    void PreparePrograms(const std::vector<DrawItem>& items);
+    // The parts of at most `indicesPerPart` indices that the camera's view of `items` makes.
+    int PartsFor(const Camera& camera, glm::ivec2 targetSize, const std::vector<DrawItem>& items,
+                 size_t indicesPerPart);
     // The next DrawCamera calls see the scene in this mirror; null for the plain view again.
     void SetMirror(const MirrorView* mirror) { mirror_ = mirror ? std::optional<MirrorView>(*mirror) : std::nullopt; }
 
 private:
+    struct Surfaces {
+        std::vector<const DrawItem*> opaque, transparent;
+    };
+    // What the camera sees, in drawing order, each batch once.
+    Surfaces Visible(const Camera& camera, const ViewUniforms& view, const std::vector<DrawItem>& items);
     void Clear(const Camera& camera);
     int DrawSky(const ViewUniforms& view, const LightingUniforms& lighting);
     int DrawItems(const std::vector<const DrawItem*>& items, const ViewUniforms& view,
@@ -46,7 +57,6 @@ private:
     GlShaderLibrary& shaders_;
     GlTextureCache& textures_;
     MaterialPtr defaultSky_;
-    std::vector<const GpuBatch*> drawnBatches_;  // in the pass under way
     GLuint emptyVao_ = 0;
     bool reportedSkyShader_ = false;
     std::optional<MirrorView> mirror_;

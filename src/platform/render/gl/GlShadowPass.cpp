@@ -74,7 +74,6 @@ GlShadowPass::~GlShadowPass() {
 
 int GlShadowPass::MapSize() const { return std::max(QualitySettings::shadowMapSize / sizeDivisor_, 16); }
 
-bool GlShadowPass::Prepared() const { return size_ == MapSize(); }
 void GlShadowPass::Prepare() { Resize(MapSize()); }
 void GlShadowPass::Release() { Resize(kEmptyMapSize); }
 
@@ -93,7 +92,27 @@ void GlShadowPass::Resize(int size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture_, 0);
 }
 
-int GlShadowPass::Render(const Light* sun, const std::vector<DrawItem>& items, LightingUniforms& lighting) {
+std::vector<const DrawItem*> GlShadowPass::Casters(const std::vector<DrawItem>& items) {
+    std::vector<const DrawItem*> batched, alone;
+    for (const DrawItem& item : items) {
+        if (!item.castShadows || item.material->transparent) continue;
+        if (!item.batch) {
+            alone.push_back(&item);
+        } else if (std::none_of(batched.begin(), batched.end(),
+                                [&item](const DrawItem* kept) { return kept->batch == item.batch; })) {
+            batched.push_back(&item);
+        }
+    }
+    batched.insert(batched.end(), alone.begin(), alone.end());
+    return batched;
+}
+
+int GlShadowPass::PartsFor(const std::vector<DrawItem>& items, size_t indicesPerPart) {
+    return gl::PartsFor(Casters(items), indicesPerPart);
+}
+
+int GlShadowPass::Render(const Light* sun, const std::vector<DrawItem>& items, LightingUniforms& lighting,
+                         DrawPart part) {
     lighting.shadowMap = depthTexture_;
     lighting.shadowParams = glm::vec4(0.0f);
     Sphere sphere;
@@ -109,32 +128,27 @@ int GlShadowPass::Render(const Light* sun, const std::vector<DrawItem>& items, L
     glDisable(GL_CULL_FACE);  // cut pieces may be open; both sides cast
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (part.first()) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    program_->Use();
-    program_->Set("u_lightViewProj", lightViewProj);
     int drawCalls = 0;
-    std::vector<const GpuBatch*> drawnBatches;
-    for (const DrawItem& item : items) {
-        if (!item.castShadows || item.material->transparent || !item.batch) continue;
-        if (std::find(drawnBatches.begin(), drawnBatches.end(), item.batch) != drawnBatches.end()) continue;
-        if (drawnBatches.empty()) {
-            batchedProgram_->Use();
-            batchedProgram_->Set("u_lightViewProj", lightViewProj);
+    const GlProgram* bound = nullptr;
+    for (const DrawItem* item : ItemsOfPart(Casters(items), part)) {
+        GlProgram& program = item->batch ? *batchedProgram_ : *program_;
+        if (&program != bound) {
+            program.Use();
+            program.Set("u_lightViewProj", lightViewProj);
+            bound = &program;
         }
-        DrawBatch(*batchedProgram_, *item.batch);
-        drawnBatches.push_back(item.batch);
-        ++drawCalls;
-    }
-    if (!drawnBatches.empty()) program_->Use();
-    for (const DrawItem& item : items) {
-        if (!item.castShadows || item.material->transparent || item.batch) continue;
-        const GpuSubMesh& sub = item.mesh->subMeshes[item.subMesh];
-        program_->Set("u_model", item.model);
-        glBindVertexArray(item.mesh->vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
+        if (item->batch) {
+            DrawBatch(program, *item->batch);
+        } else {
+            const GpuSubMesh& sub = item->mesh->subMeshes[item->subMesh];
+            program.Set("u_model", item->model);
+            glBindVertexArray(item->mesh->vao);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)));
+        }
         ++drawCalls;
     }
     glBindVertexArray(0);

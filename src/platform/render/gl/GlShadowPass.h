@@ -4,6 +4,7 @@
 
 #include "platform/render/Light.h"
 #include "platform/render/gl/GlDrawItem.h"
+#include "platform/render/gl/GlDrawPart.h"
 #include "platform/render/gl/GlProgram.h"
 
 namespace bw::gl {
@@ -20,19 +21,22 @@ public:
     GlShadowPass& operator=(const GlShadowPass&) = delete;
 
     bool valid() const { return program_ != nullptr && batchedProgram_ != nullptr; }
-    // Whether the map has the size the quality settings ask for; Prepare makes it so (a large allocation:
-    // a frame of its own).
-    bool Prepared() const;
+    // Gives the map the size the quality settings ask for (a large allocation: a frame of its own).
     void Prepare();
     // Gives the map's memory back until the next Prepare.
     void Release();
     // Draws the casters and fills the shadow fields of lighting; leaves shadows off when there is
-    // nothing to cast or the light casts none. Returns the draw calls made.
-    int Render(const Light* sun, const std::vector<DrawItem>& items, LightingUniforms& lighting);
+    // nothing to cast or the light casts none. Returns the draw calls made. A part after the first draws
+    // into the map the earlier parts drew.
+    int Render(const Light* sun, const std::vector<DrawItem>& items, LightingUniforms& lighting, DrawPart part = {});
+    // The parts of at most `indicesPerPart` indices that the casters make.
+    static int PartsFor(const std::vector<DrawItem>& items, size_t indicesPerPart);
 
 private:
     GlShadowPass(std::shared_ptr<GlProgram> program, std::shared_ptr<GlProgram> batched, int sizeDivisor);
     int MapSize() const;
+    // The casters in drawing order: the batches, each once, then the items drawn alone.
+    static std::vector<const DrawItem*> Casters(const std::vector<DrawItem>& items);
     void Resize(int size);
     std::shared_ptr<GlProgram> program_;
     std::shared_ptr<GlProgram> batchedProgram_;  // batches of small casters
