@@ -32,8 +32,11 @@ bool CapSplitter::SplitAlong(const Face& face, const Plane& cut, float epsilon) 
     inward_ = glm::dvec2(glm::dot(normal, face.u), glm::dot(normal, face.v));
     if (glm::dot(inward_, inward_) < kMinCrossing) return false;
     along_ = glm::dvec2(inward_.y, -inward_.x) * static_cast<double>(face.winding);
+    distance_.resize(face.coords.size());
+    side_.resize(face.coords.size());
+    for (uint32_t id = 0; id < face.coords.size(); ++id) Measure(face, cut, epsilon, id);
     CutCrossings(face, cut, epsilon);
-    if (!Sort(face, cut, epsilon) || !Close(face)) return false;
+    if (!Sort(face) || !Close(face)) return false;
     strip_.swap(next_);
     segments_.insert(segments_.end(), closing_.begin(), closing_.end());
     strip_.insert(strip_.end(), closingStrip_.begin(), closingStrip_.end());
@@ -45,14 +48,16 @@ void CapSplitter::CutCrossings(const Face& face, const Plane& cut, float epsilon
     const size_t count = segments_.size();
     for (size_t i = 0; i < count; ++i) {
         const CutSegment s = segments_[i];
-        const glm::vec3 a = Position(face, s.from), b = Position(face, s.to);
-        const float da = cut.SignedDistance(a), db = cut.SignedDistance(b);
-        if (SideOf(da, epsilon) * SideOf(db, epsilon) >= 0) continue;
-        const glm::vec3 crossing = CrossEdge(a, da, b, db).position;
+        if (side_[s.from] * side_[s.to] >= 0) continue;
+        const glm::vec3 crossing =
+            CrossEdge(Position(face, s.from), distance_[s.from], Position(face, s.to), distance_[s.to]).position;
         const auto id = static_cast<uint32_t>(face.points.Count() + added_.size());
         added_.push_back(crossing);
         const glm::dvec3 p(crossing);
         face.coords.push_back({glm::dot(p, face.u), glm::dot(p, face.v)});
+        distance_.resize(face.coords.size());
+        side_.resize(face.coords.size());
+        Measure(face, cut, epsilon, id);
         segments_[i].to = id;
         segments_.push_back({id, s.to});
         strip_.push_back(strip_[i]);
@@ -61,14 +66,13 @@ void CapSplitter::CutCrossings(const Face& face, const Plane& cut, float epsilon
 
 // Every segment goes to the strip on its side of the cut; one lying along the cut goes to the side the face
 // is on. Points on the cut are noted, with how far along it they lie.
-bool CapSplitter::Sort(const Face& face, const Plane& cut, float epsilon) {
+bool CapSplitter::Sort(const Face& face) {
     next_.resize(segments_.size());
     onLine_.clear();
     runs_.clear();
     for (size_t i = 0; i < segments_.size(); ++i) {
         const CutSegment s = segments_[i];
-        const int8_t from = SideOf(cut.SignedDistance(Position(face, s.from)), epsilon);
-        const int8_t to = SideOf(cut.SignedDistance(Position(face, s.to)), epsilon);
+        const int8_t from = side_[s.from], to = side_[s.to];
         int side = from != 0 ? from : to;
         if (side == 0) {
             const glm::dvec2 d = face.coords[s.to] - face.coords[s.from];
@@ -96,6 +100,7 @@ bool CapSplitter::Close(const Face& face) {
     closing_.clear();
     closingStrip_.clear();
     size_t runsMet = 0;
+    bool gathered = false;
     for (size_t k = 0; k + 1 < onLine_.size(); ++k) {
         const OnLine& p = onLine_[k];
         const OnLine& q = onLine_[k + 1];
@@ -107,7 +112,11 @@ bool CapSplitter::Close(const Face& face) {
             ++runsMet;
             continue;
         }
-        if (!Inside(face, p.strip, (face.coords[p.point] + face.coords[q.point]) * 0.5)) continue;
+        // The cuts are made strip by strip, so the points on this one mostly share one strip.
+        if (!gathered || edgesStrip_ != p.strip) Gather(face, p.strip);
+        gathered = true;
+        edgesStrip_ = p.strip;
+        if (!Inside((face.coords[p.point] + face.coords[q.point]) * 0.5)) continue;
         closing_.push_back({p.point, q.point});
         closingStrip_.push_back(p.strip * 2 + 1);
         closing_.push_back({q.point, p.point});
@@ -117,17 +126,29 @@ bool CapSplitter::Close(const Face& face) {
     return runsMet == runs_.size();
 }
 
-// Even-odd over the strip's segments, with a ray across the cut (so it meets no segment lying along it).
-bool CapSplitter::Inside(const Face& face, uint32_t strip, const glm::dvec2& point) const {
+// The strip's segments in the cut's frame (across it, along it), for Inside.
+void CapSplitter::Gather(const Face& face, uint32_t strip) {
     auto local = [&](const glm::dvec2& q) { return glm::dvec2(glm::dot(q, inward_), glm::dot(q, along_)); };
-    const glm::dvec2 p = local(point);
-    bool inside = false;
+    edges_.clear();
     for (size_t i = 0; i < segments_.size(); ++i) {
-        if (strip_[i] != strip) continue;
-        const glm::dvec2 a = local(face.coords[segments_[i].from]), b = local(face.coords[segments_[i].to]);
+        if (strip_[i] == strip)
+            edges_.push_back({local(face.coords[segments_[i].from]), local(face.coords[segments_[i].to])});
+    }
+}
+
+// Even-odd over the gathered segments, with a ray across the cut (so it meets no segment lying along it).
+bool CapSplitter::Inside(const glm::dvec2& point) const {
+    const glm::dvec2 p(glm::dot(point, inward_), glm::dot(point, along_));
+    bool inside = false;
+    for (const auto& [a, b] : edges_) {
         if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
     }
     return inside;
+}
+
+void CapSplitter::Measure(const Face& face, const Plane& cut, float epsilon, uint32_t id) {
+    distance_[id] = cut.SignedDistance(Position(face, id));
+    side_[id] = SideOf(distance_[id], epsilon);
 }
 
 glm::vec3 CapSplitter::Position(const Face& face, uint32_t id) const {

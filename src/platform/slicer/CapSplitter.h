@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/slicer/CutPoints.h"
@@ -54,19 +55,26 @@ private:
 
     bool SplitAlong(const Face& face, const Plane& cut, float epsilon);
     void CutCrossings(const Face& face, const Plane& cut, float epsilon);
-    bool Sort(const Face& face, const Plane& cut, float epsilon);
+    bool Sort(const Face& face);
     bool Close(const Face& face);
-    bool Inside(const Face& face, uint32_t strip, const glm::dvec2& p) const;
+    void Gather(const Face& face, uint32_t strip);
+    bool Inside(const glm::dvec2& point) const;
+    // The point's distance from the cut and its side.
+    void Measure(const Face& face, const Plane& cut, float epsilon, uint32_t id);
     glm::vec3 Position(const Face& face, uint32_t id) const;
     void Group();
 
-    glm::dvec2 inward_{0.0};  // the current cut's upper side, in plane coordinates
-    glm::dvec2 along_{0.0};   // the way the upper strip's edges along the cut run
+    glm::dvec2 inward_{0.0};       // the current cut's upper side, in plane coordinates
+    glm::dvec2 along_{0.0};        // the way the upper strip's edges along the cut run
+    std::vector<float> distance_;  // of every point from the current cut
+    std::vector<int8_t> side_;
     std::vector<CutSegment> segments_;
     std::vector<uint32_t> strip_;
     std::vector<uint32_t> next_;
     std::vector<OnLine> onLine_;
-    std::vector<Run> runs_;  // segments lying along the current cut
+    std::vector<Run> runs_;                                 // segments lying along the current cut
+    std::vector<std::pair<glm::dvec2, glm::dvec2>> edges_;  // Gather's
+    uint32_t edgesStrip_ = 0;
     std::vector<CutSegment> closing_;
     std::vector<uint32_t> closingStrip_;
     std::vector<glm::vec3> added_;

@@ -43,11 +43,15 @@ int MeshReach(const Mesh& mesh, const glm::vec3& normal, SideFn sideOf) {
 }  // namespace
 
 SliceResult MeshSlicer::Slice(const Mesh& mesh, const Plane& plane, const SliceSettings& settings) {
+    if (!Validate(mesh)) return {};
+    return Cut(mesh, plane, settings);
+}
+
+SliceResult MeshSlicer::Cut(const Mesh& mesh, const Plane& plane, const SliceSettings& settings) {
     if (!plane.IsValid()) {
         log::Error("MeshSlicer: plane with a zero or non-finite normal; '" + mesh.name + "' not cut");
         return {};
     }
-    if (!Validate(mesh)) return {};
     Classify(mesh, plane, std::max(settings.epsilon, 0.0f));
     if (MeshReach(mesh, plane.normal, [this](uint32_t v) { return sides_[v]; }) != kReachesBoth) return {};
 

@@ -53,6 +53,8 @@ private:
     };
 
     static bool Validate(const Mesh& mesh);
+    // Slice for a valid mesh: Dice's own pieces, which need no checking again.
+    SliceResult Cut(const Mesh& mesh, const Plane& plane, const SliceSettings& settings);
     static size_t CapSlot(const Mesh& mesh, const SliceSettings& settings);
     // The boundaries of first..last in the order DiceAlong cuts them.
     static void CutOrder(const GridAxis& axis, int first, int last, std::vector<Plane>& out);

@@ -68,7 +68,7 @@ void MeshSlicer::DiceAlong(const Mesh& piece, MeshPtr owner, const GridAxis& axi
     }
     const int middle = (first + last) / 2;
     const Plane plane = axis.PlaneAt(middle);
-    SliceResult result = Slice(piece, plane, settings);
+    SliceResult result = Cut(piece, plane, settings);
     if (result) {
         DiceAlong(*result.lower, result.lower, axis, first, middle, settings, out);
         DiceAlong(*result.upper, result.upper, axis, middle, last, settings, out);
