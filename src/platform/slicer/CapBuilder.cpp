@@ -16,11 +16,23 @@ constexpr double kEdgeLean = 0.9;
 }  // namespace
 
 size_t CapBuilder::Build(const CutPoints& points, const std::vector<CutSegment>& segments, const Plane& plane,
-                         bool upper, const SliceSettings& settings, Mesh& piece, size_t subMesh) {
+                         bool upper, const SliceSettings& settings, std::span<const Plane> laterCuts, Mesh& piece,
+                         size_t subMesh) {
     Project(points, plane);
+    splitter_.Clear();
     size_t open = TraceLoops(segments, points.Count());
     Nest();
-    Triangulate();
+    Extent();
+    triangles_.clear();
+    // Inner points would be joined across the strips' edges.
+    const bool split = open == 0 && !laterCuts.empty() && settings.capInnerSpacing <= 0.0f;
+    if (!split || !TriangulateStrips(points, laterCuts, settings.epsilon)) {
+        if (split) {
+            TraceLoops(segments, points.Count());
+            Nest();
+        }
+        Triangulate();
+    }
     refiner_.Refine(coords_, triangles_, static_cast<double>(settings.capInnerSpacing));
     Emit(points, plane, upper, settings, piece, subMesh);
     return open;
@@ -165,8 +177,54 @@ void CapBuilder::Nest() {
     }
 }
 
+void CapBuilder::Extent() {
+    lo_ = hi_ = loops_.empty() ? glm::dvec2(0.0) : loops_.front().lo;
+    for (const Loop& loop : loops_) {
+        lo_ = glm::min(lo_, loop.lo);
+        hi_ = glm::max(hi_, loop.hi);
+    }
+}
+
+int CapBuilder::Winding() const {
+    int winding = 0;
+    for (const Loop& loop : loops_) {
+        if (IsDegenerate(loop)) return 0;
+        const int own = (loop.area > 0.0) == (loop.depth % 2 == 0) ? 1 : -1;
+        if (winding != 0 && own != winding) return 0;
+        winding = own;
+    }
+    return winding;
+}
+
+// On failure the face's own points and loops are left for Triangulate to be traced again.
+bool CapBuilder::TriangulateStrips(const CutPoints& points, std::span<const Plane> laterCuts, float epsilon) {
+    const int winding = Winding();
+    if (winding == 0) return false;
+    outline_.clear();
+    for (const Loop& loop : loops_) {
+        const uint32_t* ids = loopPoints_.data() + loop.offset;
+        for (uint32_t k = 0, prev = loop.count - 1; k < loop.count; prev = k++) outline_.push_back({ids[prev], ids[k]});
+    }
+    const CapSplitter::Face face{points, coords_, u_, v_, outline_, winding};
+    if (!splitter_.Split(face, laterCuts, epsilon)) return false;
+    const std::vector<CutSegment>& segments = splitter_.Segments();
+    const std::vector<uint32_t>& starts = splitter_.StripStarts();
+    for (size_t k = 0; k + 1 < starts.size(); ++k) {
+        strip_.assign(segments.begin() + starts[k], segments.begin() + starts[k + 1]);
+        if (TraceLoops(strip_, coords_.size()) == 0) {
+            Nest();
+            Triangulate();
+            continue;
+        }
+        triangles_.clear();
+        coords_.resize(points.Count());
+        splitter_.Clear();
+        return false;
+    }
+    return true;
+}
+
 void CapBuilder::Triangulate() {
-    triangles_.clear();
     for (size_t i = 0; i < loops_.size(); ++i) {
         const Loop& outer = loops_[i];
         if (outer.parent >= 0) continue;
@@ -204,15 +262,10 @@ void CapBuilder::Emit(const CutPoints& points, const Plane& plane, bool upper, c
         return glm::vec3(glm::normalize(glm::dvec3(normal) + out * lean));
     };
 
-    glm::dvec2 lo = loops_.front().lo, hi = loops_.front().hi;
-    for (const Loop& loop : loops_) {
-        lo = glm::min(lo, loop.lo);
-        hi = glm::max(hi, loop.hi);
-    }
-    const glm::dvec2 extent = glm::max(hi - lo, glm::dvec2(1e-12));
+    const glm::dvec2 extent = glm::max(hi_ - lo_, glm::dvec2(1e-12));
     auto uvOf = [&](uint32_t id) {
         if (settings.capUv == CapUv::Planar) return glm::vec2(coords_[id]) * settings.uvScale;
-        glm::vec2 t((coords_[id] - lo) / extent);
+        glm::vec2 t((coords_[id] - lo_) / extent);
         return settings.uvRegionMin + t * (settings.uvRegionMax - settings.uvRegionMin);
     };
 
@@ -224,8 +277,10 @@ void CapBuilder::Emit(const CutPoints& points, const Plane& plane, bool upper, c
     vertexOf_.assign(coords_.size(), kNone);
     // Points added inside the face lie in the plane at their plane coordinates.
     const glm::dvec3 onPlane = glm::dvec3(plane.normal) * static_cast<double>(plane.distance);
+    const std::vector<glm::vec3>& added = splitter_.Added();
     auto position = [&](uint32_t id) {
         if (id < points.Count()) return points.Positions()[id];
+        if (id - points.Count() < added.size()) return added[id - points.Count()];
         return glm::vec3(onPlane + u_ * coords_[id].x + v_ * coords_[id].y);
     };
     auto vertex = [&](uint32_t id) {

@@ -16,10 +16,6 @@ constexpr int kReachesBoth = kReachesUpper | kReachesLower;
 // A cap slot further than this past the mesh's sub-meshes is taken for a mistake.
 constexpr size_t kMaxAddedSubMeshes = 16;
 
-int8_t SideOf(float distance, float epsilon) {
-    return distance > epsilon ? int8_t{1} : (distance < -epsilon ? int8_t{-1} : int8_t{0});
-}
-
 // Which pieces a triangle ends up on. A triangle lying in the plane belongs to the solid behind it: one
 // facing the upper side bounds the lower piece.
 int TriangleReach(const int8_t* s, const Mesh& mesh, const uint32_t* v, const glm::vec3& normal) {
@@ -44,22 +40,18 @@ int MeshReach(const Mesh& mesh, const glm::vec3& normal, SideFn sideOf) {
     return reach;
 }
 
-// Orders the ends of an edge by position, so that every copy of an edge (both triangles, both sides of
-// a uv seam) computes a bit-identical cut point.
-bool PositionLess(const glm::vec3& a, const glm::vec3& b) {
-    if (a.x != b.x) return a.x < b.x;
-    if (a.y != b.y) return a.y < b.y;
-    return a.z < b.z;
-}
-
 }  // namespace
 
 SliceResult MeshSlicer::Slice(const Mesh& mesh, const Plane& plane, const SliceSettings& settings) {
+    if (!Validate(mesh)) return {};
+    return Cut(mesh, plane, settings);
+}
+
+SliceResult MeshSlicer::Cut(const Mesh& mesh, const Plane& plane, const SliceSettings& settings) {
     if (!plane.IsValid()) {
         log::Error("MeshSlicer: plane with a zero or non-finite normal; '" + mesh.name + "' not cut");
         return {};
     }
-    if (!Validate(mesh)) return {};
     Classify(mesh, plane, std::max(settings.epsilon, 0.0f));
     if (MeshReach(mesh, plane.normal, [this](uint32_t v) { return sides_[v]; }) != kReachesBoth) return {};
 
@@ -231,11 +223,12 @@ MeshSlicer::EdgeCut MeshSlicer::CutEdge(uint32_t a, uint32_t b) {
         if (const EdgeCut* cached = edgeCuts_.Find(key)) return *cached;
     }
     const Mesh& mesh = *mesh_;
-    if (PositionLess(mesh.positions[b], mesh.positions[a])) std::swap(a, b);
-    const float t = distances_[a] / (distances_[a] - distances_[b]);
+    const EdgeCrossing crossing = CrossEdge(mesh.positions[a], distances_[a], mesh.positions[b], distances_[b]);
+    if (crossing.first == 1) std::swap(a, b);
+    const float t = crossing.t;
 
     CutVertex vertex;
-    vertex.position = mesh.positions[a] + (mesh.positions[b] - mesh.positions[a]) * t;
+    vertex.position = crossing.position;
     if (!mesh.normals.empty()) {
         glm::vec3 n = mesh.normals[a] + (mesh.normals[b] - mesh.normals[a]) * t;
         float length = glm::length(n);
@@ -272,7 +265,8 @@ void MeshSlicer::CloseCuts(const SliceSettings& settings) {
     for (int side : {kUpper, kLower}) {
         Mesh& piece = pieces_[side].Piece();
         if (piece.subMeshes.size() <= slot) piece.subMeshes.resize(slot + 1);
-        open += capBuilder_.Build(points_, pieces_[side].Segments(), plane_, side == kUpper, settings, piece, slot);
+        open += capBuilder_.Build(points_, pieces_[side].Segments(), plane_, side == kUpper, settings, laterCuts_,
+                                  piece, slot);
     }
     if (open > 0) {
         log::Warning("MeshSlicer: '" + mesh_->name + "' is open along the cut (" + std::to_string(open) +

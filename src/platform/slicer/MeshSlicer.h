@@ -45,13 +45,19 @@ private:
         int axis;
         float origin;
         float step;
+
+        Plane PlaneAt(int boundary) const;
     };
     struct EdgeHash {
         uint32_t operator()(uint64_t key) const { return MixHash(key); }
     };
 
     static bool Validate(const Mesh& mesh);
+    // Slice for a valid mesh: Dice's own pieces, which need no checking again.
+    SliceResult Cut(const Mesh& mesh, const Plane& plane, const SliceSettings& settings);
     static size_t CapSlot(const Mesh& mesh, const SliceSettings& settings);
+    // The boundaries of first..last in the order DiceAlong cuts them.
+    static void CutOrder(const GridAxis& axis, int first, int last, std::vector<Plane>& out);
     void DiceAlong(const Mesh& piece, MeshPtr owner, const GridAxis& axis, int first, int last,
                    const SliceSettings& settings, std::vector<MeshPtr>& out);
     void Classify(const Mesh& mesh, const Plane& plane, float epsilon);
@@ -78,6 +84,8 @@ private:
     CutPoints points_;
     FlatMap<uint64_t, EdgeCut, EdgeHash> edgeCuts_;
     CapBuilder capBuilder_;
+    // While Dice cuts columns: the row cuts that will cross their cut faces.
+    std::vector<Plane> laterCuts_;
 };
 
 }  // namespace bw

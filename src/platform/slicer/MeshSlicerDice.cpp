@@ -16,7 +16,8 @@ int AtLeastOne(int count, const char* what) {
 }  // namespace
 
 // Halving rather than peeling one cell off at a time: every level of cuts reads the mesh once, so n cells
-// along an axis cost log2(n) passes instead of n / 2.
+// along an axis cost log2(n) passes instead of n / 2. The columns' cut faces are made with edges along the
+// rows to come, so that the row cuts pass between their triangles.
 std::vector<DiceCell> MeshSlicer::Dice(const Mesh& mesh, int columns, int rows, SliceSettings settings) {
     columns = AtLeastOne(columns, "columns");
     rows = AtLeastOne(rows, "rows");
@@ -28,7 +29,10 @@ std::vector<DiceCell> MeshSlicer::Dice(const Mesh& mesh, int columns, int rows, 
     const GridAxis along{2, bounds.min.z, bounds.Size().z / static_cast<float>(rows)};
 
     std::vector<MeshPtr> strips(static_cast<size_t>(columns));
+    laterCuts_.clear();
+    CutOrder(along, 0, rows, laterCuts_);
     DiceAlong(mesh, nullptr, across, 0, columns, settings, strips);
+    laterCuts_.clear();
     std::vector<MeshPtr> strip(static_cast<size_t>(rows));
     for (int column = 0; column < columns; ++column) {
         if (!strips[column]) continue;
@@ -41,6 +45,20 @@ std::vector<DiceCell> MeshSlicer::Dice(const Mesh& mesh, int columns, int rows, 
     return cells;
 }
 
+Plane MeshSlicer::GridAxis::PlaneAt(int boundary) const {
+    glm::vec3 normal(0.0f);
+    normal[axis] = 1.0f;
+    return Plane(normal, origin + step * static_cast<float>(boundary));
+}
+
+void MeshSlicer::CutOrder(const GridAxis& axis, int first, int last, std::vector<Plane>& out) {
+    if (last - first < 2) return;
+    const int middle = (first + last) / 2;
+    out.push_back(axis.PlaneAt(middle));
+    CutOrder(axis, first, middle, out);
+    CutOrder(axis, middle, last, out);
+}
+
 // Puts `piece` (owned by `owner`, or the caller's mesh when null) into out[first..last) along `axis`.
 void MeshSlicer::DiceAlong(const Mesh& piece, MeshPtr owner, const GridAxis& axis, int first, int last,
                            const SliceSettings& settings, std::vector<MeshPtr>& out) {
@@ -49,10 +67,8 @@ void MeshSlicer::DiceAlong(const Mesh& piece, MeshPtr owner, const GridAxis& axi
         return;
     }
     const int middle = (first + last) / 2;
-    glm::vec3 normal(0.0f);
-    normal[axis.axis] = 1.0f;
-    const Plane plane(normal, axis.origin + axis.step * static_cast<float>(middle));
-    SliceResult result = Slice(piece, plane, settings);
+    const Plane plane = axis.PlaneAt(middle);
+    SliceResult result = Cut(piece, plane, settings);
     if (result) {
         DiceAlong(*result.lower, result.lower, axis, first, middle, settings, out);
         DiceAlong(*result.upper, result.upper, axis, middle, last, settings, out);

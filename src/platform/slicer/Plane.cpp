@@ -3,6 +3,15 @@
 #include <cmath>
 
 namespace bw {
+namespace {
+
+bool PositionLess(const glm::vec3& a, const glm::vec3& b) {
+    if (a.x != b.x) return a.x < b.x;
+    if (a.y != b.y) return a.y < b.y;
+    return a.z < b.z;
+}
+
+}  // namespace
 
 Plane::Plane(const glm::vec3& n, float d) {
     float length = glm::length(n);
@@ -32,6 +41,15 @@ bool Plane::IsValid() const {
     bool finite =
         std::isfinite(normal.x) && std::isfinite(normal.y) && std::isfinite(normal.z) && std::isfinite(distance);
     return finite && std::abs(glm::dot(normal, normal) - 1.0f) < 1e-3f;
+}
+
+EdgeCrossing CrossEdge(const glm::vec3& a, float da, const glm::vec3& b, float db) {
+    if (PositionLess(b, a)) {
+        const float t = db / (db - da);
+        return {1, t, b + (a - b) * t};
+    }
+    const float t = da / (da - db);
+    return {0, t, a + (b - a) * t};
 }
 
 }  // namespace bw

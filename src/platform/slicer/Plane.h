@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 
 namespace bw {
@@ -22,5 +23,21 @@ struct Plane {
     // False for a zero or non-finite normal or distance; slicing by an invalid plane cuts nothing.
     bool IsValid() const;
 };
+
+// 1 above the plane, -1 below, 0 within `epsilon` of it, for a signed distance as SignedDistance gives it.
+inline int8_t SideOf(float distance, float epsilon) {
+    return distance > epsilon ? int8_t{1} : (distance < -epsilon ? int8_t{-1} : int8_t{0});
+}
+
+// Where an edge whose ends lie on either side of a plane meets it: `t` of the way from end `first` (0 for a,
+// 1 for b) to the other. The ends are taken in position order, so every copy of an edge (both triangles,
+// both sides of a uv seam, a cut face's outline) gets a bit-identical point.
+struct EdgeCrossing {
+    int first;
+    float t;
+    glm::vec3 position;
+};
+// `da` and `db`: the ends' signed distances from the plane.
+EdgeCrossing CrossEdge(const glm::vec3& a, float da, const glm::vec3& b, float db);
 
 }  // namespace bw
