@@ -310,8 +310,13 @@ void Pictures::PaintInterfaceAhead() {
     std::vector<std::function<void()>> pictures;
     for (int i = 0; i < kIconCount; ++i) pictures.emplace_back([i] { Icon(static_cast<IconId>(i)); });
     for (int i = 0; i < kMascotMoodCount; ++i) pictures.emplace_back([i] { Mascot(static_cast<MascotMood>(i)); });
-    for (TexturePtr (*texture)() : {Glitter, Fur, SoapGrain, SandGrain})
+    for (TexturePtr (*texture)() : {Glitter, Fur, SoapGrain, SandGrain, CardBack, CardFront})
         pictures.emplace_back([texture] { texture(); });
+    pictures.emplace_back([] { WheelDisc(); });
+    for (int i = 0; i < kThemeCount; ++i) {
+        pictures.emplace_back([i] { KnifeCard(i); });
+        pictures.emplace_back([i] { PlatformCard(i); });
+    }
     PaintAhead(pictures);
 }
 

@@ -102,8 +102,9 @@ public:
     // Starts painting every toy card, a thread each, and returns at once: whoever asks for a card later
     // waits only for that one, so a menu showing them all is built while the rest of the scene is.
     static void PaintToyCardsAhead();
-    // The same for every icon, every mood of the mascot and the toys' surface textures: what the first
-    // screens show.
+    // The same for every icon, every mood of the mascot, the toys' surface textures, the wheel, the
+    // playing cards and the knife and table cards: what the scene's build places, painted side by side
+    // instead of one after another on the thread that builds.
     static void PaintInterfaceAhead();
     static SpritePtr KnifeCard(int identifier);
     static TexturePtr PlatformCard(int identifier);
