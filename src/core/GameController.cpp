@@ -195,6 +195,7 @@ void GameController::ListLinks(LinkCheck& check) const {
     check.Need(Themer, "GameController", "Themer");
     check.Need(StarMgr, "GameController", "StarMgr");
     check.Need(FortuneWheel, "GameController", "FortuneWheel");
+    check.Need(ToyPictures, "GameController", "ToyPictures");
     check.Need(controlledCoins, "GameController", "controlledCoins");
     check.Need(starParticles, "GameController", "starParticles");
 }

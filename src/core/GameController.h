@@ -22,6 +22,7 @@
 #include "core/links/RepeatOffer.h"
 #include "core/links/Spawner.h"
 #include "core/links/Themes.h"
+#include "core/links/ToyCards.h"
 #include "core/links/Tutorial.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -110,6 +111,8 @@ public:
     Link<Themes> Themer;
     Link<StarChest> StarMgr;
     Link<WheelGifts> FortuneWheel;
+    // The toy cards of the gifts below, which arrive while the game is already running.
+    Link<ToyCards> ToyPictures;
     // The coins a coin present lets fly, and the stars' flight.
     Link<ParticleFlight> controlledCoins, starParticles;
     Ref<AudioSource> levelCompleteSound;

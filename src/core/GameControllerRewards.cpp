@@ -105,6 +105,7 @@ void GameController::ToyReward(RandomRewardFrom AwardedFrom) {
     const int identifier = PickOne(LockedOf(*UnlocksData_Current->ToyUnlocks(kind)));
     UnlockToy(kind, identifier);
     const std::vector<SpritePtr>* sets[kGameModeCount] = {&SoapToys, &KSToys, &SlimeToys, &GCToys, &PlasticToys};
+    ToyPictures->WaitForToyCards();
     ShowGift(AwardedFrom, {.sprites = sets[kind]}, identifier, kToyGift);
 }
 

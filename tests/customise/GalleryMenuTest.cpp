@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/pictures/Pictures.h"
 #include "core/GameController.h"
 #include "core/MyUtils.h"
 #include "customise/DefaultToyButton.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -153,6 +155,30 @@ TEST_F(GalleryMenuTest, SellValueFollowsTheDefaultToyPrice) {
     for (const auto& c : cases) {
         EXPECT_EQ(shelf().GetToySellCost(c.mode, c.id), c.value) << c.mode << "/" << c.id;
         EXPECT_EQ(controller().CoinsDeltaPurchaseOrSell, c.value);
+    }
+}
+
+// The toy cards are still being painted while the game starts and reach the menu as each is done: with a
+// material's tab open, every toy of it shows its own card.
+TEST_F(GalleryMenuTest, EveryToyOfAnOpenTabShowsItsOwnCard) {
+    folder.Write("StatData.json", R"({"SET_NAME":true})");  // no name box over the gallery
+    StartAndLoad();
+    TapWhenShown("NewToyButton");
+    constexpr const char* kTabs[kGameModeCount] = {"ToyModeSoap", "ToyModeSand", "ToyModeSlime", "ToyModeGlass",
+                                                   "ToyModePlastic"};
+    for (int mode = 0; mode < kGameModeCount; ++mode) {
+        TapWhenShown(kTabs[mode]);
+        Advance(0.1);
+        int shown = 0;
+        for (const auto& toy : shelf().DefaultToys) {
+            if (static_cast<int>(toy->ToyMode) != mode) continue;
+            const Image* icon = toy->Icon->GetComponent<Image>();
+            ASSERT_TRUE(icon != nullptr && icon->sprite) << toy->NameOfToy;
+            EXPECT_EQ(icon->sprite->texture, Pictures::ToyCard(toy->ToyMode, toy->Identifier)->texture)
+                << toy->NameOfToy;
+            ++shown;
+        }
+        EXPECT_EQ(shown, kToysPerMode) << kTabs[mode];
     }
 }
 

@@ -297,21 +297,32 @@ void PaintAhead(const std::vector<std::function<void()>>& pictures) {
 
 }  // namespace
 
-void Pictures::PaintToyCardsAhead() {
-    std::vector<std::function<void()>> cards;
+std::vector<std::shared_future<SpritePtr>> Pictures::PaintToyCardsAhead() {
+    std::vector<std::function<void()>> jobs;
+    std::vector<std::shared_future<SpritePtr>> cards;
     for (int m = 0; m < kGameModeCount; ++m) {
-        for (int id = 0; id < kToysPerMode; ++id)
-            cards.emplace_back([m, id] { ToyCard(static_cast<GameModes>(m), id); });
+        for (int id = 0; id < kToysPerMode; ++id) {
+            auto card = std::make_shared<std::packaged_task<SpritePtr()>>(
+                [m, id] { return ToyCard(static_cast<GameModes>(m), id); });
+            cards.push_back(card->get_future().share());
+            jobs.emplace_back([card] { (*card)(); });
+        }
     }
-    PaintAhead(cards);
+    PaintAhead(jobs);
+    return cards;
 }
 
 void Pictures::PaintInterfaceAhead() {
     std::vector<std::function<void()>> pictures;
     for (int i = 0; i < kIconCount; ++i) pictures.emplace_back([i] { Icon(static_cast<IconId>(i)); });
     for (int i = 0; i < kMascotMoodCount; ++i) pictures.emplace_back([i] { Mascot(static_cast<MascotMood>(i)); });
-    for (TexturePtr (*texture)() : {Glitter, Fur, SoapGrain, SandGrain})
+    for (TexturePtr (*texture)() : {Glitter, Fur, SoapGrain, SandGrain, CardBack, CardFront})
         pictures.emplace_back([texture] { texture(); });
+    pictures.emplace_back([] { WheelDisc(); });
+    for (int i = 0; i < kThemeCount; ++i) {
+        pictures.emplace_back([i] { KnifeCard(i); });
+        pictures.emplace_back([i] { PlatformCard(i); });
+    }
     PaintAhead(pictures);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <future>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "core/GameModes.h"
 #include "platform/render/Texture.h"
@@ -99,11 +101,13 @@ public:
     // knives are sprites, platforms (tables) and environments (skies) textures, as the reward sets hold
     // them. An identifier out of range is logged and shows identifier 0.
     static SpritePtr ToyCard(GameModes mode, int identifier);
-    // Starts painting every toy card, a thread each, and returns at once: whoever asks for a card later
-    // waits only for that one, so a menu showing them all is built while the rest of the scene is.
-    static void PaintToyCardsAhead();
-    // The same for every icon, every mood of the mascot and the toys' surface textures: what the first
-    // screens show.
+    // Starts painting every toy card on the painters and returns at once: whoever asks for a card later
+    // waits only for that one. The cards as they will be, in mode order, kToysPerMode a mode, so that
+    // what shows them can take each when it is done instead of waiting.
+    static std::vector<std::shared_future<SpritePtr>> PaintToyCardsAhead();
+    // The same for every icon, every mood of the mascot, the toys' surface textures, the wheel, the
+    // playing cards and the knife and table cards: what the scene's build places, painted side by side
+    // instead of one after another on the thread that builds.
     static void PaintInterfaceAhead();
     static SpritePtr KnifeCard(int identifier);
     static TexturePtr PlatformCard(int identifier);

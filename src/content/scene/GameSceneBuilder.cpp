@@ -8,6 +8,7 @@
 #include "content/pictures/Pictures.h"
 #include "content/scene/SceneWiring.h"
 #include "content/scene/SoundWiring.h"
+#include "content/scene/ToyCardHandOver.h"
 #include "content/scene/UiStyle.h"
 #include "content/scene/WorldBuilder.h"
 #include "content/sounds/SoundBank.h"
@@ -74,12 +75,13 @@ class GameSceneBuild : public SceneBuild {
 public:
     explicit GameSceneBuild(GameSceneOptions options) : options_(options) {
         // The slow assets are made on worker threads while the parts are built: the models are read, and
-        // every sound, the interface's pictures and the toy menu's sixty cards made, the first screen's
-        // pictures first; the clips are taken last.
+        // every sound, the interface's pictures and the toy menu's sixty cards made, the pictures the build
+        // places first; the clips are taken last. The toy cards are waited for by no part: they are handed
+        // over as they are done.
         models_ = std::async(std::launch::async, [] { ToyCatalogue::Shared(); });
         SoundBank::Shared().PrepareInBackground();
         Pictures::PaintInterfaceAhead();
-        Pictures::PaintToyCardsAhead();
+        toyCards_ = Pictures::PaintToyCardsAhead();
     }
 
     bool Step() override {
@@ -111,6 +113,8 @@ private:
         b.wiring_.emplace(SceneWiring{UiKit(scene), gc, ui, snd, interface.screens, interface.column, &tips, &quality});
         b.wiring_->root = &root;
         b.wiring_->back = root.AddComponent<BackShortcut>();
+        b.wiring_->toyCards = root.AddComponent<ToyCardHandOver>();
+        b.wiring_->toyCards->Expect(std::move(b.toyCards_));
     }
     static void Sounds(GameSceneBuild& b) {
         SceneWiring& w = *b.wiring_;
@@ -161,7 +165,8 @@ private:
     });
 
     GameSceneOptions options_;
-    std::future<void> models_;  // waited for when the build ends
+    std::future<void> models_;                             // waited for when the build ends
+    std::vector<std::shared_future<SpritePtr>> toyCards_;  // until the hand-over takes them
     std::unique_ptr<Scene> scene_;
     std::optional<SceneWiring> wiring_;
     size_t next_ = 0;

@@ -5,6 +5,7 @@
 #include "content/pictures/Pictures.h"
 #include "content/scene/SceneAnimations.h"
 #include "content/scene/SceneWiring.h"
+#include "content/scene/ToyCardHandOver.h"
 #include "content/scene/UiStyle.h"
 #include "content/sounds/SoundBank.h"
 #include "core/GameController.h"
@@ -194,10 +195,10 @@ void BuildRepeatPreview(SceneWiring& w, LevelRepeat& repeat, Transform* card) {
     RectTransform& preview = kit.Node(card, "RepeatPreview", Box::At({0.5f, 0.5f}, {0.0f, 90.0f}, {760.0f, 360.0f}));
     RectTransform& soap = kit.Node(&preview, "SoapGroup", Box::Fill());
     repeat.SoapGroup = &Group(soap);
-    kit.Picture(&soap, "SoapSmall", Box::At({0.25f, 0.5f}, {0.0f, -40.0f}, {150.0f, 150.0f}),
-                Pictures::ToyCard(GameModes::Soap, 0), kWhite);
-    kit.Picture(&soap, "SoapBig", Box::At({0.72f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f}),
-                Pictures::ToyCard(GameModes::Soap, 0), kWhite);
+    for (const auto& [name, box] : {std::pair{"SoapSmall", Box::At({0.25f, 0.5f}, {0.0f, -40.0f}, {150.0f, 150.0f})},
+                                    std::pair{"SoapBig", Box::At({0.72f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f})}})
+        w.toyCards->Show(kit.Picture(&soap, name, box, w.toyCards->Card(GameModes::Soap, 0), kWhite), GameModes::Soap,
+                         0);
     RectTransform& toy = kit.Node(&preview, "ToyGroup", Box::Fill());
     repeat.ToyGroup = &Group(toy);
     repeat.ToyX1 = &AddRawImage(kit, &toy, "ToyX1", Box::At({0.25f, 0.5f}, {0.0f, -40.0f}, {150.0f, 150.0f}));

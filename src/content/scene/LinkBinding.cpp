@@ -1,6 +1,7 @@
 // The links between parts that are built apart: the level end and the interface are built before the
 // spawn manager and the knife they reach, and the tips before the parts that call them.
 #include "content/scene/SceneWiring.h"
+#include "content/scene/ToyCardHandOver.h"
 #include "core/GameController.h"
 #include "cutting/KnifeControl.h"
 #include "cutting/KnifeTriggerColliders.h"
@@ -32,6 +33,7 @@ void BindLinks(SceneWiring& w) {
     w.gc.Tuts.Bind(tips);
     w.gc.RatingMgr.Bind(*w.rating);
     w.gc.Knife = w.knife;
+    w.gc.ToyPictures.Bind(*w.toyCards);
     w.ui.Spwn.Bind(spawner);
     w.ui.Tut.Bind(tips);
     w.snd.Tuts.Bind(tips);

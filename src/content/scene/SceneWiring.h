@@ -22,6 +22,7 @@ class SoundManager;
 class SpawnManager;
 class TableAndLightingThemer;
 class Text;
+class ToyCardHandOver;
 class ToyShelf;
 class TutorialManager;
 class UIController;
@@ -43,6 +44,8 @@ struct SceneWiring {
     GameObject* root = nullptr;
     // Escape's and the pad's way back, which every close and back control joins.
     BackShortcut* back = nullptr;
+    // The toy cards, which arrive while the game runs: what shows one takes it from here.
+    ToyCardHandOver* toyCards = nullptr;
     // Filled as the parts are built, for the parts built after them.
     SpawnManager* spawner = nullptr;
     KnifeControl* knife = nullptr;

@@ -6,6 +6,7 @@
 #include "content/pictures/Pictures.h"
 #include "content/scene/SceneLayers.h"
 #include "content/scene/SceneWiring.h"
+#include "content/scene/ToyCardHandOver.h"
 #include "content/scene/UiStyle.h"
 #include "content/world/WorldLooks.h"
 #include "core/GameController.h"
@@ -90,16 +91,15 @@ ItemPictures MakePictures() {
     return pictures;
 }
 
-// The gifts show the same pictures as the buttons; the toys show their cards.
-void GiveGiftPictures(GameController& gc, const ItemPictures& pictures) {
+// The gifts show the same pictures as the buttons; the toys show their cards, as they arrive.
+void GiveGiftPictures(GameController& gc, ToyCardHandOver& cards, const ItemPictures& pictures) {
     for (const TexturePtr& knife : pictures.knives) gc.Knives.push_back(SpriteOf(knife));
     gc.Platforms = pictures.tables;
     gc.Environments = pictures.skies;
     std::vector<SpritePtr>* toys[kGameModeCount] = {&gc.SoapToys, &gc.KSToys, &gc.SlimeToys, &gc.GCToys,
                                                     &gc.PlasticToys};
     for (int mode = 0; mode < kGameModeCount; ++mode) {
-        for (int id = 0; id < kToysPerMode; ++id)
-            toys[mode]->push_back(Pictures::ToyCard(static_cast<GameModes>(mode), id));
+        for (int id = 0; id < kToysPerMode; ++id) toys[mode]->push_back(cards.Card(static_cast<GameModes>(mode), id));
     }
 }
 
@@ -214,7 +214,7 @@ void BuildThemesPanel(SceneWiring& w) {
     BW_ASSERT(w.themer != nullptr && w.settings != nullptr,
               "the selection rows choose through the themer and open from the settings: build them first");
     const ItemPictures pictures = MakePictures();
-    GiveGiftPictures(w.gc, pictures);
+    GiveGiftPictures(w.gc, *w.toyCards, pictures);
     CanvasGroup& popup = BuildThemesPopup(w, pictures);
     BuildLockedBoxes(w);
     ThemePictures& studio = BuildPictureStudio(w, pictures);

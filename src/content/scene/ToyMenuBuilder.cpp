@@ -5,6 +5,7 @@
 #include "content/models/ToyDesigns.h"
 #include "content/pictures/Pictures.h"
 #include "content/scene/SceneWiring.h"
+#include "content/scene/ToyCardHandOver.h"
 #include "content/scene/UiStyle.h"
 #include "core/GameController.h"
 #include "customise/DefaultToyButton.h"
@@ -63,8 +64,9 @@ void BuildCard(SceneWiring& w, MenuParts& parts, Transform* grid, GameModes mode
     Transform* root = &card.transform();
     Image& icon =
         kit.Picture(root, Named(design.displayName, "Icon"), Box::At({0.5f, 1.0f}, {0.0f, -10.0f}, {180.0f, 180.0f}),
-                    Pictures::ToyCard(mode, id), kWhite);
+                    w.toyCards->Card(mode, id), kWhite);
     icon.raycastTarget = false;
+    w.toyCards->Show(icon, mode, id);
     kit.Label(root, "Name", Box::Row(0.0f, 8.0f, 56.0f, 8.0f), design.displayName, kSmallSize, kInk).bold = true;
     Image& lock = kit.Rounded(root, "Lock", Box::Fill(), glm::vec4(kInk.r, kInk.g, kInk.b, 0.55f), 36, false);
     lock.raycastTarget = false;
