@@ -9,8 +9,10 @@
 #include "app/GameApp.h"
 #include "app/Version.h"
 #include "content/sounds/ExportSounds.h"
+#include "platform/core/Allocator.h"
 
 int main(int argc, char** argv) {
+    bw::TuneAllocator();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const bw::ParsedOptions parsed = bw::ParseAppOptions(args);
     if (!parsed.error.empty()) {

@@ -37,18 +37,19 @@ std::string_view SetOfMember(std::string_view name) {
     return allDigits ? name.substr(0, underscore) : std::string_view{};
 }
 
-AudioClipPtr MakeClip(std::string name, int channels, synth::Signal samples) {
+AudioClipPtr MakeClip(std::string name, int channels, const synth::Signal& samples) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = synth::kSampleRate;
     clip->channels = channels;
-    clip->samples = std::move(samples);
+    clip->SetFloats(samples);
     return clip;
 }
 
 void CheckAudible(const AudioClip& clip) {
-    if (synth::Peak(clip.samples) >= 1.0f) log::Warning("Sound " + clip.name + " is clipped");
-    if (synth::GainToDb(synth::Rms(clip.samples)) < kAudibleRmsDb) {
+    const synth::Signal samples = clip.Floats();
+    if (synth::Peak(samples) >= 1.0f) log::Warning("Sound " + clip.name + " is clipped");
+    if (synth::GainToDb(synth::Rms(samples)) < kAudibleRmsDb) {
         log::Warning("Sound " + clip.name + " is nearly silent");
     }
 }
@@ -131,7 +132,7 @@ AudioClipPtr SoundBank::Build(std::string_view setName, int index, const std::st
     } else {
         sounds::FinishEffect(samples);
     }
-    return MakeClip(clipName, 1, std::move(samples));
+    return MakeClip(clipName, 1, samples);
 }
 
 AudioClipPtr SoundBank::BuildMusic(int track, const std::string& clipName) const {
@@ -144,14 +145,15 @@ AudioClipPtr SoundBank::BuildMusic(int track, const std::string& clipName) const
             std::optional<AudioClip> read = ReadWav(cached);
             if (read && read->channels == 2 && read->sampleRate == synth::kSampleRate &&
                 read->samples.size() == 2 * sounds::TrackFrames(style)) {
-                return MakeClip(clipName, 2, std::move(read->samples));
+                read->name = clipName;
+                return std::make_shared<const AudioClip>(std::move(*read));
             }
             log::Warning("Cached music " + cached.string() + " is unusable; rendering it again");
         }
     }
     synth::Signal samples = sounds::RenderTrack(style);
     sounds::FinishMusic(samples);
-    AudioClipPtr clip = MakeClip(clipName, 2, std::move(samples));
+    AudioClipPtr clip = MakeClip(clipName, 2, samples);
     if (!cached.empty()) {
         std::error_code error;
         std::filesystem::create_directories(musicCacheDir_, error);

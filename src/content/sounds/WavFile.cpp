@@ -15,7 +15,6 @@ namespace {
 
 constexpr uint16_t kPcmFormat = 1;
 constexpr uint16_t kBitsPerSample = 16;
-constexpr float kFullScale = 32767.0f;
 
 void PutU16(std::string& out, uint16_t value) {
     out.push_back(static_cast<char>(value & 0xFF));
@@ -61,10 +60,7 @@ bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
     PutU16(bytes, kBitsPerSample);
     bytes += "data";
     PutU32(bytes, dataBytes);
-    for (float sample : clip.samples) {
-        auto value = static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale));
-        PutU16(bytes, static_cast<uint16_t>(value));
-    }
+    for (int16_t sample : clip.samples) PutU16(bytes, static_cast<uint16_t>(sample));
     // Several runs may fill the same cache at once: each writes under its own temporary name.
     const std::string failure =
         FileStore::WriteAtomically(path, bytes, ".tmp-" + std::to_string(std::random_device{}()));
@@ -104,8 +100,7 @@ std::optional<AudioClip> ReadWav(const std::filesystem::path& path) {
             if (!haveFormat) return Reject(path, "no valid format before the samples");
             clip.samples.resize(size / sizeof(int16_t));
             for (size_t i = 0; i < clip.samples.size(); ++i) {
-                auto value = static_cast<int16_t>(GetU16(bytes, body + 2 * i));
-                clip.samples[i] = static_cast<float>(value) / kFullScale;
+                clip.samples[i] = static_cast<int16_t>(GetU16(bytes, body + 2 * i));
             }
             return clip;
         }

@@ -16,8 +16,8 @@ struct Frame {
 
 Frame ReadFrame(const AudioClip& clip, size_t index) {
     const size_t base = index * static_cast<size_t>(clip.channels);
-    const float left = clip.samples[base];
-    return {left, clip.channels > 1 ? clip.samples[base + 1] : left};
+    const float left = clip.At(base);
+    return {left, clip.channels > 1 ? clip.At(base + 1) : left};
 }
 
 // Linear interpolation between the frame at the position and the next one (the first again in a loop).

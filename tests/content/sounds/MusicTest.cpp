@@ -6,9 +6,11 @@
 
 #include "SoundMeasures.h"
 #include "content/sounds/ExportSounds.h"
+#include "content/sounds/Mastering.h"
 #include "content/sounds/SoundBank.h"
 #include "content/sounds/WavFile.h"
 #include "content/sounds/music/Composer.h"
+#include "content/sounds/music/MusicRenderer.h"
 #include "content/sounds/music/TrackStyle.h"
 #include "support/LogCapture.h"
 
@@ -39,7 +41,7 @@ float ChannelRms(const AudioClip& clip, size_t first, float seconds, int channel
     size_t frames = synth::SampleCount(seconds);
     double sum = 0.0;
     for (size_t f = first; f < first + frames; ++f) {
-        float s = clip.samples[2 * f + static_cast<size_t>(channel)];
+        float s = clip.At(2 * f + static_cast<size_t>(channel));
         sum += static_cast<double>(s) * s;
     }
     return static_cast<float>(std::sqrt(sum / static_cast<double>(frames)));
@@ -51,7 +53,7 @@ TEST_F(Music, FourLongStereoTracksThatNeverFallSilent) {
         SCOPED_TRACE(track->name);
         EXPECT_EQ(track->channels, 2);
         EXPECT_GE(track->Length(), 30.0f);
-        EXPECT_LE(synth::Peak(track->samples), 1.0f);
+        EXPECT_LE(synth::Peak(track->Floats()), 1.0f);
         // Every half second carries music, the first and the last included: no gap at the loop point.
         size_t frames = track->samples.size() / 2;
         for (size_t at = 0; at + synth::SampleCount(0.5f) <= frames; at += synth::SampleCount(0.5f)) {
@@ -87,10 +89,22 @@ TEST_F(Music, CachedTracksAreReadBackInsteadOfRendered) {
         EXPECT_EQ(again[i]->name, (*tracks_)[i]->name);
         float worst = 0.0f;
         for (size_t k = 0; k < again[i]->samples.size(); ++k) {
-            worst = std::max(worst, std::fabs(again[i]->samples[k] - (*tracks_)[i]->samples[k]));
+            worst = std::max(worst, std::fabs(again[i]->At(k) - (*tracks_)[i]->At(k)));
         }
         EXPECT_LE(worst, 1.0f / 32767.0f);
     }
+}
+
+TEST_F(Music, ATrackIsKeptAsItsRenderingRoundedTo16Bits) {
+    synth::Signal rendered = sounds::RenderTrack(sounds::MusicTrackStyle(0));
+    sounds::FinishMusic(rendered);
+    const AudioClip& track = *(*tracks_)[0];
+    ASSERT_EQ(track.samples.size(), rendered.size());
+    float worst = 0.0f;
+    for (size_t i = 0; i < rendered.size(); ++i) {
+        worst = std::max(worst, std::fabs(track.At(i) - std::clamp(rendered[i], -1.0f, 1.0f)));
+    }
+    EXPECT_LE(worst * AudioClip::kFullScale, 0.5f + 1e-3f);
 }
 
 TEST_F(Music, UnusableCachedTrackIsRenderedAgain) {
@@ -124,7 +138,7 @@ TEST_F(Music, ExportWritesEveryClipAsAWavNamedAfterIt) {
     for (const std::filesystem::path& file : files) {
         std::optional<AudioClip> clip = ReadWav(file);
         ASSERT_TRUE(clip.has_value()) << file;
-        EXPECT_GT(Db(synth::Rms(clip->samples)), -35.0f) << file;
+        EXPECT_GT(Db(synth::Rms(clip->Floats())), -35.0f) << file;
     }
 }
 

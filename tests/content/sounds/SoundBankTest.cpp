@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "SoundMeasures.h"
+#include "content/sounds/Mastering.h"
 #include "content/sounds/SoundBank.h"
+#include "content/sounds/SoundCatalogue.h"
 #include "support/LogCapture.h"
 
 namespace bw {
@@ -118,21 +120,22 @@ TEST(SoundBank, EveryEffectIsShortAudibleLevelledAndClickFree) {
         EXPECT_TRUE(clip->sampleRate == 44100 || clip->sampleRate == 48000);
         EXPECT_GT(clip->Length(), 0.05f);
         EXPECT_LT(clip->Length(), 1.0f);
-        float peak = synth::Peak(clip->samples);
+        const synth::Signal samples = clip->Floats();
+        float peak = synth::Peak(samples);
         EXPECT_LE(peak, 1.0f);
         EXPECT_GT(Db(peak), -10.0f) << "peak normalised near -3 dBFS";
         EXPECT_LE(Db(peak), -2.9f);
-        EXPECT_GT(Db(synth::Rms(clip->samples)), -30.0f) << "not silent";
-        float loudest = Db(synth::MaxWindowRms(clip->samples, 0.05f));
+        EXPECT_GT(Db(synth::Rms(samples)), -30.0f) << "not silent";
+        float loudest = Db(synth::MaxWindowRms(samples, 0.05f));
         quietest = std::min(quietest, loudest);
         loudestOfAll = std::max(loudestOfAll, loudest);
         double sum = 0.0;
-        for (float s : clip->samples) sum += s;
-        EXPECT_LT(Db(static_cast<float>(std::fabs(sum) / static_cast<double>(clip->samples.size()))), -50.0f)
+        for (float s : samples) sum += s;
+        EXPECT_LT(Db(static_cast<float>(std::fabs(sum) / static_cast<double>(samples.size()))), -50.0f)
             << "no DC offset";
         // No click: both ends fade from and to silence.
-        EXPECT_LT(std::fabs(clip->samples.front()), 1e-3f);
-        EXPECT_LT(std::fabs(clip->samples.back()), 1e-3f);
+        EXPECT_LT(std::fabs(samples.front()), 1e-3f);
+        EXPECT_LT(std::fabs(samples.back()), 1e-3f);
         EXPECT_LT(EdgePeak(*clip, 0.00025f, false), 0.05f);
         EXPECT_LT(EdgePeak(*clip, 0.00025f, true), 0.05f);
     }
@@ -171,6 +174,35 @@ TEST(SoundBank, ThreadsAskingAtOnceShareOneClipPerName) {
     for (auto& clips : seen) threads.emplace_back([&bank, &clips] { clips = AllEffects(bank); });
     for (std::thread& thread : threads) thread.join();
     for (size_t t = 1; t < seen.size(); ++t) EXPECT_EQ(seen[t], seen[0]);
+}
+
+// Largest difference between a clip and the floats it was made from, in 16-bit steps; -1 when their
+// lengths differ.
+float WorstStep(const AudioClip& clip, const synth::Signal& made) {
+    if (clip.samples.size() != made.size()) return -1.0f;
+    float worst = 0.0f;
+    for (size_t i = 0; i < made.size(); ++i) {
+        worst = std::max(worst, std::fabs(clip.At(i) - std::clamp(made[i], -1.0f, 1.0f)) * AudioClip::kFullScale);
+    }
+    return worst;
+}
+
+TEST(SoundBank, KeepsEachEffectAsItsSynthesisRoundedTo16Bits) {
+    SoundBank bank;
+    for (const sounds::EffectRecipe& recipe : sounds::EffectRecipes()) {
+        for (int variant = 0; variant < std::max(recipe.setSize, 1); ++variant) {
+            SCOPED_TRACE(std::string(recipe.name) + " " + std::to_string(variant));
+            synth::Rng rng(synth::Rng::SeedOf(recipe.name, static_cast<uint64_t>(variant)));
+            synth::Signal made = recipe.build(rng, variant);
+            recipe.kind == sounds::EffectKind::Loop ? sounds::FinishLoop(made) : sounds::FinishEffect(made);
+            AudioClipPtr clip = recipe.setSize == 0 ? bank.Clip(recipe.name) : bank.SetMember(recipe.name, variant);
+            ASSERT_NE(clip, nullptr);
+            EXPECT_EQ(clip->sampleRate, synth::kSampleRate);
+            const float worst = WorstStep(*clip, made);
+            EXPECT_GE(worst, 0.0f) << "same length";
+            EXPECT_LE(worst, 0.5f + 1e-3f);
+        }
+    }
 }
 
 TEST(SoundBank, UnknownNamesGiveNothingAndALogLine) {

@@ -16,16 +16,16 @@ inline float Db(float gain) { return synth::GainToDb(gain); }
 // Largest absolute sample within `seconds` of the start (or, with `fromEnd`, of the end), any channel.
 inline float EdgePeak(const AudioClip& clip, float seconds, bool fromEnd) {
     size_t count = std::min(clip.samples.size(), synth::SampleCount(seconds) * static_cast<size_t>(clip.channels));
-    auto begin = fromEnd ? clip.samples.end() - static_cast<long>(count) : clip.samples.begin();
+    size_t first = fromEnd ? clip.samples.size() - count : 0;
     float peak = 0.0f;
-    std::for_each(begin, begin + static_cast<long>(count), [&](float s) { peak = std::max(peak, std::fabs(s)); });
+    for (size_t i = first; i < first + count; ++i) peak = std::max(peak, std::fabs(clip.At(i)));
     return peak;
 }
 
 // How much bigger the step across a loop's joint (last sample to first) is than the biggest step
 // within 5 ms on either side of it, on `channel`: at most about 1 when the loop is seamless.
 inline float SeamStepRatio(const AudioClip& clip, int channel) {
-    const std::vector<float>& s = clip.samples;
+    const std::vector<float> s = clip.Floats();
     auto ch = static_cast<size_t>(channel);
     auto stride = static_cast<size_t>(clip.channels);
     size_t frames = s.size() / stride;

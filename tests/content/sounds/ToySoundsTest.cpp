@@ -11,8 +11,8 @@ namespace bw {
 namespace {
 
 // RMS of `seconds` of mono `clip` from sample `first`.
-float WindowRms(const AudioClip& clip, size_t first, float seconds) {
-    auto begin = clip.samples.begin() + static_cast<long>(first);
+float WindowRms(const synth::Signal& samples, size_t first, float seconds) {
+    auto begin = samples.begin() + static_cast<long>(first);
     return synth::Rms(synth::Signal(begin, begin + static_cast<long>(synth::SampleCount(seconds))));
 }
 
@@ -30,12 +30,13 @@ TEST(KnifeLoops, LoopSeamlesslyNeverFallSilentAndSitJustUnderTheEffects) {
         EXPECT_LE(SeamStepRatio(*clip, 0), 1.5f);
         // Steady texture: every quarter second, the first and the last included, is within 12 dB of
         // the loudest, so neither a gap nor a fade marks the joint.
-        float loudest = Db(synth::MaxWindowRms(clip->samples, 0.05f));
+        const synth::Signal samples = clip->Floats();
+        float loudest = Db(synth::MaxWindowRms(samples, 0.05f));
         EXPECT_NEAR(loudest, -15.0f, 1.0f);
-        for (size_t at = 0; at + synth::SampleCount(0.25f) <= clip->samples.size(); at += synth::SampleCount(0.25f)) {
-            EXPECT_GT(Db(WindowRms(*clip, at, 0.25f)), loudest - 12.0f) << "at " << at;
+        for (size_t at = 0; at + synth::SampleCount(0.25f) <= samples.size(); at += synth::SampleCount(0.25f)) {
+            EXPECT_GT(Db(WindowRms(samples, at, 0.25f)), loudest - 12.0f) << "at " << at;
         }
-        EXPECT_LE(Db(synth::Peak(clip->samples)), -2.9f);
+        EXPECT_LE(Db(synth::Peak(samples)), -2.9f);
     }
     EXPECT_EQ(loops, kGameModeCount + 1) << "a slice per material and the sand drag";
     const std::pair<const char*, bool> cases[] = {

@@ -18,10 +18,11 @@ TEST(WavFile, RoundTripKeepsFormatAndSamples) {
     };
     for (Case c : {Case{1, 44100}, Case{2, 48000}}) {
         AudioClip clip{"Tone", c.sampleRate, c.channels, {}};
-        for (int i = 0; i < 999 * c.channels; ++i)
-            clip.samples.push_back(0.9f * std::sin(0.01f * static_cast<float>(i)));
-        clip.samples.push_back(1.7f);  // over full scale: clamped, never wrapped round
-        clip.samples.push_back(-1.7f);
+        std::vector<float> tone;
+        for (int i = 0; i < 999 * c.channels; ++i) tone.push_back(0.9f * std::sin(0.01f * static_cast<float>(i)));
+        tone.push_back(1.7f);  // over full scale: clamped, never wrapped round
+        tone.push_back(-1.7f);
+        clip.SetFloats(tone);
         std::filesystem::path path = folder.Path() / "Tone.wav";
         ASSERT_TRUE(WriteWav(path, clip));
         EXPECT_EQ(std::filesystem::file_size(path), 44 + 2 * clip.samples.size());
@@ -31,16 +32,15 @@ TEST(WavFile, RoundTripKeepsFormatAndSamples) {
         EXPECT_EQ(read->channels, c.channels);
         EXPECT_EQ(read->sampleRate, c.sampleRate);
         ASSERT_EQ(read->samples.size(), clip.samples.size());
-        for (size_t i = 0; i + 2 < clip.samples.size(); ++i)
-            EXPECT_NEAR(read->samples[i], clip.samples[i], 1.0f / 32767.0f);
-        EXPECT_FLOAT_EQ(read->samples[read->samples.size() - 2], 1.0f);
-        EXPECT_FLOAT_EQ(read->samples.back(), -1.0f);
+        for (size_t i = 0; i + 2 < tone.size(); ++i) EXPECT_NEAR(read->At(i), tone[i], 0.5f / 32767.0f);
+        EXPECT_FLOAT_EQ(read->At(read->samples.size() - 2), 1.0f);
+        EXPECT_FLOAT_EQ(read->At(read->samples.size() - 1), -1.0f);
     }
 }
 
 TEST(WavFile, BadFilesAreRefusedWithAReason) {
     TempFolder folder;
-    AudioClip clip{"Short", 44100, 1, std::vector<float>(100, 0.5f)};
+    AudioClip clip{"Short", 44100, 1, std::vector<int16_t>(100, AudioClip::ToSample(0.5f))};
     ASSERT_TRUE(WriteWav(folder.Path() / "good.wav", clip));
     std::string good;
     {

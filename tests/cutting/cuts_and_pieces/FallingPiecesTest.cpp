@@ -114,7 +114,7 @@ protected:
         table->AddComponent<SoftbodyCollider>()->phase = SpawnManager::kSoftBodyPlatformPhase;
         auto clip = std::make_shared<AudioClip>();
         clip->name = "TestSoftLanding";
-        clip->samples.assign(2205, 0.1f);
+        clip->samples.assign(2205, AudioClip::ToSample(0.1f));
         knife->FallClips = {clip};
         knife->IsSoftBody = true;
         handler->Knf = knife;

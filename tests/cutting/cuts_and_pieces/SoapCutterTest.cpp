@@ -44,7 +44,7 @@ protected:
         cutter->toDestroyParent = &scene().CreateObject("ToDestroy", &toy->transform())->transform();
         auto clip = std::make_shared<AudioClip>();
         clip->name = "TestCellHit";
-        clip->samples.assign(441, 0.1f);
+        clip->samples.assign(441, AudioClip::ToSample(0.1f));
         cutter->ParticleHitSounds = {clip};
         toy->SetActive(true);
         Advance(kFrame);

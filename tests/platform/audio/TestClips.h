@@ -11,7 +11,7 @@ inline AudioClipPtr ConstantClip(std::string name, float seconds, float value = 
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = sampleRate;
-    clip->samples.assign(static_cast<size_t>(seconds * static_cast<float>(sampleRate)), value);
+    clip->samples.assign(static_cast<size_t>(seconds * static_cast<float>(sampleRate)), AudioClip::ToSample(value));
     return clip;
 }
 

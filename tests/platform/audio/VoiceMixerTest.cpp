@@ -24,21 +24,26 @@ float LargestStep(const std::vector<float>& stereo) {
     return largest;
 }
 
-// Frames 0, 1, 2, ... as sample values, so the output shows where a voice reads.
+// Levels a clip holds exactly, so that the output can be compared closely.
+constexpr int16_t kRampStepSample = 328;
+constexpr float kRampStep = kRampStepSample / AudioClip::kFullScale;  // about 0.01
+constexpr float kHalf = 16384.0f / AudioClip::kFullScale;
+
+// Frames 0, 1, 2, ... times kRampStep as sample values, so the output shows where a voice reads.
 AudioClipPtr RampClip(int frames, int sampleRate) {
     auto clip = std::make_shared<AudioClip>();
     clip->sampleRate = sampleRate;
-    for (int i = 0; i < frames; ++i) clip->samples.push_back(static_cast<float>(i) * 0.01f);
+    for (int i = 0; i < frames; ++i) clip->samples.push_back(static_cast<int16_t>(i * kRampStepSample));
     return clip;
 }
 
 TEST(VoiceMixer, StartsAndStopsWithShortRampsInsteadOfClicks) {
     VoiceMixer mixer;
-    const VoiceId voice = mixer.Start(ConstantClip("tone", 1.0f, 0.5f), {});
+    const VoiceId voice = mixer.Start(ConstantClip("tone", 1.0f, kHalf), {});
     const std::vector<float> start = MixFrames(mixer, 2 * kRampFrames);
     EXPECT_LT(start[0], 0.01f);
-    EXPECT_FLOAT_EQ(start[2 * kRampFrames], 0.5f);      // full level after the ramp
-    EXPECT_FLOAT_EQ(start[2 * kRampFrames + 1], 0.5f);  // mono reaches both sides
+    EXPECT_FLOAT_EQ(start[2 * kRampFrames], kHalf);      // full level after the ramp
+    EXPECT_FLOAT_EQ(start[2 * kRampFrames + 1], kHalf);  // mono reaches both sides
     EXPECT_LT(LargestStep(start), 0.01f);
 
     mixer.Stop(voice);
@@ -61,8 +66,8 @@ TEST(VoiceMixer, PitchResamplesWithLinearInterpolation) {
         VoiceMixer mixer({.rampSeconds = 0.0f});
         mixer.Start(RampClip(100, c.clipRate), {.gain = 1.0f, .pitch = c.pitch});
         const std::vector<float> out = MixFrames(mixer, 4);
-        EXPECT_NEAR(out[2], c.secondFrame * 0.01f, 1e-6f) << "pitch " << c.pitch << " at " << c.clipRate;
-        EXPECT_NEAR(out[4], 2.0f * c.secondFrame * 0.01f, 1e-6f);
+        EXPECT_NEAR(out[2], c.secondFrame * kRampStep, 1e-6f) << "pitch " << c.pitch << " at " << c.clipRate;
+        EXPECT_NEAR(out[4], 2.0f * c.secondFrame * kRampStep, 1e-6f);
     }
 }
 
@@ -74,19 +79,19 @@ TEST(VoiceMixer, AClipThatDoesNotLoopEndsWhileALoopWrapsAround) {
     const std::vector<float> out = MixFrames(mixer, 15);
     EXPECT_FALSE(mixer.IsAlive(once));
     EXPECT_TRUE(mixer.IsAlive(looped));
-    EXPECT_NEAR(out[2 * 12], 0.02f, 1e-6f);  // only the loop, back at its frame 2
+    EXPECT_NEAR(out[2 * 12], 2.0f * kRampStep, 1e-6f);  // only the loop, back at its frame 2
     EXPECT_NEAR(mixer.Time(looped), 5.0f / 48000.0f, 1e-7f);
 }
 
 TEST(VoiceMixer, GainChangesGlideAndTheSumIsSoftClipped) {
     VoiceMixer mixer;
-    const VoiceId voice = mixer.Start(ConstantClip("tone", 1.0f, 0.5f), {});
+    const VoiceId voice = mixer.Start(ConstantClip("tone", 1.0f, kHalf), {});
     MixFrames(mixer, kRampFrames);
     mixer.Update(voice, {.gain = 0.0f});
     EXPECT_LT(LargestStep(MixFrames(mixer, kRampFrames)), 0.01f);
 
     VoiceMixer loud({.rampSeconds = 0.0f});
-    for (int i = 0; i < 2; ++i) loud.Start(ConstantClip("tone", 1.0f, 0.5f), {});
+    for (int i = 0; i < 2; ++i) loud.Start(ConstantClip("tone", 1.0f, kHalf), {});
     const float peak = MixFrames(loud, 1)[0];
     EXPECT_GT(peak, 0.9f);
     EXPECT_LT(peak, 1.0f);
