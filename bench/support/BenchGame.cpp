@@ -75,6 +75,9 @@ BenchGame::BenchGame(bool windowLike, bool prepareRenderer) : windowLike_(window
     app_ = std::make_unique<GameApp>(options);
     app_->Start();
     app_->Advance(4.0);
+    // The toy cards are still being painted beside the first frames; a level measured on a busy core would
+    // share it with them.
+    GameController::Instance->ToyPictures->WaitForToyCards();
 }
 
 BenchGame::~BenchGame() {
