@@ -2,13 +2,14 @@
 // moments of a level: a soap level with 400 loose cells landing on the table, a glass level from the frame
 // of a shatter on, a kinetic-sand level cut into seven pieces that part and slide, a slime and a plastic
 // level with two soft bodies; and the time it takes to dice one soap layer (its strip cuts run on the
-// slicer's worker, its cells over frames); and the slime level again with coins and stars flying to their
-// counters; and, from the gallery, the daily cards spinning on their hinges and the fortune wheel turning.
-// Each figure reports the median, the 95th percentile and the slowest frame, on the wall clock and on the
-// main thread's CPU clock.
+// slicer's worker, its cells over frames: layer_ms on the wall clock, layer_main_cpu_ms on the main thread's CPU
+// clock); and the slime level again with coins and stars flying to their counters; and, from the gallery, the daily
+// cards spinning on their hinges and the fortune wheel turning. Each figure reports the median, the 95th percentile and
+// the slowest frame, on the wall clock and on the main thread's CPU clock.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/GameController.h"
 #include "cutting/CuttingPlane.h"
@@ -173,6 +174,8 @@ void BM_DiceOneSoapLayer(benchmark::State& state) {
             frames.Append(game.TimeFrames(1));
         }
         state.counters["layer_ms"] = bench::MsSince(start);
+        // The main thread's share (the cells); the worker and the game's other threads share layer_ms's wall time.
+        state.counters["layer_main_cpu_ms"] = std::accumulate(frames.cpuMs.begin(), frames.cpuMs.end(), 0.0);
         state.counters["cells"] = static_cast<double>(cutter.finalPartsParent->childCount());
         Report(state, frames);
     }

@@ -51,7 +51,8 @@ bool ObjectSlicerSample::IsSliceable() const {
     return renderer && renderer->mesh && !renderer->mesh->positions.empty();
 }
 
-bool ObjectSlicerSample::SliceAsync(const glm::vec3& worldPoint, const glm::vec3& worldNormal) {
+bool ObjectSlicerSample::SliceAsync(const glm::vec3& worldPoint, const glm::vec3& worldNormal,
+                                    std::span<const Plane> worldLaterCuts) {
     if (!IsSliceable()) return false;
     isConvex = ConvexFor(CurrentMode);
     MeshPtr mesh = GetComponent<MeshRenderer>()->mesh;
@@ -60,24 +61,31 @@ bool ObjectSlicerSample::SliceAsync(const glm::vec3& worldPoint, const glm::vec3
     settings.capInnerSpacing = CapInnerSpacingFor(CurrentMode);
     settings.capEdgeRounding = settings.capInnerSpacing * kCapEdgeRoundingSpacings;
     const Plane worldPlane = Plane::FromPointNormal(worldPoint, worldNormal);
-    const Plane plane = worldPlane.ToLocal(transform().LocalToWorldMatrix());
+    const glm::mat4 localToWorld = transform().LocalToWorldMatrix();
+    const Plane plane = worldPlane.ToLocal(localToWorld);
+    std::vector<Plane> laterCuts;
+    laterCuts.reserve(worldLaterCuts.size());
+    for (const Plane& cut : worldLaterCuts) laterCuts.push_back(cut.ToLocal(localToWorld));
     _lastSliceTime = static_cast<float>(Time::time);
     Ref<ObjectSlicerSample> self(this);
     const size_t capSlot = settings.capSubMesh;
-    _sliceId = SharedSlicer().Request(mesh, plane, settings, [self, capSlot, worldPlane](int, SliceResult result) {
-        ObjectSlicerSample* piece = self.Get();
-        if (!piece || piece->gameObject().IsBeingDestroyed()) return;
-        if (!result.cut) {
-            piece->OnSlicerComplete(false, nullptr, nullptr);
-            return;
-        }
-        piece->capSubMesh_ = capSlot;
-        GameObject* negative = piece->MakeHalf(result.lower, kNegativeHalfMark);
-        GameObject* positive = piece->MakeHalf(result.upper, kPositiveHalfMark);
-        piece->HandOverChildren(worldPlane, *negative, *positive);
-        piece->scene().Destroy(&piece->gameObject());
-        piece->OnSlicerComplete(true, negative, positive);
-    });
+    _sliceId = SharedSlicer().Request(
+        mesh, plane, settings,
+        [self, capSlot, worldPlane](int, SliceResult result) {
+            ObjectSlicerSample* piece = self.Get();
+            if (!piece || piece->gameObject().IsBeingDestroyed()) return;
+            if (!result.cut) {
+                piece->OnSlicerComplete(false, nullptr, nullptr);
+                return;
+            }
+            piece->capSubMesh_ = capSlot;
+            GameObject* negative = piece->MakeHalf(result.lower, kNegativeHalfMark);
+            GameObject* positive = piece->MakeHalf(result.upper, kPositiveHalfMark);
+            piece->HandOverChildren(worldPlane, *negative, *positive);
+            piece->scene().Destroy(&piece->gameObject());
+            piece->OnSlicerComplete(true, negative, positive);
+        },
+        std::move(laterCuts));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <glm/glm.hpp>
+#include <span>
 
 #include "core/GameModes.h"
 #include "platform/render/Material.h"
@@ -43,8 +44,10 @@ public:
     // The piece has a mesh the slicer can cut.
     bool IsSliceable() const;
     // Asks the slicer to cut the piece by a world plane; false when the piece cannot be sliced. The result
-    // arrives some frames later through OnSlicerComplete.
-    bool SliceAsync(const glm::vec3& worldPoint, const glm::vec3& worldNormal);
+    // arrives some frames later through OnSlicerComplete. `worldLaterCuts`: the world planes that will cut
+    // the halves next, in order (as for MeshSlicer::Slice).
+    bool SliceAsync(const glm::vec3& worldPoint, const glm::vec3& worldNormal,
+                    std::span<const Plane> worldLaterCuts = {});
     // The cut faces take the painted colour (except in glass and ceramic).
     void UpdateCSMaterialAfterPaint();
     // What the game does with a finished slice; the pieces may be null when nothing was cut.

@@ -82,7 +82,11 @@ void SoapCutter::GetSlice(int stageIndex) {
         blockRenderer && !blockRenderer->materials.empty())
         obj->defaultSliceMaterial = blockRenderer->materials[0];
     const cPlane& plane = ySlicingPlanes[static_cast<size_t>(stageIndex)];
-    obj->SliceAsync(plane.position, plane.normal);
+    // The layer is cut into strips and the strips into cells next: its cut face gets edges along those cuts.
+    std::vector<Plane> gridCuts;
+    AppendWorldPlanes(xSlicingPlanes, gridCuts);
+    AppendWorldPlanes(zSlicingPlanes, gridCuts);
+    obj->SliceAsync(plane.position, plane.normal, gridCuts);
 }
 
 void SoapCutter::LayerCutMissed() {

@@ -11,6 +11,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/slicer/Plane.h"
 #include "platform/slicer/SliceResult.h"
 
 namespace bw {
@@ -101,6 +102,8 @@ protected:
 
 private:
     void BuildPlanes();
+    // The cutter's world planes added to `out` in the order it cuts them.
+    static void AppendWorldPlanes(const std::vector<cPlane>& planes, std::vector<Plane>& out);
     Routine CutStrips();
     Routine DiceStrips();
     void DiceStrip(int stripIndex);

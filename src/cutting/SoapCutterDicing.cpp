@@ -78,6 +78,9 @@ Routine SoapCutter::SliceUpperStage(Ref<GameObject> upperStage) {
 }
 
 Routine SoapCutter::CutStrips() {
+    // Each strip is diced along z next: its cut faces get edges where those cuts will pass.
+    std::vector<Plane> rowCuts;
+    AppendWorldPlanes(zSlicingPlanes, rowCuts);
     for (const cPlane& plane : xSlicingPlanes) {
         GameObject* piece = toSlice.Get();
         auto* sliceable = piece ? piece->GetComponent<ObjectSlicerSample>() : nullptr;
@@ -86,7 +89,7 @@ Routine SoapCutter::CutStrips() {
             sliceable->NewSliceId();
             if (sliceable->IsSliceable()) {
                 continueSlice = false;
-                sliceable->SliceAsync(plane.position, plane.normal);
+                sliceable->SliceAsync(plane.position, plane.normal, rowCuts);
             }
         }
         co_await NextFrame{};
@@ -138,6 +141,10 @@ void SoapCutter::DiceStrip(int stripIndex) {
         current = upper;
     }
     toDestroy.emplace_back(strip);
+}
+
+void SoapCutter::AppendWorldPlanes(const std::vector<cPlane>& planes, std::vector<Plane>& out) {
+    for (const cPlane& plane : planes) out.push_back(Plane::FromPointNormal(plane.position, plane.normal));
 }
 
 std::optional<SliceResult> SoapCutter::SliceObject(GameObject& piece, const glm::vec3& cutPos,

@@ -32,11 +32,11 @@ AsyncSlicer::~AsyncSlicer() {
 }
 
 int AsyncSlicer::Request(std::shared_ptr<const Mesh> mesh, const Plane& plane, const SliceSettings& settings,
-                         SliceCallback callback) {
-    return Enqueue([mesh = std::move(mesh), plane, settings, callback = std::move(callback)](
-                       MeshSlicer& slicer, int id) mutable -> std::function<void()> {
+                         SliceCallback callback, std::vector<Plane> laterCuts) {
+    return Enqueue([mesh = std::move(mesh), plane, settings, callback = std::move(callback),
+                    laterCuts = std::move(laterCuts)](MeshSlicer& slicer, int id) mutable -> std::function<void()> {
         SliceResult result;
-        if (HasMesh(mesh, id)) result = slicer.Slice(*mesh, plane, settings);
+        if (HasMesh(mesh, id)) result = slicer.Slice(*mesh, plane, settings, laterCuts);
         if (!callback) return {};
         return [callback = std::move(callback), id, result = std::move(result)]() mutable {
             callback(id, std::move(result));

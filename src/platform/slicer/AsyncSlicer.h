@@ -33,8 +33,9 @@ public:
 
     // Main thread. Return the slice id (1, 2, 3, ...). The worker reads `mesh` until the callback is posted:
     // do not change it before then. A null mesh is logged and reported as nothing cut (no shards).
+    // `laterCuts` as for MeshSlicer::Slice.
     int Request(std::shared_ptr<const Mesh> mesh, const Plane& plane, const SliceSettings& settings,
-                SliceCallback callback);
+                SliceCallback callback, std::vector<Plane> laterCuts = {});
     int RequestShatter(std::shared_ptr<const Mesh> mesh, int pieceCount, uint32_t seed, const SliceSettings& settings,
                        ShatterCallback callback);
     // The caller's own cutting, run on the worker with its slicer; the completion it returns (if any) runs

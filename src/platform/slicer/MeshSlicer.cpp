@@ -42,9 +42,13 @@ int MeshReach(const Mesh& mesh, const glm::vec3& normal, SideFn sideOf) {
 
 }  // namespace
 
-SliceResult MeshSlicer::Slice(const Mesh& mesh, const Plane& plane, const SliceSettings& settings) {
+SliceResult MeshSlicer::Slice(const Mesh& mesh, const Plane& plane, const SliceSettings& settings,
+                              std::span<const Plane> laterCuts) {
     if (!Validate(mesh)) return {};
-    return Cut(mesh, plane, settings);
+    laterCuts_.assign(laterCuts.begin(), laterCuts.end());
+    SliceResult result = Cut(mesh, plane, settings);
+    laterCuts_.clear();
+    return result;
 }
 
 SliceResult MeshSlicer::Cut(const Mesh& mesh, const Plane& plane, const SliceSettings& settings) {

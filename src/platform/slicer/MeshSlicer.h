@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -19,8 +20,10 @@ namespace bw {
 class MeshSlicer {
 public:
     // Nothing cut when the plane misses or only touches the mesh, or for bad input (logged); `mesh` is
-    // never changed.
-    SliceResult Slice(const Mesh& mesh, const Plane& plane, const SliceSettings& settings = {});
+    // never changed. `laterCuts`: the planes that will cut the pieces next, in the order they will be made;
+    // the cut faces get edges along them (see CapSplitter), which makes those cuts cheaper.
+    SliceResult Slice(const Mesh& mesh, const Plane& plane, const SliceSettings& settings = {},
+                      std::span<const Plane> laterCuts = {});
     // Whether Slice would cut, without building anything.
     static bool Cuts(const Mesh& mesh, const Plane& plane, float epsilon = SliceSettings{}.epsilon);
     // Up to `pieceCount` capped chunks made by random plane cuts through the largest chunk so far; convex
@@ -84,7 +87,7 @@ private:
     CutPoints points_;
     FlatMap<uint64_t, EdgeCut, EdgeHash> edgeCuts_;
     CapBuilder capBuilder_;
-    // While Dice cuts columns: the row cuts that will cross their cut faces.
+    // While Dice cuts columns or Slice was given them: the cuts that will cross the cut faces.
     std::vector<Plane> laterCuts_;
 };
 

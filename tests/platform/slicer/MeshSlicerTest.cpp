@@ -277,5 +277,67 @@ TEST(MeshSlicer, OpenMeshIsClosedStraightAndLogged) {
     EXPECT_NEAR(Area(*result.lower, 3), 4.0, 1e-5);
 }
 
+// Triangles of the sub-mesh with corners on both sides of the plane, beyond epsilon.
+size_t TrianglesAcross(const Mesh& mesh, size_t subMesh, const Plane& plane) {
+    constexpr float kEpsilon = 1e-4f;
+    size_t across = 0;
+    const std::vector<uint32_t>& indices = mesh.subMeshes[subMesh];
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        bool above = false;
+        bool below = false;
+        for (size_t k = 0; k < 3; ++k) {
+            const float d = plane.SignedDistance(mesh.positions[indices[i + k]]);
+            above = above || d > kEpsilon;
+            below = below || d < -kEpsilon;
+        }
+        across += above && below ? 1 : 0;
+    }
+    return across;
+}
+
+// A layer of a toy shape cut off with the soap cutter's strips and cells to come: no cut-face triangle
+// straddles a later cut, and cutting the layer by them, strip after strip and cell after cell, still gives
+// closed cells that add up to the layer.
+TEST(MeshSlicer, LaterCutsPassBetweenTheCutFacesTriangles) {
+    const Mesh mesh = test::Blob(4);
+    const std::vector<Plane> columns = {Plane({1, 0, 0}, -0.4f), Plane({1, 0, 0}, 0.1f), Plane({1, 0, 0}, 0.5f)};
+    const std::vector<Plane> rows = {Plane({0, 0, 1}, -0.3f), Plane({0, 0, 1}, 0.2f)};
+    std::vector<Plane> grid = columns;
+    grid.insert(grid.end(), rows.begin(), rows.end());
+    MeshSlicer slicer;
+    const size_t capSlot = mesh.subMeshes.size();
+
+    const SliceResult layer = slicer.Slice(mesh, Plane({0, 1, 0}, 0.3f), {}, grid);
+
+    ASSERT_TRUE(layer.cut);
+    for (const Plane& cut : grid) {
+        EXPECT_EQ(TrianglesAcross(*layer.upper, capSlot, cut), 0u);
+        EXPECT_EQ(TrianglesAcross(*layer.lower, capSlot, cut), 0u);
+    }
+    std::vector<MeshPtr> strips;
+    MeshPtr rest = layer.upper;
+    for (const Plane& cut : columns) {
+        const SliceResult strip = slicer.Slice(*rest, cut, {}, rows);
+        ASSERT_TRUE(strip.cut);
+        for (const Plane& row : rows) EXPECT_EQ(TrianglesAcross(*strip.upper, capSlot, row), 0u);
+        strips.push_back(strip.lower);
+        rest = strip.upper;
+    }
+    strips.push_back(rest);
+    double volume = 0.0;
+    for (MeshPtr piece : strips) {
+        for (const Plane& cut : rows) {
+            const SliceResult cell = slicer.Slice(*piece, cut);
+            if (!cell.cut) continue;
+            EXPECT_EQ(WatertightFault(*cell.lower), "");
+            volume += Volume(*cell.lower);
+            piece = cell.upper;
+        }
+        EXPECT_EQ(WatertightFault(*piece), "");
+        volume += Volume(*piece);
+    }
+    EXPECT_NEAR(volume, Volume(*layer.upper), 1e-5 * Volume(*layer.upper));
+}
+
 }  // namespace
 }  // namespace bw
