@@ -206,13 +206,12 @@ void GameApp::WireIconPictures() {
     for (ThemePictures* pictures : scene.FindObjectsOfType<ThemePictures>(true)) pictures->Capture.Bind(capture);
 }
 
-// The renderer draws a frame (into the camera's target too) and reads the target back.
+// The renderer draws what a frame draws into the cameras' targets (the screen is not wanted) and reads the
+// target back.
 bool GameApp::RenderCameraTarget(Texture& target) {
     GameRenderer* renderer = PictureRenderer();
     if (renderer == nullptr) return false;
-    Texture frame;
-    frame.Resize(Application::screenSize.x, Application::screenSize.y);
-    return renderer->backend().RenderToTexture(engine_->scene(), frame) && renderer->backend().ReadBack(target);
+    return renderer->backend().RenderCameraTargets(engine_->scene()) && renderer->backend().ReadBack(target);
 }
 
 GameRenderer* GameApp::PictureRenderer() {

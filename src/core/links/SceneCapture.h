@@ -15,7 +15,7 @@ class Scene;
 // the frame that asks (the gallery's icons). The program implements it where its renderer lives.
 class SceneCapture {
 public:
-    // Draws a frame now, so that every camera with a target texture draws into it, and reads `target`'s
+    // Draws now what a frame draws into the cameras' target textures (not the screen), and reads `target`'s
     // pixels back. False when nothing can be drawn here.
     virtual bool RenderCameraTarget(Texture& target) = 0;
     // Draws the camera alone (no screen, no interface) into each target over its background colour, of a

@@ -127,6 +127,8 @@ struct GlRenderBackend::Impl {
         int step = 0;  // of the steps below, the next
         gl::DrawPart part;
     } snapshot;
+    // Whether this renderer draws the screen every frame, and so keeps the sun's map between frames.
+    bool drawsScreen = false;
     // The screen: what the last frame drawn there looked like, and the frames left undrawn since.
     uint64_t screenSignature = 0;
     int undrawnFrames = 0;
@@ -135,6 +137,9 @@ struct GlRenderBackend::Impl {
     // too); with `held`, what the items point at is kept there.
     void CollectItems(const Scene& scene, std::vector<gl::DrawItem>& out, const Camera* only = nullptr,
                       std::vector<std::shared_ptr<const void>>* held = nullptr);
+    void ReleaseSunMapUnlessDrawingScreen() {
+        if (!drawsScreen) shadows.Release();
+    }
     // The steps of a snapshot (DrawCameraTargets). RoomForPictures is false when a target cannot be drawn into;
     // DrawSnapshotPicture is false while the shadows are being drawn.
     bool RoomForPictures(std::span<const TexturePtr> targets);
@@ -144,6 +149,8 @@ struct GlRenderBackend::Impl {
     void DrawSnapshotShadows(const Scene& scene);
     bool DrawSnapshotPicture(Camera& camera, const TexturePtr& target, const glm::vec4& background);
     void EndSnapshot();
+    // The sun's shadows and the cameras that draw into render textures; the lighting they drew with.
+    gl::LightingUniforms DrawTargetCameras(const Scene& scene, const std::vector<Camera*>& cameras);
     void DrawCameras(const Scene& scene, glm::ivec2 screenSize, GLuint screenFramebuffer);
     // One camera's view with the canvases it draws itself, at their plane distances.
     void DrawCamera(const Camera& camera, glm::ivec2 size, const gl::LightingUniforms& lighting);
@@ -151,6 +158,9 @@ struct GlRenderBackend::Impl {
                           const gl::LightingUniforms& lighting);
     // The interface is built and the items collected for this frame.
     void Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer);
+    // Around the drawing of the items collected: their batches before, the caches' clearing after.
+    void BeginFrame();
+    void EndFrame(GLuint framebuffer);
 };
 
 void GlRenderBackend::Impl::CollectItems(const Scene& scene, std::vector<gl::DrawItem>& out, const Camera* only,
@@ -199,15 +209,13 @@ void GlRenderBackend::Impl::CollectItems(const Scene& scene, std::vector<gl::Dra
     }
 }
 
-void GlRenderBackend::Impl::DrawCameras(const Scene& scene, glm::ivec2 screenSize, GLuint screenFramebuffer) {
+gl::LightingUniforms GlRenderBackend::Impl::DrawTargetCameras(const Scene& scene, const std::vector<Camera*>& cameras) {
     gl::LightingUniforms lighting = SceneLighting(scene);
     stats.shadowDrawCalls = shadows.Render(Light::Sun(scene), items, lighting);
     stats.drawCalls += stats.shadowDrawCalls;
     ReflectionProbe* probe = ReflectionProbe::Active(scene);
     if (probe) stats.drawCalls += probes.Update(*probe, items, lighting, sceneRenderer);
     probes.Apply(probe, lighting);
-    const std::vector<Camera*> cameras = CamerasByDepth(scene);
-    // Render textures first, so that screen cameras can show them in the same frame.
     for (const Camera* camera : cameras) {
         if (!camera->targetTexture) continue;
         const gl::GpuRenderTarget& target = textures.RenderTarget(camera->targetTexture);
@@ -215,6 +223,13 @@ void GlRenderBackend::Impl::DrawCameras(const Scene& scene, glm::ivec2 screenSiz
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         stats.drawCalls += sceneRenderer.DrawCamera(*camera, target.size, items, lighting);
     }
+    return lighting;
+}
+
+void GlRenderBackend::Impl::DrawCameras(const Scene& scene, glm::ivec2 screenSize, GLuint screenFramebuffer) {
+    const std::vector<Camera*> cameras = CamerasByDepth(scene);
+    // Render textures first, so that screen cameras can show them in the same frame.
+    const gl::LightingUniforms lighting = DrawTargetCameras(scene, cameras);
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
     glViewport(0, 0, screenSize.x, screenSize.y);
     glDepthMask(GL_TRUE);
@@ -278,10 +293,18 @@ void GlRenderBackend::Impl::DrawScreenCamera(const Scene& scene, const Camera& c
 }
 
 void GlRenderBackend::Impl::Frame(Scene& scene, glm::ivec2 size, GLuint framebuffer) {
+    BeginFrame();
+    DrawCameras(scene, size, framebuffer);
+    EndFrame(framebuffer);
+}
+
+void GlRenderBackend::Impl::BeginFrame() {
     // Batches are made and their poses uploaded only for a frame that is drawn.
     batches.Prepare(items);
     stats.drawCalls = 0;
-    DrawCameras(scene, size, framebuffer);
+}
+
+void GlRenderBackend::Impl::EndFrame(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     meshes.Purge();
     textures.Purge();
@@ -355,6 +378,7 @@ bool GlRenderBackend::ScreenChanged(const Scene& scene, glm::ivec2 size) {
 }
 
 void GlRenderBackend::Render(Scene& scene) {
+    impl_->drawsScreen = true;
     const glm::ivec2 size = Application::screenSize;
     CollectFrame(scene, size);
     drewLastFrame_ = ScreenChanged(scene, size);
@@ -370,6 +394,15 @@ bool GlRenderBackend::RenderToTexture(Scene& scene, Texture& target) {
     if (!impl_->frame.Bind(size, QualitySettings::antiAliasing)) return false;
     DrawFrame(scene, size, impl_->frame.framebuffer());
     impl_->frame.ReadInto(target);
+    return true;
+}
+
+bool GlRenderBackend::RenderCameraTargets(Scene& scene) {
+    impl_->CollectItems(scene, impl_->items);
+    impl_->BeginFrame();
+    impl_->DrawTargetCameras(scene, CamerasByDepth(scene));
+    impl_->EndFrame(0);
+    impl_->ReleaseSunMapUnlessDrawingScreen();
     return true;
 }
 
@@ -424,6 +457,7 @@ void GlRenderBackend::Prewarm() {
     impl_->sceneRenderer.DrawCamera(camera, target.size, items, lighting);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glFinish();
+    impl_->ReleaseSunMapUnlessDrawingScreen();
 }
 
 namespace {

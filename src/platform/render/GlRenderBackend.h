@@ -20,6 +20,7 @@ public:
     // Draws to the window's framebuffer at Application::screenSize; the caller swaps buffers.
     void Render(Scene& scene) override;
     bool RenderToTexture(Scene& scene, Texture& target) override;
+    bool RenderCameraTargets(Scene& scene) override;
     bool ReadBack(Texture& renderTexture) override;
     SnapshotProgress DrawCameraTargets(Scene& scene, Camera& camera, std::span<const TexturePtr> targets,
                                        std::span<const glm::vec4> backgrounds) override;

@@ -39,6 +39,9 @@ public:
     // Renders a full frame into target (its current size) and reads the pixels back into it.
     // False when this backend cannot draw.
     virtual bool RenderToTexture(Scene& scene, Texture& target) = 0;
+    // What a frame draws into the cameras' render textures, without the screen; ReadBack then has their
+    // pixels. False when this backend cannot draw.
+    virtual bool RenderCameraTargets(Scene& /*scene*/) { return false; }
     // Copies what cameras drew into a render texture into its pixels (for PNG encoding).
     virtual bool ReadBack(Texture& renderTexture) = 0;
     // One camera alone into each target over its background colour (SceneCapture::DrawNow): its
