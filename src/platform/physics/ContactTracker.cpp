@@ -126,18 +126,10 @@ void ContactTracker::QueueTouch(const btPersistentManifold& m, Collider* c0, Col
     // The pair is followed either way, so that its enter and exit come when they should; the call itself is
     // made (and its contacts gathered) only for someone who answers it: hundreds of resting cells a step
     // touch each other unheard.
-    const ContactCall kind = fresh ? ContactCall::Enter : ContactCall::Stay;
-    const Listeners to = ListenersOf(*a, *b, kind, trigger);
-    if (!to.a && !to.b) return;
-    PendingCall& call = NextCall();
-    call.call = kind;
-    call.trigger = trigger;
-    call.to = to;
-    call.a = pair.a;
-    call.b = pair.b;
-    if (trigger) return;
-    if (to.a) FromManifold(*a, *b, m, c0First, call.forA);
-    if (to.b) FromManifold(*b, *a, m, !c0First, call.forB);
+    PendingCall* call = Queue(pair, fresh ? ContactCall::Enter : ContactCall::Stay);
+    if (!call || trigger) return;
+    if (call->to.a) FromManifold(*a, *b, m, c0First, call->forA);
+    if (call->to.b) FromManifold(*b, *a, m, !c0First, call->forB);
 }
 
 void ContactTracker::QueueExits() {
@@ -154,17 +146,23 @@ void ContactTracker::QueueExits() {
     }
 }
 
-void ContactTracker::QueueExit(const Pair& pair) {
-    const Listeners to = ListenersOf(*pair.a, *pair.b, ContactCall::Exit, pair.trigger);
-    if (!to.a && !to.b) return;
+ContactTracker::PendingCall* ContactTracker::Queue(const Pair& pair, ContactCall kind) {
+    const Listeners to = ListenersOf(*pair.a, *pair.b, kind, pair.trigger);
+    if (!to.a && !to.b) return nullptr;
     PendingCall& call = NextCall();
-    call.call = ContactCall::Exit;
+    call.call = kind;
     call.trigger = pair.trigger;
     call.to = to;
     call.a = pair.a;
     call.b = pair.b;
-    if (to.a) Describe(*pair.b, pair.b->attachedRigidbody(), call.forA);
-    if (to.b) Describe(*pair.a, pair.a->attachedRigidbody(), call.forB);
+    return &call;
+}
+
+void ContactTracker::QueueExit(const Pair& pair) {
+    PendingCall* call = Queue(pair, ContactCall::Exit);
+    if (!call) return;
+    if (call->to.a) Describe(*pair.b, pair.b->attachedRigidbody(), call->forA);
+    if (call->to.b) Describe(*pair.a, pair.a->attachedRigidbody(), call->forB);
 }
 
 void ContactTracker::SendQueued() {

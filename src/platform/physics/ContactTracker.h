@@ -60,6 +60,8 @@ private:
     void QueueTouch(const btPersistentManifold& m, Collider* c0, Collider* c1, bool trigger);
     void QueueExits();
     void QueueExit(const Pair& pair);
+    // The next call about the pair, for whichever side answers it; none when neither does.
+    PendingCall* Queue(const Pair& pair, ContactCall kind);
     void SendQueued();
     PendingCall& NextCall();
 

@@ -32,6 +32,16 @@ std::vector<const DrawItem*> ItemsOfPart(std::span<const DrawItem* const> ordere
     return chosen;
 }
 
+void DropRepeatedBatches(std::vector<const DrawItem*>& items) {
+    std::vector<const GpuBatch*> drawn;
+    std::erase_if(items, [&drawn](const DrawItem* item) {
+        if (!item->batch) return false;
+        if (std::find(drawn.begin(), drawn.end(), item->batch) != drawn.end()) return true;
+        drawn.push_back(item->batch);
+        return false;
+    });
+}
+
 int PartsFor(std::span<const DrawItem* const> ordered, size_t indicesPerPart) {
     const size_t total = TotalIndices(ordered);
     return static_cast<int>(std::max<size_t>((total + indicesPerPart - 1) / std::max<size_t>(indicesPerPart, 1), 1));

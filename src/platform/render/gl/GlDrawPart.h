@@ -18,6 +18,8 @@ struct DrawPart {
 
 // The items of `ordered` that fall to `part`, in order; an item drawn in a batch weighs the batch's indices.
 std::vector<const DrawItem*> ItemsOfPart(std::span<const DrawItem* const> ordered, DrawPart part);
+// A batch is drawn once, whole, where the first of its members comes: the later members are dropped.
+void DropRepeatedBatches(std::vector<const DrawItem*>& items);
 // How many parts of at most `indicesPerPart` indices the items make (one at least).
 int PartsFor(std::span<const DrawItem* const> ordered, size_t indicesPerPart);
 

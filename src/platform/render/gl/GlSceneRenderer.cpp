@@ -78,17 +78,6 @@ void SortForDrawing(std::vector<const DrawItem*>& opaque, std::vector<const Draw
     });
 }
 
-// A batch is drawn once, whole, where the first of its members comes.
-void DropRepeatedBatches(std::vector<const DrawItem*>& items) {
-    std::vector<const GpuBatch*> drawn;
-    std::erase_if(items, [&drawn](const DrawItem* item) {
-        if (!item->batch) return false;
-        if (std::find(drawn.begin(), drawn.end(), item->batch) != drawn.end()) return true;
-        drawn.push_back(item->batch);
-        return false;
-    });
-}
-
 }  // namespace
 
 GlSceneRenderer::~GlSceneRenderer() {

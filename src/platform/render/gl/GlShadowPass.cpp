@@ -95,14 +95,9 @@ void GlShadowPass::Resize(int size) {
 std::vector<const DrawItem*> GlShadowPass::Casters(const std::vector<DrawItem>& items) {
     std::vector<const DrawItem*> batched, alone;
     for (const DrawItem& item : items) {
-        if (!item.castShadows || item.material->transparent) continue;
-        if (!item.batch) {
-            alone.push_back(&item);
-        } else if (std::none_of(batched.begin(), batched.end(),
-                                [&item](const DrawItem* kept) { return kept->batch == item.batch; })) {
-            batched.push_back(&item);
-        }
+        if (item.castShadows && !item.material->transparent) (item.batch ? batched : alone).push_back(&item);
     }
+    DropRepeatedBatches(batched);
     batched.insert(batched.end(), alone.begin(), alone.end());
     return batched;
 }
